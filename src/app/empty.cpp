@@ -1,0 +1,1 @@
+// Keeps the game library non-empty before any game source exists.

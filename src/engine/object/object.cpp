@@ -1,0 +1,7 @@
+#include "engine/object/object.h"
+
+namespace engine {
+
+Object::~Object() = default;
+
+}  // namespace engine
