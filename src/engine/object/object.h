@@ -8,6 +8,8 @@ namespace engine {
 
 class TypeInfo;
 class World;
+template <class T>
+class Type;
 
 // An index into the world's object table and the generation of its slot; {0, 0} is none.
 struct ObjectId {
@@ -24,6 +26,8 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
+
+    static void Describe(Type<Object>& type);
 
     ObjectId Id() const { return _id; }
     // The described type; set when the world registers the object.
