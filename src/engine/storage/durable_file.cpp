@@ -3,8 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
-#include <cstring>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -12,7 +13,7 @@ namespace engine {
 namespace {
 
 std::string Describe(std::string_view action, const std::filesystem::path& path, int error) {
-    return fmt::format("{} '{}': {}", action, path.string(), std::strerror(error));
+    return fmt::format("{} '{}': {}", action, path.string(), std::generic_category().message(error));
 }
 
 std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
@@ -60,7 +61,7 @@ FileContents ReadWholeFile(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         contents.missing = errno == ENOENT;
-        contents.error = Describe("reading", path, errno);
+        contents.error = std::generic_category().message(errno);
         return contents;
     }
     std::string bytes;
@@ -70,7 +71,7 @@ FileContents ReadWholeFile(const std::filesystem::path& path) {
         if (count == 0) break;
         if (count < 0) {
             if (errno == EINTR) continue;
-            contents.error = Describe("reading", path, errno);
+            contents.error = std::generic_category().message(errno);
             ::close(fd);
             return contents;
         }
@@ -88,7 +89,7 @@ std::string ReplaceFileDurably(const std::filesystem::path& path, std::string_vi
     if (error.empty()) {
         const FileContents check = ReadWholeFile(temporary);
         if (!check.bytes) {
-            error = check.error;
+            error = fmt::format("reading back '{}': {}", temporary.string(), check.error);
         } else if (*check.bytes != bytes) {
             error = fmt::format("'{}' read back different from what was written", temporary.string());
         }

@@ -11,7 +11,7 @@ namespace engine {
 struct FileContents {
     std::optional<std::string> bytes;  // empty when the file could not be read
     bool missing = false;              // true when it does not exist
-    std::string error;                 // why it could not be read
+    std::string error;                 // why it could not be read, as the system says it
 };
 
 FileContents ReadWholeFile(const std::filesystem::path& path);

@@ -47,7 +47,7 @@ Attempt TryLoad(const std::filesystem::path& path) {
     if (contents.missing) return attempt;
     attempt.outcome = Outcome::Bad;
     if (!contents.bytes) {
-        attempt.account = contents.error;
+        attempt.account = fmt::format("'{}' cannot be read ({})", path.string(), contents.error);
         return attempt;
     }
     std::string why;
@@ -116,8 +116,8 @@ struct PreferenceStore::Writer {
             } else {
                 Attempt old = TryLoad(backup);
                 const std::string start = main.outcome == Outcome::Missing
-                                              ? fmt::format("preferences '{}' are missing", path.string())
-                                              : fmt::format("preferences {}", main.account);
+                                              ? fmt::format("preference file '{}' is missing", path.string())
+                                              : fmt::format("preference file {}", main.account);
                 if (old.outcome == Outcome::Good) {
                     values = std::move(old.values);
                     note = Note{main.outcome == Outcome::Bad ? LogLevel::Error : LogLevel::Warning,

@@ -10,9 +10,12 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
 #include <thread>
+
+#include <fmt/format.h>
 
 #include "engine/log/log.h"
 
