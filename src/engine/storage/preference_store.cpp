@@ -70,7 +70,7 @@ struct PreferenceStore::Writer {
 
     explicit Writer(std::filesystem::path file) : path(std::move(file)), backup(WithSuffix(path, ".bak")) {}
 
-    // Writer thread: loads, then saves each snapshot handed over, the latest one first.
+    // Writer thread: loads, then saves whatever snapshot is latest; older ones still waiting are dropped.
     void Run() {
         Load();
         for (;;) {
