@@ -206,5 +206,23 @@ TEST(AudioClip, MadeFromSamplesClampsAndRefusesBadShapes) {
     EXPECT_TRUE(AudioClip::FromSamples({}, 1, 8000).IsEmpty());
 }
 
+TEST(AudioClip, TheSharedSoundsLoadAndStaySmall) {
+    const std::filesystem::path folder = std::filesystem::path(QEL_SOURCE_DIR) / "content/common/sounds";
+    const char* expected[] = {"click",  "pop", "coin", "attach",      "steal",     "hit",
+                              "whoosh", "win", "lose", "level_start", "music_loop"};
+    uintmax_t bytes = 0;
+    for (const char* name : expected) {
+        SCOPED_TRACE(name);
+        const auto path = folder / (std::string(name) + ".wav");
+        const AudioClip clip = AudioClip::Load(path.string());
+        EXPECT_EQ(clip.Channels(), 1);
+        EXPECT_EQ(clip.SampleRate(), 22050);
+        EXPECT_GT(clip.Length(), 0.02f);
+        EXPECT_LE(clip.Length(), std::string_view(name) == "music_loop" ? 16.0f : 1.5f);
+        bytes += std::filesystem::file_size(path);
+    }
+    EXPECT_LT(bytes, 1'500'000u);
+}
+
 }  // namespace
 }  // namespace engine
