@@ -9,7 +9,7 @@ void SoundPlayer::SetVolume(float volume) {
 }
 
 void SoundPlayer::SetPitch(float pitch) {
-    _pitch = std::max(pitch, AudioDevice::kMinPitch);
+    _pitch = pitch > AudioDevice::kMinPitch ? pitch : AudioDevice::kMinPitch;
     _device->SetPitch(_voice, _pitch);
     for (const OneShot& shot : _oneShots) _device->SetPitch(shot.voice, _pitch);
 }

@@ -88,6 +88,26 @@ TEST(AudioDevice, AClipIsHeardUntilStoppedOrEnded) {
     EXPECT_EQ(device->VoicesPlaying(), 0);
 }
 
+TEST(AudioDevice, AStereoClipKeepsItsSidesAndLength) {
+    LogCapture log;
+    auto device = AudioDevice::OpenLoopback(kRate);
+    const AudioClip mono = Tone(0.3f);
+    std::vector<float> samples;
+    for (int16_t s : mono.Samples()) samples.insert(samples.end(), {float(s) / 32767.0f, 0.0f});
+    const Voice voice = device->Play(AudioClip::FromSamples(samples, 2, 22050), {});
+    RenderSeconds(*device, 0.05f);
+    const std::vector<float> mix = RenderSeconds(*device, 0.1f);
+    std::vector<float> left, right;
+    for (size_t i = 0; i < mix.size(); i += 2) {
+        left.push_back(mix[i]);
+        right.push_back(mix[i + 1]);
+    }
+    EXPECT_GT(Rms(left), kHeard);
+    EXPECT_LT(Rms(right), kSilence);
+    RenderSeconds(*device, 0.16f);
+    EXPECT_FALSE(device->IsPlaying(voice));
+}
+
 // Plays a clip on the device and returns how long it played, stepping the device's own clock.
 float PlayingTime(AudioDevice& device, const AudioClip& clip, float pitch) {
     const float step = 0.01f;
