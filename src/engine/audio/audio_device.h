@@ -20,6 +20,7 @@ struct Voice {
     friend bool operator==(const Voice&, const Voice&) = default;
 };
 
+// How a voice plays its clip.
 struct VoiceSettings {
     float gain = 1.0f;   // 0 is silent; clamped to 0..kMaxGain
     float pitch = 1.0f;  // a speed factor; clamped to kMinPitch..kMaxPitch

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-struct WavSpec {
+struct WavShape {
     int channels = 1;
     int rate = 22050;
     int bits = 16;
@@ -34,15 +34,15 @@ void PutChunk(std::vector<uint8_t>& out, std::string_view tag, const std::vector
     if (body.size() % 2) out.push_back(0);
 }
 
-std::vector<uint8_t> FormatChunk(const WavSpec& spec) {
+std::vector<uint8_t> FormatChunk(const WavShape& shape) {
     std::vector<uint8_t> fmt;
-    const uint32_t block = static_cast<uint32_t>(spec.channels * spec.bits / 8);
+    const uint32_t block = static_cast<uint32_t>(shape.channels * shape.bits / 8);
     Put16(fmt, 1);
-    Put16(fmt, static_cast<uint32_t>(spec.channels));
-    Put32(fmt, static_cast<uint32_t>(spec.rate));
-    Put32(fmt, static_cast<uint32_t>(spec.rate) * block);
+    Put16(fmt, static_cast<uint32_t>(shape.channels));
+    Put32(fmt, static_cast<uint32_t>(shape.rate));
+    Put32(fmt, static_cast<uint32_t>(shape.rate) * block);
     Put16(fmt, block);
-    Put16(fmt, static_cast<uint32_t>(spec.bits));
+    Put16(fmt, static_cast<uint32_t>(shape.bits));
     return fmt;
 }
 
@@ -56,8 +56,8 @@ std::vector<uint8_t> Riff(const std::vector<std::pair<std::string, std::vector<u
     return out;
 }
 
-std::vector<uint8_t> Wav(const WavSpec& spec) {
-    return Riff({{"fmt ", FormatChunk(spec)}, {"data", spec.data}});
+std::vector<uint8_t> Wav(const WavShape& shape) {
+    return Riff({{"fmt ", FormatChunk(shape)}, {"data", shape.data}});
 }
 
 std::vector<uint8_t> Samples16(std::initializer_list<int16_t> values) {
@@ -78,7 +78,7 @@ std::string ErrorOf(const std::vector<uint8_t>& bytes) {
 TEST(AudioClip, ReadsPcmOfEachWidthAndLayout) {
     const struct {
         const char* name;
-        WavSpec spec;
+        WavShape shape;
         int frames;
         std::vector<int16_t> samples;
     } cases[] = {
@@ -89,20 +89,20 @@ TEST(AudioClip, ReadsPcmOfEachWidthAndLayout) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const AudioClip clip = AudioClip::Parse(Wav(c.spec), c.name);
-        EXPECT_EQ(clip.Channels(), c.spec.channels);
-        EXPECT_EQ(clip.SampleRate(), c.spec.rate);
+        const AudioClip clip = AudioClip::Parse(Wav(c.shape), c.name);
+        EXPECT_EQ(clip.Channels(), c.shape.channels);
+        EXPECT_EQ(clip.SampleRate(), c.shape.rate);
         EXPECT_EQ(clip.FrameCount(), c.frames);
-        EXPECT_FLOAT_EQ(clip.Length(), float(c.frames) / float(c.spec.rate));
+        EXPECT_FLOAT_EQ(clip.Length(), float(c.frames) / float(c.shape.rate));
         EXPECT_EQ(std::vector<int16_t>(clip.Samples().begin(), clip.Samples().end()), c.samples);
     }
 }
 
 TEST(AudioClip, SkipsOtherChunksWithTheirPadding) {
-    const WavSpec spec{1, 22050, 16, Samples16({7, 8, 9})};
+    const WavShape shape{1, 22050, 16, Samples16({7, 8, 9})};
     // An odd-sized chunk before the format, and one after the data.
     const auto bytes =
-        Riff({{"LIST", {1, 2, 3}}, {"fmt ", FormatChunk(spec)}, {"data", spec.data}, {"cue ", {4}}});
+        Riff({{"LIST", {1, 2, 3}}, {"fmt ", FormatChunk(shape)}, {"data", shape.data}, {"cue ", {4}}});
     const AudioClip clip = AudioClip::Parse(bytes, "padded.wav");
     EXPECT_EQ(clip.FrameCount(), 3);
     EXPECT_EQ(clip.Samples()[2], 9);
@@ -116,7 +116,7 @@ TEST(AudioClip, EmptyDataIsAnEmptyClip) {
 }
 
 TEST(AudioClip, CorruptFilesAreErrorsNamingTheFile) {
-    const WavSpec good{1, 22050, 16, Samples16({1, 2, 3, 4})};
+    const WavShape good{1, 22050, 16, Samples16({1, 2, 3, 4})};
     const auto valid = Wav(good);
     auto patched = [&](size_t at, std::vector<uint8_t> bytes) {
         auto out = valid;
@@ -124,8 +124,8 @@ TEST(AudioClip, CorruptFilesAreErrorsNamingTheFile) {
         return out;
     };
     auto fmtWith = [&](auto change) {
-        WavSpec spec = good;
-        std::vector<uint8_t> chunk = FormatChunk(spec);
+        WavShape shape = good;
+        std::vector<uint8_t> chunk = FormatChunk(shape);
         change(chunk);
         return Riff({{"fmt ", chunk}, {"data", good.data}});
     };
