@@ -37,7 +37,8 @@ int PrintTypes() {
     for (const engine::TypeInfo* type : engine::TypeRegistry::All()) {
         fmt::print("{}{}{}\n", type->Name(), type->Base() ? " : " + type->Base()->Name() : "",
                    type->IsAbstract() ? " (abstract)" : "");
-        for (const engine::FieldInfo& field : type->Fields()) fmt::print("  {}: {}\n", field.name, field.typeName);
+        for (const engine::FieldInfo& field : type->Fields())
+            fmt::print("  {}: {}\n", field.name, field.typeName);
         for (const engine::OperationInfo& operation : type->Operations()) {
             fmt::print("  {}({})\n", operation.name,
                        operation.argument == engine::ValueKind::None ? "" : operation.argumentTypeName);
@@ -79,7 +80,8 @@ int Play(const Options& options) {
                          .seed = options.seed,
                          .screenWidth = width,
                          .screenHeight = height});
-    const std::string saves = options.saveDir.empty() ? engine::UserDataFolder(options.game) : options.saveDir;
+    const std::string saves =
+        options.saveDir.empty() ? engine::UserDataFolder(options.game) : options.saveDir;
     std::filesystem::create_directories(saves);
     engine::PreferenceStore store;
     store.Open((std::filesystem::path(saves) / "preferences.txt").string());

@@ -22,12 +22,14 @@ std::string Extension(std::string_view path) {
     return dot == std::string_view::npos ? std::string() : std::string(path.substr(dot + 1));
 }
 
-const char* const kObjectKeys[] = {"name", "template", "active", "layer", "tag", "position", "rotation", "scale",
-                                   "components", "children"};
+const char* const kObjectKeys[] = {"name",     "template", "active", "layer",      "tag",
+                                   "position", "rotation", "scale",  "components", "children"};
 
 }  // namespace
 
-void RegisterFileLoader(std::string extension, FileLoader loader) { FileLoaders()[std::move(extension)] = loader; }
+void RegisterFileLoader(std::string extension, FileLoader loader) {
+    FileLoaders()[std::move(extension)] = loader;
+}
 
 ProjectSettings::ProjectSettings() {
     layers[0] = "Default";
@@ -76,13 +78,16 @@ std::vector<std::string> Content::ListFolder(std::string_view folder) const {
     std::vector<std::string> paths;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(FileOf(folder), error)) {
-        if (entry.is_regular_file()) paths.push_back(std::string(folder) + "/" + entry.path().filename().string());
+        if (entry.is_regular_file())
+            paths.push_back(std::string(folder) + "/" + entry.path().filename().string());
     }
     std::sort(paths.begin(), paths.end());
     return paths;
 }
 
-ContentNode Content::ParseFile(std::string_view path) const { return ContentNode::Parse(ReadText(path), std::string(path)); }
+ContentNode Content::ParseFile(std::string_view path) const {
+    return ContentNode::Parse(ReadText(path), std::string(path));
+}
 
 void Content::LoadProject() {
     if (!Exists("project.yaml")) return;
@@ -93,7 +98,8 @@ void Content::LoadProject() {
         if (const ContentNode* layers = node.Find("layers")) {
             for (const auto& [index, name] : layers->Entries()) {
                 long long i = 0;
-                if (detail::ReadInt(ContentNode::MakeScalar(index, name.Line()), context, i) && i >= 0 && i < 32) {
+                if (detail::ReadInt(ContentNode::MakeScalar(index, name.Line()), context, i) && i >= 0 &&
+                    i < 32) {
                     _project.layers[static_cast<size_t>(i)] = name.Text();
                 } else {
                     context.Error(name, "layers are numbered 0 to 31");
@@ -115,7 +121,8 @@ void Content::LoadProject() {
                 _project.collisionMatrix[b] &= ~(1u << a);
             }
         }
-        for (const auto* unread : node.UnreadEntries()) context.Error(unread->second, "unknown key " + unread->first);
+        for (const auto* unread : node.UnreadEntries())
+            context.Error(unread->second, "unknown key " + unread->first);
     } catch (const std::exception& e) {
         errors.push_back({"project.yaml", e.what()});
     }
@@ -134,7 +141,8 @@ BuildInfo Content::Build(std::string_view game) const {
     if (const ContentNode* scenes = node.Find("scenes")) {
         for (const ContentNode& scene : scenes->Items()) build.scenes.push_back(scene.Text());
     }
-    for (const auto* unread : node.UnreadEntries()) context.Error(unread->second, "unknown key " + unread->first);
+    for (const auto* unread : node.UnreadEntries())
+        context.Error(unread->second, "unknown key " + unread->first);
     if (build.scenes.empty()) context.Error(node, "a build needs `scenes:`");
     if (!errors.empty()) throw std::runtime_error(fmt::format("{}: {}", errors[0].where, errors[0].message));
     return build;
@@ -181,9 +189,10 @@ void Content::ApplyObjectEntry(GameObject& object, const ContentNode& node, bool
     context.SetOwner(&object);
     for (const auto& [key, value] : node.Entries()) {
         if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys)) {
-            context.Error(value, fmt::format("an object has no key \"{}\" (it has name, template, active, layer, "
-                                             "tag, position, rotation, scale, components, children)",
-                                             key));
+            context.Error(value,
+                          fmt::format("an object has no key \"{}\" (it has name, template, active, layer, "
+                                      "tag, position, rotation, scale, components, children)",
+                                      key));
         }
     }
     if (const ContentNode* name = node.Find("name")) object.SetName(name->Text());
@@ -244,7 +253,7 @@ void Content::ApplyObjectEntry(GameObject& object, const ContentNode& node, bool
             for (const ContentNode& child : children->Items()) {
                 GameObject* existing = nullptr;
                 if (isTemplateInstance && child.IsMap() && child.Has("name") && !child.Has("template")) {
-                    for (const ContentNode* name = child.Find("name"); Transform* t : transform.Children()) {
+                    for (const ContentNode* name = child.Find("name"); Transform * t : transform.Children()) {
                         if (t->GetGameObject().Name() == name->Text()) {
                             existing = &t->GetGameObject();
                             break;
@@ -286,7 +295,7 @@ void Content::ReadComponentEntry(GameObject& object, const ContentNode& entry, b
         component = &object.GetTransform();
     } else if (overriding) {
         for (Component* existing : object.Components()) {
-            if (&existing->Type() == type) {
+            if (&existing->GetType() == type) {
                 component = existing;
                 break;
             }
@@ -315,11 +324,12 @@ void Content::ReadComponentEntry(GameObject& object, const ContentNode& entry, b
             if (key == "author") {
                 for (const ContentNode& command : value.Items()) {
                     const auto operations = type->FindOperations(command.Text());
-                    const bool listed = std::any_of(
-                        type->AuthorCommands().begin(), type->AuthorCommands().end(),
-                        [&](const std::string& c) { return c == command.Text(); });
+                    const bool listed =
+                        std::any_of(type->AuthorCommands().begin(), type->AuthorCommands().end(),
+                                    [&](const std::string& c) { return c == command.Text(); });
                     if (operations.empty() || !listed) {
-                        context.Error(command, fmt::format("{} has no authoring command \"{}\"", typeName, command.Text()));
+                        context.Error(command, fmt::format("{} has no authoring command \"{}\"", typeName,
+                                                           command.Text()));
                         continue;
                     }
                     context.QueueAuthorCommand(*component, *operations.front());
@@ -395,7 +405,8 @@ Object* Content::LoadDataAsset(const std::string& path, const ContentNode& node,
         if (!field) {
             std::string names;
             for (const FieldInfo* f : type->AllFields()) names += (names.empty() ? "" : ", ") + f->name;
-            context.Error(value, fmt::format("{} has no field \"{}\" (it has: {})", type->Name(), key, names));
+            context.Error(value,
+                          fmt::format("{} has no field \"{}\" (it has: {})", type->Name(), key, names));
             continue;
         }
         field->read(static_cast<Object*>(asset), value, context);
@@ -406,8 +417,9 @@ Object* Content::LoadDataAsset(const std::string& path, const ContentNode& node,
 Object* Content::Asset(std::string_view path, const TypeInfo& wanted, LoadContext* outer) {
     std::vector<ContentError>& errors = outer ? outer->Errors() : _errors;
     auto check = [&](Object* asset) -> Object* {
-        if (asset && !asset->Type().IsA(wanted)) {
-            errors.push_back({std::string(path), fmt::format("is a {}, not a {}", asset->Type().Name(), wanted.Name())});
+        if (asset && !asset->GetType().IsA(wanted)) {
+            errors.push_back({std::string(path),
+                              fmt::format("is a {}, not a {}", asset->GetType().Name(), wanted.Name())});
             return nullptr;
         }
         return asset;
@@ -448,7 +460,8 @@ Object* Content::Asset(std::string_view path, const TypeInfo& wanted, LoadContex
     return check(asset);
 }
 
-std::vector<GameObject*> Content::BuildScene(std::string_view path, Scene& scene, std::vector<ContentError>& errors) {
+std::vector<GameObject*> Content::BuildScene(std::string_view path, Scene& scene,
+                                             std::vector<ContentError>& errors) {
     std::vector<GameObject*> roots;
     ContentNode node;
     try {
@@ -463,7 +476,8 @@ std::vector<GameObject*> Content::BuildScene(std::string_view path, Scene& scene
         context.Error(node, "a scene is a map with `objects:`, a list of objects");
         return roots;
     }
-    for (const auto* unread : node.UnreadEntries()) context.Error(unread->second, "a scene has no key " + unread->first);
+    for (const auto* unread : node.UnreadEntries())
+        context.Error(unread->second, "a scene has no key " + unread->first);
     for (const ContentNode& entry : objects->Items()) {
         if (GameObject* root = ReadObject(entry, &scene, nullptr, false, context)) roots.push_back(root);
     }
@@ -491,7 +505,8 @@ std::vector<ContentError> Content::CheckAll() {
             try {
                 const BuildInfo build = Build(fs::path(file).parent_path().string());
                 for (const std::string& scene : build.scenes) {
-                    if (!Exists(scene)) errors.push_back({file, fmt::format("the scene {} does not exist", scene)});
+                    if (!Exists(scene))
+                        errors.push_back({file, fmt::format("the scene {} does not exist", scene)});
                 }
             } catch (const std::exception& e) {
                 errors.push_back({file, e.what()});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/content/load_context.h"
+#include "engine/reflect/type.h"
 
 namespace engine {
 
@@ -65,7 +66,8 @@ public:
     }
 
     // Builds a scene file's objects into `scene` (no callbacks yet); errors are collected.
-    std::vector<GameObject*> BuildScene(std::string_view path, Scene& scene, std::vector<ContentError>& errors);
+    std::vector<GameObject*> BuildScene(std::string_view path, Scene& scene,
+                                        std::vector<ContentError>& errors);
     // Reads one object entry (and its children) under `parent`; used by scenes and templates.
     GameObject* ReadObject(const ContentNode& node, Scene* scene, GameObject* parent, bool prototype,
                            LoadContext& context);
@@ -79,7 +81,8 @@ private:
     void LoadProject();
     void ApplyObjectEntry(GameObject& object, const ContentNode& node, bool isTemplateInstance,
                           bool prototype, LoadContext& context);
-    void ReadComponentEntry(GameObject& object, const ContentNode& entry, bool overriding, LoadContext& context);
+    void ReadComponentEntry(GameObject& object, const ContentNode& entry, bool overriding,
+                            LoadContext& context);
     ContentNode ParseFile(std::string_view path) const;
     Object* LoadDataAsset(const std::string& path, const ContentNode& node, LoadContext& context);
 

@@ -16,7 +16,9 @@ struct ContentNodeBuilder {
         out._column = node.Mark().column + 1;
         switch (node.Type()) {
             case YAML::NodeType::Null:
-            case YAML::NodeType::Undefined: out._kind = ContentNode::Kind::Null; break;
+            case YAML::NodeType::Undefined:
+                out._kind = ContentNode::Kind::Null;
+                break;
             case YAML::NodeType::Scalar:
                 out._kind = ContentNode::Kind::Scalar;
                 out._text = node.Scalar();

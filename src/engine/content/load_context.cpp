@@ -1,6 +1,7 @@
 #include "engine/content/load_context.h"
 
 #include "engine/content/content.h"
+#include "engine/object/asset.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 
@@ -20,7 +21,8 @@ bool IsContentPath(const std::string& text) {
 void LoadContext::Error(const ContentNode& at, const std::string& message) {
     ++_errorCount;
     std::string text = message;
-    for (auto it = _templateChain.rbegin(); it != _templateChain.rend(); ++it) text += " (in template " + *it + ")";
+    for (auto it = _templateChain.rbegin(); it != _templateChain.rend(); ++it)
+        text += " (in template " + *it + ")";
     _errors.push_back({at.Where(), text});
 }
 

@@ -7,12 +7,14 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyNames = {
-    "None", "Space", "Return", "Escape", "Backspace", "Tab", "LeftShift", "RightShift", "LeftControl",
-    "LeftAlt", "LeftArrow", "RightArrow", "UpArrow", "DownArrow",
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T",
-    "U", "V", "W", "X", "Y", "Z",
-    "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9",
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12"};
+    "None",        "Space",   "Return",    "Escape",     "Backspace", "Tab",       "LeftShift", "RightShift",
+    "LeftControl", "LeftAlt", "LeftArrow", "RightArrow", "UpArrow",   "DownArrow", "A",         "B",
+    "C",           "D",       "E",         "F",          "G",         "H",         "I",         "J",
+    "K",           "L",       "M",         "N",          "O",         "P",         "Q",         "R",
+    "S",           "T",       "U",         "V",          "W",         "X",         "Y",         "Z",
+    "Alpha0",      "Alpha1",  "Alpha2",    "Alpha3",     "Alpha4",    "Alpha5",    "Alpha6",    "Alpha7",
+    "Alpha8",      "Alpha9",  "F1",        "F2",         "F3",        "F4",        "F5",        "F6",
+    "F7",          "F8",      "F9",        "F10",        "F11",       "F12"};
 
 }  // namespace
 
@@ -155,7 +157,8 @@ float Input::AxisRaw(std::string_view axis) const {
     if (axis == "Horizontal") {
         return (held(Key::Right, Key::D) ? 1.0f : 0.0f) - (held(Key::Left, Key::A) ? 1.0f : 0.0f);
     }
-    if (axis == "Vertical") return (held(Key::Up, Key::W) ? 1.0f : 0.0f) - (held(Key::Down, Key::S) ? 1.0f : 0.0f);
+    if (axis == "Vertical")
+        return (held(Key::Up, Key::W) ? 1.0f : 0.0f) - (held(Key::Down, Key::S) ? 1.0f : 0.0f);
     return 0.0f;
 }
 

@@ -20,11 +20,68 @@ struct Touch {
 
 // Keys by name, as stored values and in input files: "Space", "LeftShift", "A".."Z", "F1".."F12", arrows.
 enum class Key {
-    None, Space, Return, Escape, Backspace, Tab, LeftShift, RightShift, LeftControl, LeftAlt,
-    Left, Right, Up, Down,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    None,
+    Space,
+    Return,
+    Escape,
+    Backspace,
+    Tab,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    LeftAlt,
+    Left,
+    Right,
+    Up,
+    Down,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
     Count
 };
 Key KeyFromName(std::string_view name);
@@ -89,8 +146,8 @@ private:
     void Release(ButtonState& state);
     static void Settle(ButtonState& state);
 
-    Finger _finger;                // what has been fed in since the last frame
-    std::vector<Touch> _touches;   // this frame
+    Finger _finger;               // what has been fed in since the last frame
+    std::vector<Touch> _touches;  // this frame
     bool _touchEndedLastFrame = false;
     ButtonState _mouse[3];
     Vector2 _mousePosition{0.0f};

@@ -68,11 +68,13 @@ InputScript InputScript::Parse(std::string_view text, std::string_view file) {
             if (!ParseNumber(words[2], event.position.x) || !ParseNumber(words[3], event.position.y)) {
                 fail("X and Y are numbers");
             }
-            if (!(event.position.x >= 0 && event.position.x <= 1 && event.position.y >= 0 && event.position.y <= 1)) {
+            if (!(event.position.x >= 0 && event.position.x <= 1 && event.position.y >= 0 &&
+                  event.position.y <= 1)) {
                 fail("X and Y are fractions of the screen, 0 to 1");
             }
         }
-        if (!script._events.empty() && event.frame < script._events.back().frame) fail("frames must not go back");
+        if (!script._events.empty() && event.frame < script._events.back().frame)
+            fail("frames must not go back");
         script._events.push_back(event);
         if (end == text.size()) break;
     }
@@ -93,9 +95,15 @@ void InputScript::Feed(uint64_t frame, Input& input) const {
     for (auto it = first; it != _events.end() && it->frame == frame; ++it) {
         const Vector2 pixels = it->position * input.ScreenSize();
         switch (it->kind) {
-            case InputEvent::Kind::Down: input.FingerDown(pixels); break;
-            case InputEvent::Kind::Move: input.FingerMove(pixels); break;
-            case InputEvent::Kind::Up: input.FingerUp(pixels); break;
+            case InputEvent::Kind::Down:
+                input.FingerDown(pixels);
+                break;
+            case InputEvent::Kind::Move:
+                input.FingerMove(pixels);
+                break;
+            case InputEvent::Kind::Up:
+                input.FingerUp(pixels);
+                break;
             case InputEvent::Kind::Key:
                 input.KeyDown(it->key);
                 input.KeyUp(it->key);

@@ -8,12 +8,12 @@
 
 namespace engine {
 
-DESCRIBE(Component, Object) {}
+DESCRIBE(Component, Object) { type.SetKind(TypeInfo::Kind::Component); }
 
 Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
 const std::string& Component::Name() const { return _gameObject->Name(); }
 
-std::string Component::Path() const { return _gameObject->Path() + ":" + Type().Name(); }
+std::string Component::Path() const { return _gameObject->Path() + ":" + GetType().Name(); }
 
 void Component::SetIsEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -21,7 +21,9 @@ void Component::SetIsEnabled(bool enabled) {
     World::Current().ComponentEnabledChanged(*this);
 }
 
-bool Component::IsActiveAndEnabled() const { return _enabled && _enabledCalled && _gameObject->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && _enabledCalled && _gameObject->ActiveInHierarchy();
+}
 
 // The base versions run once per type: they tell the world the type does not need them.
 void Component::Tick() { World::Current().CallbackUnused(*this, kTickCallback); }

@@ -94,8 +94,8 @@ private:
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
-    bool _created = false;       // Created has run
-    bool _enabledCalled = false; // Enabled has run and Disabled has not
+    bool _created = false;        // Created has run
+    bool _enabledCalled = false;  // Enabled has run and Disabled has not
     bool _started = false;
     bool _startQueued = false;
     uint32_t _callbacks = 0;  // per-frame lists this component is in

@@ -5,9 +5,7 @@
 
 namespace engine {
 
-DESCRIBE(GameObject, Object) {
-    OPERATIONS(SetActive);
-}
+DESCRIBE(GameObject, Object) { OPERATIONS(SetActive); }
 
 std::string GameObject::Path() const {
     std::string path = _name;
@@ -36,11 +34,13 @@ void GameObject::SetLayer(int layer) {
     _layer = layer;
 }
 
-Component& GameObject::AddComponent(const TypeInfo& type) { return World::Current().AddComponent(*this, type); }
+Component& GameObject::AddComponent(const TypeInfo& type) {
+    return World::Current().AddComponent(*this, type);
+}
 
 Component* GameObject::GetComponent(const TypeInfo& type) const {
     for (Component* component : _components) {
-        if (!component->IsDestroying() && component->Type().IsA(type)) return component;
+        if (!component->IsDestroying() && component->GetType().IsA(type)) return component;
     }
     return nullptr;
 }
@@ -49,7 +49,7 @@ void GameObject::SendMessage(std::string_view operation, const Value& argument) 
     World& world = World::Current();
     for (Component* component : std::vector<Component*>(_components)) {
         if (component->IsDestroying()) continue;
-        for (const OperationInfo* info : component->Type().FindOperations(operation)) {
+        for (const OperationInfo* info : component->GetType().FindOperations(operation)) {
             const bool fits = argument.IsNone() ? info->argument == ValueKind::None
                                                 : info->argument == argument.Kind() ||
                                                       (info->argument == ValueKind::Float &&

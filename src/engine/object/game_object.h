@@ -17,6 +17,8 @@ class Transform;
 
 class GameObject final : public Object {
 public:
+    static void Describe(Type<GameObject>& type);
+
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     std::string Path() const override;

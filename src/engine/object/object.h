@@ -31,7 +31,7 @@ public:
 
     ObjectId Id() const { return _id; }
     // The described type; set when the world registers the object.
-    const TypeInfo& Type() const { return *_type; }
+    const TypeInfo& GetType() const { return *_type; }
     // Where the object is, for logs: "Root/Child/Name" or the asset's content path.
     virtual std::string Path() const = 0;
     // True from the call to Destroy until the memory is released at the frame's end.

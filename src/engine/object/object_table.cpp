@@ -3,7 +3,9 @@
 namespace engine {
 
 namespace detail {
-void ThrowEmptyReference() { throw EmptyReference("a reference was used after its object was destroyed, or empty"); }
+void ThrowEmptyReference() {
+    throw EmptyReference("a reference was used after its object was destroyed, or empty");
+}
 }  // namespace detail
 
 ObjectTable::ObjectTable() : _slots(1) {}

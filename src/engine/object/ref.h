@@ -52,12 +52,12 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+    Ref(std::nullptr_t) {}                                       // NOLINT(google-explicit-constructor)
     Ref(T* object) : _id(object ? object->Id() : ObjectId{}) {}  // NOLINT(google-explicit-constructor)
     Ref(T& object) : _id(object.Id()) {}                         // NOLINT(google-explicit-constructor)
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : _id(other.Id()) {}  // NOLINT(google-explicit-constructor)
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : _id(other.Id()) {}  // NOLINT(google-explicit-constructor)
 
     // The object, or null once it is gone.
     T* Get() const { return static_cast<T*>(FindObject(_id)); }
@@ -69,9 +69,7 @@ public:
     void Reset() { _id = {}; }
 
     // A destroyed target compares equal to none.
-    friend bool operator==(const Ref& a, const Ref& b) {
-        return a.Get() == b.Get();
-    }
+    friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
     friend bool operator==(const Ref& a, std::nullptr_t) { return !a; }
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 

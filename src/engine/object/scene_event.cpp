@@ -8,8 +8,8 @@ namespace engine::detail {
 namespace {
 
 // A fixed argument as written, for an operation that takes `kind`.
-bool ReadArgument(const ContentNode& node, ValueKind kind, const OperationInfo& operation, LoadContext& context,
-                  GameObject* from, Value& out) {
+bool ReadArgument(const ContentNode& node, ValueKind kind, const OperationInfo& operation,
+                  LoadContext& context, GameObject* from, Value& out) {
     switch (kind) {
         case ValueKind::Bool: {
             bool b = false;
@@ -63,7 +63,9 @@ bool ReadArgument(const ContentNode& node, ValueKind kind, const OperationInfo& 
             out = object ? object->Id() : ObjectId{};
             return object != nullptr || node.IsNull();
         }
-        default: context.Error(node, "this operation takes no argument"); return false;
+        default:
+            context.Error(node, "this operation takes no argument");
+            return false;
     }
 }
 
@@ -89,7 +91,8 @@ void ReadBindings(std::vector<SceneBinding>& bindings, const ContentNode& node, 
         const ContentNode* call = entry.Find("call");
         const ContentNode* argument = entry.Find("arg");
         for (const auto* unread : entry.UnreadEntries()) {
-            context.Error(unread->second, fmt::format("a call has no key \"{}\" (it has target, call, arg)", unread->first));
+            context.Error(unread->second,
+                          fmt::format("a call has no key \"{}\" (it has target, call, arg)", unread->first));
         }
         if (!call || !call->IsScalar()) {
             context.Error(entry, "a call needs `call: Type.Operation`");
@@ -109,7 +112,8 @@ void ReadBindings(std::vector<SceneBinding>& bindings, const ContentNode& node, 
         const std::string name = text.substr(dot + 1);
         const auto overloads = type->FindOperations(name);
         if (overloads.empty()) {
-            context.Error(*call, fmt::format("{} has no operation \"{}\" that scenes may call", type->Name(), name));
+            context.Error(*call,
+                          fmt::format("{} has no operation \"{}\" that scenes may call", type->Name(), name));
             continue;
         }
         // The overload: by the fixed argument's form, else the one taking the event's argument, else none.
@@ -117,22 +121,25 @@ void ReadBindings(std::vector<SceneBinding>& bindings, const ContentNode& node, 
         if (argument) {
             for (const OperationInfo* candidate : overloads) {
                 if (candidate->argument == ValueKind::None) continue;
-                const bool numeric = argument->IsScalar() && !argument->IsQuoted() && !argument->Text().empty() &&
+                const bool numeric = argument->IsScalar() && !argument->IsQuoted() &&
+                                     !argument->Text().empty() &&
                                      (std::isdigit(static_cast<unsigned char>(argument->Text()[0])) ||
                                       argument->Text()[0] == '-');
                 const bool integral = numeric && argument->Text().find_first_of(".eE") == std::string::npos;
-                const bool fits = (candidate->argument == ValueKind::Int && integral) ||
-                                  (candidate->argument == ValueKind::Float && numeric) ||
-                                  (candidate->argument == ValueKind::String && !numeric) ||
-                                  (candidate->argument != ValueKind::Int && candidate->argument != ValueKind::Float &&
-                                   candidate->argument != ValueKind::String);
+                const bool fits =
+                    (candidate->argument == ValueKind::Int && integral) ||
+                    (candidate->argument == ValueKind::Float && numeric) ||
+                    (candidate->argument == ValueKind::String && !numeric) ||
+                    (candidate->argument != ValueKind::Int && candidate->argument != ValueKind::Float &&
+                     candidate->argument != ValueKind::String);
                 if (fits) {
                     chosen = candidate;
                     break;
                 }
             }
             if (!chosen) {
-                context.Error(*argument, fmt::format("no overload of {}.{} takes this argument", type->Name(), name));
+                context.Error(*argument,
+                              fmt::format("no overload of {}.{} takes this argument", type->Name(), name));
                 continue;
             }
         } else {
@@ -153,7 +160,8 @@ void ReadBindings(std::vector<SceneBinding>& bindings, const ContentNode& node, 
         binding.type = type;
         binding.operation = chosen;
         binding.where = entry.Where();
-        if (argument && !ReadArgument(*argument, chosen->argument, *chosen, context, from, binding.argument)) continue;
+        if (argument && !ReadArgument(*argument, chosen->argument, *chosen, context, from, binding.argument))
+            continue;
         binding.fixedArgument = argument != nullptr;
         if (!target) {
             context.Error(entry, "a call needs `target: PATH` (\".\" for its own object)");
@@ -165,9 +173,10 @@ void ReadBindings(std::vector<SceneBinding>& bindings, const ContentNode& node, 
             bindings[i].target = Ref<Object>(context.Resolve(targetNode, from, *wanted));
             if (bindings[i].target && wanted == &TypeOf<GameObject>()) {
                 auto* object = static_cast<GameObject*>(bindings[i].target.Get());
-                if (!bindings[i].type->IsA(TypeOf<GameObject>()) && !object->GetComponent(*bindings[i].type)) {
-                    context.Error(targetNode,
-                                  fmt::format("{} has no {} to call", object->Path(), bindings[i].type->Name()));
+                if (!bindings[i].type->IsA(TypeOf<GameObject>()) &&
+                    !object->GetComponent(*bindings[i].type)) {
+                    context.Error(targetNode, fmt::format("{} has no {} to call", object->Path(),
+                                                          bindings[i].type->Name()));
                 }
             }
         });
@@ -183,11 +192,12 @@ void InvokeBinding(const SceneBinding& binding, const Value& passed) {
         return;
     }
     Object* receiver = target;
-    if (auto* object = dynamic_cast<GameObject*>(target); object && !binding.type->IsA(TypeOf<GameObject>())) {
+    if (auto* object = dynamic_cast<GameObject*>(target);
+        object && !binding.type->IsA(TypeOf<GameObject>())) {
         receiver = object->GetComponent(*binding.type);
         if (!receiver) {
-            Log::Error(fmt::format("A scene event calls {}.{} but the object has none ({})", binding.type->Name(),
-                                   binding.operation->name, binding.where),
+            Log::Error(fmt::format("A scene event calls {}.{} but the object has none ({})",
+                                   binding.type->Name(), binding.operation->name, binding.where),
                        object);
             return;
         }
@@ -201,7 +211,8 @@ void CopyBindings(std::vector<SceneBinding>& destination, const std::vector<Scen
     destination = source;
     for (size_t i = 0; i < source.size(); ++i) {
         destination[i].target = Ref<Object>(FindObject(context.Remap(source[i].target.Id())));
-        if (const ObjectId* id = source[i].argument.As<ObjectId>()) destination[i].argument = context.Remap(*id);
+        if (const ObjectId* id = source[i].argument.As<ObjectId>())
+            destination[i].argument = context.Remap(*id);
     }
 }
 

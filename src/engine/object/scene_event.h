@@ -103,7 +103,8 @@ struct Serializer<SceneEvent<Args...>> {
     static void Read(SceneEvent<Args...>& value, const ContentNode& node, LoadContext& context) {
         detail::ReadBindings(value.bindings, node, context, PassedKind());
     }
-    static void Copy(SceneEvent<Args...>& destination, const SceneEvent<Args...>& source, CopyContext& context) {
+    static void Copy(SceneEvent<Args...>& destination, const SceneEvent<Args...>& source,
+                     CopyContext& context) {
         detail::CopyBindings(destination.bindings, source.bindings, context);
     }
     static Value Box(const SceneEvent<Args...>&) { return {}; }

@@ -17,7 +17,8 @@ void Transform::MarkDirty() {
 
 void Transform::Recompute() const {
     Matrix4 local = glm::translate(Matrix4(1.0f), _localPosition);
-    local = local * glm::mat4_cast(glm::dot(_localRotation, _localRotation) == 0.0f ? kIdentity : _localRotation);
+    local =
+        local * glm::mat4_cast(glm::dot(_localRotation, _localRotation) == 0.0f ? kIdentity : _localRotation);
     local = glm::scale(local, _localScale);
     if (_parent) {
         _localToWorld = _parent->LocalToWorld() * local;
@@ -51,7 +52,7 @@ void Transform::SetLocalScale(const Vector3& scale) {
     MarkDirty();
 }
 
-Vector3 Transform::LocalEulerAngles() const { return EulerAngles(_localRotation); }
+Vector3 Transform::LocalEulerAngles() const { return engine::EulerAngles(_localRotation); }
 void Transform::SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees)); }
 
 Vector3 Transform::Position() const { return Vector3(LocalToWorld()[3]); }
@@ -89,9 +90,9 @@ Vector3 Transform::LossyScale() const {
     return scale;
 }
 
-Vector3 Transform::Forward() const { return Rotate(Rotation(), kForward); }
-Vector3 Transform::Right() const { return Rotate(Rotation(), kRight); }
-Vector3 Transform::Up() const { return Rotate(Rotation(), kUp); }
+Vector3 Transform::Forward() const { return engine::Rotate(Rotation(), kForward); }
+Vector3 Transform::Right() const { return engine::Rotate(Rotation(), kRight); }
+Vector3 Transform::Up() const { return engine::Rotate(Rotation(), kUp); }
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {
     return Vector3(LocalToWorld() * Vector4(point, 1.0f));
@@ -101,10 +102,12 @@ Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
     return Vector3(WorldToLocal() * Vector4(point, 1.0f));
 }
 
-Vector3 Transform::TransformDirection(const Vector3& direction) const { return Rotate(Rotation(), direction); }
+Vector3 Transform::TransformDirection(const Vector3& direction) const {
+    return engine::Rotate(Rotation(), direction);
+}
 
 Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
-    return Rotate(Inverse(Rotation()), direction);
+    return engine::Rotate(Inverse(Rotation()), direction);
 }
 
 Vector3 Transform::TransformVector(const Vector3& vector) const {

@@ -116,7 +116,7 @@ Component& World::BuildComponent(GameObject& object, const TypeInfo& type) {
     return *raw;
 }
 
-void World::IndexComponent(Component& component) { _byType[&component.Type()].push_back(&component); }
+void World::IndexComponent(Component& component) { _byType[&component.GetType()].push_back(&component); }
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
     GameObject& object = BuildObject(std::move(name), _activeScene, parent, false);
@@ -137,14 +137,16 @@ void World::Awaken(const std::vector<GameObject*>& roots) {
     std::vector<Component*> components;
     for (GameObject* root : roots) CollectSubtree(*root, components, true);
     std::stable_sort(components.begin(), components.end(), [](const Component* a, const Component* b) {
-        return a->Type().Priority() < b->Type().Priority();
+        return a->GetType().Priority() < b->GetType().Priority();
     });
     std::vector<Ref<Component>> refs(components.begin(), components.end());
     for (const Ref<Component>& ref : refs) {
         Component* component = ref.Get();
-        if (!component || component->IsDestroying() || !component->GetGameObject().ActiveInHierarchy()) continue;
+        if (!component || component->IsDestroying() || !component->GetGameObject().ActiveInHierarchy())
+            continue;
         RunCreated(*component);
-        if (component->_enabled && !component->IsDestroying() && component->GetGameObject().ActiveInHierarchy()) {
+        if (component->_enabled && !component->IsDestroying() &&
+            component->GetGameObject().ActiveInHierarchy()) {
             RunEnabled(*component);
         }
     }
@@ -172,7 +174,7 @@ static GameObject& CopyTree(World& world, const GameObject& original, Scene* sce
     transform.SetLocalScale(original.GetTransform().LocalScale());
     for (Component* component : original.Components()) {
         if (component == &original.GetTransform() || component->IsDestroying()) continue;
-        Component& made = world.BuildComponent(copy, component->Type());
+        Component& made = world.BuildComponent(copy, component->GetType());
         context.Map(*component, made);
         pairs.push_back({component, &made});
     }
@@ -190,7 +192,7 @@ GameObject& World::CopyObject(const GameObject& original, Scene* scene, Transfor
     // No callback runs until the whole copy is made and its references point into it.
     for (const CopiedPair& pair : pairs) {
         pair.copy->_enabled = pair.original->_enabled;
-        pair.original->Type().CopyFields(pair.copy, pair.original, context);
+        pair.original->GetType().CopyFields(pair.copy, pair.original, context);
     }
     CopyActiveFlags(original, copy);
     return copy;
@@ -217,8 +219,8 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent, bo
     return copy;
 }
 
-GameObject& World::Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                               Transform* parent) {
+GameObject& World::Instantiate(const GameObject& original, const Vector3& position,
+                               const Quaternion& rotation, Transform* parent) {
     GameObject& copy = CopyObject(original, _activeScene, parent, false);
     copy.GetTransform().SetPositionAndRotation(position, rotation);
     if (copy.ActiveInHierarchy()) Awaken({&copy});
@@ -236,10 +238,10 @@ void World::RunCreated(Component& component) {
 void World::RunEnabled(Component& component) {
     if (component._enabledCalled) return;
     component._enabledCalled = true;
-    const uint32_t unused = component.Type().unusedCallbacks;
+    const uint32_t unused = component.GetType().unusedCallbacks;
     for (int i = 0; i < kCallbackKinds; ++i) {
         if (unused & kAllCallbacks[i]) continue;
-        _callbacks[i]->Add(&component, component.Type().Priority(), component._order);
+        _callbacks[i]->Add(&component, component.GetType().Priority(), component._order);
         component._callbacks |= kAllCallbacks[i];
     }
     if (!component._started && !component._startQueued) {
@@ -260,7 +262,7 @@ void World::RunDisabled(Component& component) {
 }
 
 void World::CallbackUnused(Component& component, uint32_t callback) {
-    component.Type().unusedCallbacks |= callback;
+    component.GetType().unusedCallbacks |= callback;
     for (int i = 0; i < kCallbackKinds; ++i) {
         if (kAllCallbacks[i] == callback && (component._callbacks & callback)) {
             _callbacks[i]->Remove(&component);
@@ -274,7 +276,8 @@ void World::CollectSubtree(GameObject& root, std::vector<Component*>& out, bool 
     for (Component* component : root._components) {
         if (!component->IsDestroying()) out.push_back(component);
     }
-    for (Transform* child : root._transform->_children) CollectSubtree(child->GetGameObject(), out, activeOnly);
+    for (Transform* child : root._transform->_children)
+        CollectSubtree(child->GetGameObject(), out, activeOnly);
 }
 
 void World::ActivationChanged(GameObject& object, bool wasActive) {
@@ -318,7 +321,7 @@ void World::RunStarts() {
         std::stable_sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
             const Component* x = a.Get();
             const Component* y = b.Get();
-            return (x ? x->Type().Priority() : 0) < (y ? y->Type().Priority() : 0);
+            return (x ? x->GetType().Priority() : 0) < (y ? y->GetType().Priority() : 0);
         });
         for (const Ref<Component>& ref : batch) {
             Component* component = ref.Get();
@@ -391,7 +394,8 @@ void World::FlushDestroyed() {
                     GameObject* at = stack.back();
                     stack.pop_back();
                     for (Component* c : at->_components) components.push_back(c);
-                    for (Transform* child : at->_transform->_children) stack.push_back(&child->GetGameObject());
+                    for (Transform* child : at->_transform->_children)
+                        stack.push_back(&child->GetGameObject());
                 }
             } else if (auto* component = dynamic_cast<Component*>(object)) {
                 components.push_back(component);
@@ -426,7 +430,7 @@ void World::FlushDestroyed() {
 void World::ReleaseComponent(Component& component) {
     GameObject& object = component.GetGameObject();
     std::erase(object._components, &component);
-    auto& list = _byType[&component.Type()];
+    auto& list = _byType[&component.GetType()];
     std::erase(list, &component);
     _routines->StopAll(component);
     for (int i = 0; i < kCallbackKinds; ++i) {
@@ -568,14 +572,16 @@ Component* World::FindFirst(const TypeInfo& type) {
 std::vector<Component*> World::FindAll(const TypeInfo& type) {
     std::vector<Component*> found;
     ForEachActiveOfType(type, [&](Component* component) { found.push_back(component); });
-    std::sort(found.begin(), found.end(), [](const Component* a, const Component* b) { return a->_order < b->_order; });
+    std::sort(found.begin(), found.end(),
+              [](const Component* a, const Component* b) { return a->_order < b->_order; });
     return found;
 }
 
 GameObject* World::FindObject(std::string_view name) {
     GameObject* first = nullptr;
     ForEachActiveOfType(TypeOf<Transform>(), [&](Component* component) {
-        if (component->GetGameObject().Name() == name && (!first || component->_order < first->GetTransform()._order)) {
+        if (component->GetGameObject().Name() == name &&
+            (!first || component->_order < first->GetTransform()._order)) {
             first = &component->GetGameObject();
         }
     });
@@ -601,9 +607,8 @@ void World::PhysicsSteps() {
         clock._physicsAccumulator -= clock._fixedStep;
         ++steps;
         clock._inPhysicsStep = true;
-        _callbacks[2]->ForEach([&](Component& component) {
-            Guard(&component, [&] { component.PhysicsTick(); });
-        });
+        _callbacks[2]->ForEach(
+            [&](Component& component) { Guard(&component, [&] { component.PhysicsTick(); }); });
         for (auto& service : _services) service->PhysicsStep(clock._fixedStep);
         _routines->Resume(RoutineScheduler::Phase::PhysicsStep);
         clock._inPhysicsStep = false;

@@ -227,7 +227,7 @@ private:
 
 template <class T>
 T* World::FindFirst() {
-    if constexpr (requires { TypeOf<T>(); }) {
+    if constexpr (detail::Described<T>) {
         return dynamic_cast<T*>(FindFirst(TypeOf<T>()));
     } else {
         return dynamic_cast<T*>(FindFirst(TypeOf<Component>()));
@@ -238,7 +238,7 @@ template <class T>
 std::vector<T*> World::FindAll() {
     std::vector<T*> found;
     const TypeInfo* type = &TypeOf<Component>();
-    if constexpr (requires { TypeOf<T>(); }) type = &TypeOf<T>();
+    if constexpr (detail::Described<T>) type = &TypeOf<T>();
     for (Component* component : FindAll(*type)) {
         if (T* typed = dynamic_cast<T*>(component)) found.push_back(typed);
     }

@@ -25,13 +25,13 @@ public:
 using WorldServiceFactory = std::unique_ptr<WorldService> (*)(World& world);
 void RegisterWorldService(WorldServiceFactory factory);
 
-#define REGISTER_WORLD_SERVICE(Service)                                                             \
-    static const bool ENGINE_CONCAT(kServiceRegistered, __LINE__) = [] {                            \
-        ::engine::RegisterWorldService(                                                             \
-            [](::engine::World& world) -> std::unique_ptr<::engine::WorldService> {                 \
-                return std::make_unique<Service>(world);                                            \
-            });                                                                                     \
-        return true;                                                                                \
+#define REGISTER_WORLD_SERVICE(Service)                                             \
+    static const bool ENGINE_CONCAT(kServiceRegistered, __LINE__) = [] {            \
+        ::engine::RegisterWorldService(                                             \
+            [](::engine::World& world) -> std::unique_ptr<::engine::WorldService> { \
+                return std::make_unique<Service>(world);                            \
+            });                                                                     \
+        return true;                                                                \
     }()
 
 }  // namespace engine

@@ -9,10 +9,14 @@ namespace {
 
 std::string Describe(const ContentNode& node) {
     switch (node.GetKind()) {
-        case ContentNode::Kind::Null: return "nothing";
-        case ContentNode::Kind::Scalar: return "\"" + node.Text() + "\"";
-        case ContentNode::Kind::List: return "a list";
-        case ContentNode::Kind::Map: return "a map";
+        case ContentNode::Kind::Null:
+            return "nothing";
+        case ContentNode::Kind::Scalar:
+            return "\"" + node.Text() + "\"";
+        case ContentNode::Kind::List:
+            return "a list";
+        case ContentNode::Kind::Map:
+            return "a map";
     }
     return "?";
 }
@@ -82,7 +86,8 @@ bool ReadColor(const ContentNode& node, LoadContext& context, Color& out) {
         const bool valid = std::none_of(digits.begin(), digits.end(), [](int d) { return d < 0; });
         if (valid && (hex.size() == 6 || hex.size() == 8)) {
             float parts[4] = {0, 0, 0, 1};
-            for (size_t i = 0; i < hex.size() / 2; ++i) parts[i] = float(digits[2 * i] * 16 + digits[2 * i + 1]) / 255.0f;
+            for (size_t i = 0; i < hex.size() / 2; ++i)
+                parts[i] = float(digits[2 * i] * 16 + digits[2 * i + 1]) / 255.0f;
             out = {parts[0], parts[1], parts[2], parts[3]};
             return true;
         }
@@ -99,7 +104,8 @@ bool ReadColor(const ContentNode& node, LoadContext& context, Color& out) {
         out = {parts[0], parts[1], parts[2], parts[3]};
         return true;
     }
-    context.Error(node, "expected a colour (\"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]), not " + Describe(node));
+    context.Error(node,
+                  "expected a colour (\"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]), not " + Describe(node));
     return false;
 }
 

@@ -32,13 +32,15 @@ struct PlainSerializer {
     static bool Unbox(T&, const Value&) { return false; }
 };
 
+struct EnumInfo;
+
 namespace detail {
 bool ReadBool(const ContentNode& node, LoadContext& context, bool& out);
 bool ReadInt(const ContentNode& node, LoadContext& context, long long& out);
 bool ReadFloat(const ContentNode& node, LoadContext& context, float& out);
 bool ReadFloats(const ContentNode& node, LoadContext& context, float* out, size_t count, const char* what);
 bool ReadColor(const ContentNode& node, LoadContext& context, Color& out);
-bool ReadEnum(const ContentNode& node, LoadContext& context, const struct EnumInfo& info, int& out);
+bool ReadEnum(const ContentNode& node, LoadContext& context, const EnumInfo& info, int& out);
 void ReadRecord(void* record, const TypeInfo& type, const ContentNode& node, LoadContext& context);
 }  // namespace detail
 
@@ -56,8 +58,7 @@ struct Serializer<bool> : PlainSerializer<bool> {
 };
 
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct Serializer<T> : PlainSerializer<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct Serializer<T> : PlainSerializer<T> {
     static std::string Name() { return "int"; }
     static void Read(T& value, const ContentNode& node, LoadContext& context) {
         long long read = 0;
@@ -111,8 +112,8 @@ struct Serializer<std::string> : PlainSerializer<std::string> {
 };
 
 template <class V>
-    requires(std::is_same_v<V, Vector2> || std::is_same_v<V, Vector3> || std::is_same_v<V, Vector4>)
-struct Serializer<V> : PlainSerializer<V> {
+requires(std::is_same_v<V, Vector2> || std::is_same_v<V, Vector3> ||
+         std::is_same_v<V, Vector4>) struct Serializer<V> : PlainSerializer<V> {
     static std::string Name() { return fmt::format("vector{}", V::length()); }
     static void Read(V& value, const ContentNode& node, LoadContext& context) {
         float parts[4] = {};
@@ -138,8 +139,8 @@ struct Serializer<V> : PlainSerializer<V> {
 };
 
 template <class V>
-    requires(std::is_same_v<V, Vector2Int> || std::is_same_v<V, Vector3Int>)
-struct Serializer<V> : PlainSerializer<V> {
+requires(std::is_same_v<V, Vector2Int> || std::is_same_v<V, Vector3Int>) struct Serializer<V>
+    : PlainSerializer<V> {
     static std::string Name() { return fmt::format("int vector{}", V::length()); }
     static void Read(V& value, const ContentNode& node, LoadContext& context) {
         if (!node.IsList() || node.Size() != static_cast<size_t>(V::length())) {
@@ -190,7 +191,9 @@ struct EnumInfo {
 };
 
 template <class E>
-concept DescribedEnum = std::is_enum_v<E> && requires(E e) { DescribeEnum(e); };
+concept DescribedEnum = std::is_enum_v<E> && requires(E e) {
+    DescribeEnum(e);
+};
 
 template <DescribedEnum E>
 struct Serializer<E> : PlainSerializer<E> {
@@ -232,8 +235,9 @@ struct Serializer<std::vector<T>> {
 
 // A plain record: a struct with a static Describe, written as a map of its fields.
 template <class T>
-concept DescribedRecord =
-    std::is_class_v<T> && !std::is_base_of_v<Object, T> && requires(Type<T>& t) { T::Describe(t); };
+concept DescribedRecord = std::is_class_v<T> && !std::is_base_of_v<Object, T> && requires(Type<T> & t) {
+    T::Describe(t);
+};
 
 template <class T>
 const TypeInfo& TypeOf();
@@ -254,15 +258,15 @@ struct Serializer<T> {
 }  // namespace engine
 
 #define ENGINE_ENUM_ENTRY(x) {#x, static_cast<int>(x)},
-#define ENUM_NAMES(E, ...)                                                            \
-    inline const ::engine::EnumInfo& DescribeEnum(E) {                               \
-        using enum E;                                                                \
+#define ENUM_NAMES(E, ...)                                                                           \
+    inline const ::engine::EnumInfo& DescribeEnum(E) {                                               \
+        using enum E;                                                                                \
         static const ::engine::EnumInfo info{#E, {ENGINE_FOR_EACH(ENGINE_ENUM_ENTRY, __VA_ARGS__)}}; \
-        return info;                                                                 \
+        return info;                                                                                 \
     }
-#define FRIEND_ENUM_NAMES(E, ...)                                                    \
-    friend const ::engine::EnumInfo& DescribeEnum(E) {                               \
-        using enum E;                                                                \
+#define FRIEND_ENUM_NAMES(E, ...)                                                                    \
+    friend const ::engine::EnumInfo& DescribeEnum(E) {                                               \
+        using enum E;                                                                                \
         static const ::engine::EnumInfo info{#E, {ENGINE_FOR_EACH(ENGINE_ENUM_ENTRY, __VA_ARGS__)}}; \
-        return info;                                                                 \
+        return info;                                                                                 \
     }

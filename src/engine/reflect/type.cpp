@@ -4,6 +4,7 @@
 
 #include "engine/object/asset.h"
 #include "engine/object/component.h"
+#include "engine/object/event.h"
 #include "engine/object/game_object.h"
 
 namespace engine {
@@ -105,7 +106,8 @@ namespace detail {
 
 std::string FullTypeName(const char* written) {
     std::string name = written;
-    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.replace(at, 2, ".");
+    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at))
+        name.replace(at, 2, ".");
     if (!name.empty() && name.front() == '.') name.erase(0, 1);
     return name;
 }
@@ -114,6 +116,21 @@ std::string CleanTypeName(const char* written) {
     const std::string full = FullTypeName(written);
     const size_t dot = full.rfind('.');
     return dot == std::string::npos ? full : full.substr(dot + 1);
+}
+
+Object* ObjectArgument(const Value& argument) {
+    if (const ObjectId* id = argument.As<ObjectId>()) return FindObject(*id);
+    return nullptr;
+}
+
+void ThrowWrongArgument(const char* expected, const Value& argument) {
+    throw std::invalid_argument(
+        fmt::format("expected {} as the argument, not {}", expected, ValueKindName(argument.Kind())));
+}
+
+uint64_t NextClosureKey() {
+    static uint64_t key = 0;
+    return ++key;
 }
 
 void FinishType(TypeInfo& info, const TypeSlot& slot) {
@@ -128,16 +145,26 @@ void FinishType(TypeInfo& info, const TypeSlot& slot) {
 
 const char* ValueKindName(ValueKind kind) {
     switch (kind) {
-        case ValueKind::None: return "nothing";
-        case ValueKind::Bool: return "bool";
-        case ValueKind::Int: return "int";
-        case ValueKind::Float: return "float";
-        case ValueKind::String: return "string";
-        case ValueKind::Vector2: return "vector2";
-        case ValueKind::Vector3: return "vector3";
-        case ValueKind::Color: return "colour";
-        case ValueKind::Object: return "object";
-        case ValueKind::Vector2Int: return "int vector2";
+        case ValueKind::None:
+            return "nothing";
+        case ValueKind::Bool:
+            return "bool";
+        case ValueKind::Int:
+            return "int";
+        case ValueKind::Float:
+            return "float";
+        case ValueKind::String:
+            return "string";
+        case ValueKind::Vector2:
+            return "vector2";
+        case ValueKind::Vector3:
+            return "vector3";
+        case ValueKind::Color:
+            return "colour";
+        case ValueKind::Object:
+            return "object";
+        case ValueKind::Vector2Int:
+            return "int vector2";
     }
     return "?";
 }
@@ -150,7 +177,7 @@ const char* EnumInfo::NameOf(int value) const {
 }
 
 DESCRIBE(Object, void) {}
-DESCRIBE(Asset, Object) {}
+DESCRIBE(Asset, Object) { type.SetKind(TypeInfo::Kind::Asset); }
 DESCRIBE(DataAsset, Asset) {}
 
 }  // namespace engine

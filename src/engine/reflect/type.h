@@ -103,7 +103,7 @@ private:
 class TypeRegistry {
 public:
     static const TypeInfo* Find(std::string_view name);  // plain or full name
-    static const std::vector<const TypeInfo*>& All();   // sorted by name
+    static const std::vector<const TypeInfo*>& All();    // sorted by name
     static std::vector<const TypeInfo*> ConcreteSubtypes(const TypeInfo& base);
 
     static void Register(const TypeInfo& (*describe)());
@@ -154,6 +154,8 @@ public:
     // Lower runs first: created, enabled, started and ticked before higher priorities.
     void Priority(int priority) { _info._priority = priority; }
     void Author(const char* command) { _info._authorCommands.emplace_back(command); }
+    // For the engine's root classes only.
+    void SetKind(TypeInfo::Kind kind) { _info._kind = kind; }
 
 private:
     TypeInfo& _info;
@@ -174,7 +176,7 @@ struct TypeRegistration {
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
 
 // Describes a class; the body that follows lists FIELDS, OPERATIONS, OVERLOAD, AUTHOR and PRIORITY.
-#define DESCRIBE(Cls, BaseCls)                                                                 \
+#define DESCRIBE(Cls, BaseCls)                                                                              \
     static const ::engine::TypeRegistration<Cls, BaseCls> ENGINE_CONCAT(kTypeRegistration, __LINE__){#Cls}; \
     void Cls::Describe([[maybe_unused]] ::engine::Type<Cls>& type)
 
@@ -202,9 +204,9 @@ struct TypeRegistration {
 // Authoring commands: operations the loader runs before any callback, as if their result had been saved.
 #define AUTHOR(...) ENGINE_FOR_EACH(ENGINE_AUTHOR_ENTRY, __VA_ARGS__)
 // One overload of an operation: OVERLOAD(SetLanguage, void(int))
-#define OVERLOAD(name, ...)                                                                                \
-    type.template Operation<static_cast<typename ::engine::detail::MemberOf<ENGINE_SELF, __VA_ARGS__>::type>( \
-        &ENGINE_SELF::name)>(#name);
+#define OVERLOAD(name, ...)              \
+    type.template Operation<static_cast< \
+        typename ::engine::detail::MemberOf<ENGINE_SELF, __VA_ARGS__>::type>(&ENGINE_SELF::name)>(#name);
 #define PRIORITY(n) type.Priority(n);
 
 #include "engine/reflect/type_impl.h"

@@ -33,16 +33,24 @@ template <class A>
 struct ArgumentOf {
     using Plain = std::remove_cvref_t<A>;
     static constexpr ValueKind kind = [] {
-        if constexpr (std::is_same_v<Plain, bool>) return ValueKind::Bool;
-        else if constexpr (std::is_enum_v<Plain> || std::is_integral_v<Plain>) return ValueKind::Int;
-        else if constexpr (std::is_same_v<Plain, float>) return ValueKind::Float;
+        if constexpr (std::is_same_v<Plain, bool>)
+            return ValueKind::Bool;
+        else if constexpr (std::is_enum_v<Plain> || std::is_integral_v<Plain>)
+            return ValueKind::Int;
+        else if constexpr (std::is_same_v<Plain, float>)
+            return ValueKind::Float;
         else if constexpr (std::is_same_v<Plain, std::string> || std::is_same_v<Plain, std::string_view>)
             return ValueKind::String;
-        else if constexpr (std::is_same_v<Plain, Vector2>) return ValueKind::Vector2;
-        else if constexpr (std::is_same_v<Plain, Vector3>) return ValueKind::Vector3;
-        else if constexpr (std::is_same_v<Plain, Color>) return ValueKind::Color;
-        else if constexpr (std::is_same_v<Plain, Vector2Int>) return ValueKind::Vector2Int;
-        else return ValueKind::Object;
+        else if constexpr (std::is_same_v<Plain, Vector2>)
+            return ValueKind::Vector2;
+        else if constexpr (std::is_same_v<Plain, Vector3>)
+            return ValueKind::Vector3;
+        else if constexpr (std::is_same_v<Plain, Color>)
+            return ValueKind::Color;
+        else if constexpr (std::is_same_v<Plain, Vector2Int>)
+            return ValueKind::Vector2Int;
+        else
+            return ValueKind::Object;
     }();
 };
 
@@ -92,13 +100,19 @@ decltype(auto) Unbox(const Value& argument) {
     }
 }
 
+// A class with a description of its own.
+template <class T>
+concept Described = requires(Type<T>& type) {
+    T::Describe(type);
+};
+
 template <class Plain>
 std::string ArgumentTypeName() {
     if constexpr (std::is_pointer_v<Plain>) {
         return ArgumentTypeName<std::remove_pointer_t<Plain>>();
     } else if constexpr (requires { typename Plain::element_type; }) {
         return ArgumentTypeName<typename Plain::element_type>();
-    } else if constexpr (requires { TypeOf<Plain>(); }) {
+    } else if constexpr (Described<Plain>) {
         return TypeOf<Plain>().Name();
     } else {
         return ValueKindName(ArgumentOf<Plain>::kind);
@@ -111,7 +125,7 @@ const TypeInfo* ArgumentTypeInfo() {
         return ArgumentTypeInfo<std::remove_pointer_t<Plain>>();
     } else if constexpr (requires { typename Plain::element_type; }) {
         return ArgumentTypeInfo<typename Plain::element_type>();
-    } else if constexpr (std::is_base_of_v<Object, Plain>) {
+    } else if constexpr (std::is_base_of_v<Object, Plain> && Described<Plain>) {
         return &TypeOf<Plain>();
     } else {
         return nullptr;
@@ -170,10 +184,10 @@ const TypeInfo& TypeOf() {
         static TypeInfo built;
         Type<T> type(built);
         detail::FinishType(built, detail::SlotOf<T>());
-        built._kind = std::is_base_of_v<Component, T> ? TypeInfo::Kind::Component
-                      : std::is_base_of_v<Asset, T>   ? TypeInfo::Kind::Asset
-                      : std::is_base_of_v<Object, T>  ? TypeInfo::Kind::Object
-                                                      : TypeInfo::Kind::Record;
+        // Kinds pass down from the engine's root classes, which name theirs.
+        built._kind = built._base                    ? built._base->GetKind()
+                      : std::is_base_of_v<Object, T> ? TypeInfo::Kind::Object
+                                                     : TypeInfo::Kind::Record;
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
             built._create = &detail::Create<T>;
         }
@@ -196,8 +210,7 @@ void Type<T>::Field(const char* name) {
         Serializer<M>::Read(detail::Self<T>(object)->*Member, node, context);
     };
     field.copy = [](void* destination, const void* source, CopyContext& context) {
-        Serializer<M>::Copy(detail::Self<T>(destination)->*Member, detail::Self<T>(source)->*Member,
-                            context);
+        Serializer<M>::Copy(detail::Self<T>(destination)->*Member, detail::Self<T>(source)->*Member, context);
     };
     field.set = [](void* object, const Value& value) {
         return Serializer<M>::Unbox(detail::Self<T>(object)->*Member, value);

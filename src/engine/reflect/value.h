@@ -18,8 +18,8 @@ struct Value {
 
     Value() = default;
     template <class T>
-        requires std::is_constructible_v<decltype(data), T>
-    Value(T value) : data(std::move(value)) {}  // NOLINT(google-explicit-constructor)
+    requires std::is_constructible_v<decltype(data), T> Value(T value)
+        : data(std::move(value)) {}                       // NOLINT(google-explicit-constructor)
     Value(const char* text) : data(std::string(text)) {}  // NOLINT(google-explicit-constructor)
 
     ValueKind Kind() const { return static_cast<ValueKind>(data.index()); }

@@ -60,9 +60,15 @@ void RoutineScheduler::Arm(Record& record) {
     const Clock& clock = _world.GetClock();
     record.startFrame = clock.FrameCount();
     switch (wait.kind) {
-        case RoutineWait::Kind::Seconds: record.deadline = clock.PreciseNow() + wait.seconds; break;
-        case RoutineWait::Kind::RealSeconds: record.deadline = clock.PreciseUnscaledNow() + wait.seconds; break;
-        default: record.deadline = 0.0; break;
+        case RoutineWait::Kind::Seconds:
+            record.deadline = clock.PreciseNow() + wait.seconds;
+            break;
+        case RoutineWait::Kind::RealSeconds:
+            record.deadline = clock.PreciseUnscaledNow() + wait.seconds;
+            break;
+        default:
+            record.deadline = 0.0;
+            break;
     }
 }
 
@@ -70,22 +76,29 @@ bool RoutineScheduler::Due(const Record& record, Phase phase) const {
     const RoutineWait& wait = record.handle.promise().wait;
     const Clock& clock = _world.GetClock();
     switch (wait.kind) {
-        case RoutineWait::Kind::PhysicsStep: return phase == Phase::PhysicsStep;
-        case RoutineWait::Kind::EndOfFrame: return phase == Phase::EndOfFrame;
-        default: break;
+        case RoutineWait::Kind::PhysicsStep:
+            return phase == Phase::PhysicsStep;
+        case RoutineWait::Kind::EndOfFrame:
+            return phase == Phase::EndOfFrame;
+        default:
+            break;
     }
     // Frame waits never resume in the frame they began.
     if (phase != Phase::Frame || clock.FrameCount() <= record.startFrame) return false;
     switch (wait.kind) {
-        case RoutineWait::Kind::Frame: return true;
-        case RoutineWait::Kind::Seconds: return clock.PreciseNow() >= record.deadline;
-        case RoutineWait::Kind::RealSeconds: return clock.PreciseUnscaledNow() >= record.deadline;
+        case RoutineWait::Kind::Frame:
+            return true;
+        case RoutineWait::Kind::Seconds:
+            return clock.PreciseNow() >= record.deadline;
+        case RoutineWait::Kind::RealSeconds:
+            return clock.PreciseUnscaledNow() >= record.deadline;
         case RoutineWait::Kind::Until: {
             bool met = false;
             _world.Guard(record.owner.Get(), [&] { met = !wait.until || wait.until(); });
             return met;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
