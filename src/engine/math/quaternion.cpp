@@ -101,8 +101,10 @@ Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float max
 }
 
 float Angle(const Quaternion& a, const Quaternion& b) {
-    const float d = std::fmin(std::fabs(Dot(Normalize(a), Normalize(b))), 1.0f);
-    return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * kRad2Deg;
+    // The turn from a to b, measured with atan2 to stay accurate for small angles.
+    const Quaternion d = Normalize(Inverse(a) * b);
+    const float sine = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    return 2.0f * std::atan2(sine, std::fabs(d.w)) * kRad2Deg;
 }
 
 Quaternion Inverse(const Quaternion& q) {

@@ -29,12 +29,8 @@ V ClampMagnitudeOf(const V& v, float maxLength) {
     return v / std::sqrt(sqrLength) * maxLength;
 }
 
-template <typename V>
-float AngleOf(const V& from, const V& to) {
-    const float denominator = std::sqrt(SqrMagnitude(from) * SqrMagnitude(to));
-    if (denominator < 1e-15f) return 0.0f;
-    return std::acos(Clamp(Dot(from, to) / denominator, -1.0f, 1.0f)) * kRad2Deg;
-}
+// atan2 of the sine and cosine parts stays accurate for nearly parallel vectors, where acos does not.
+float AngleBetween(float sine, float cosine) { return std::atan2(std::fabs(sine), cosine) * kRad2Deg; }
 
 }  // namespace
 
@@ -74,8 +70,12 @@ Vector3 Reflect(const Vector3& direction, const Vector3& normal) {
     return direction - 2.0f * Dot(normal, direction) * normal;
 }
 
-float Angle(const Vector2& from, const Vector2& to) { return AngleOf(from, to); }
-float Angle(const Vector3& from, const Vector3& to) { return AngleOf(from, to); }
+float Angle(const Vector2& from, const Vector2& to) {
+    return AngleBetween(from.x * to.y - from.y * to.x, Dot(from, to));
+}
+float Angle(const Vector3& from, const Vector3& to) {
+    return AngleBetween(Magnitude(Cross(from, to)), Dot(from, to));
+}
 
 float SignedAngle(const Vector2& from, const Vector2& to) {
     const float angle = Angle(from, to);
