@@ -157,7 +157,12 @@ std::string FormatPattern(float value, std::string_view pattern) {
     }
     const auto isNumberChar = [](char c) { return IsPlaceholder(c) || c == '.' || c == ','; };
     size_t begin = 0;
-    while (begin < pattern.size() && !IsPlaceholder(pattern[begin]) && pattern[begin] != '.') ++begin;
+    // The digits start at the first placeholder, or at a point or comma right before one.
+    const auto startsDigits = [&](size_t i) {
+        return IsPlaceholder(pattern[i]) || ((pattern[i] == '.' || pattern[i] == ',') &&
+                                             i + 1 < pattern.size() && IsPlaceholder(pattern[i + 1]));
+    };
+    while (begin < pattern.size() && !startsDigits(begin)) ++begin;
     size_t end = begin;
     while (end < pattern.size() && isNumberChar(pattern[end])) ++end;
     const std::string_view prefix = pattern.substr(0, begin);
@@ -166,7 +171,7 @@ std::string FormatPattern(float value, std::string_view pattern) {
     if (number.find_first_of("0#") == std::string_view::npos) {
         throw FormatError(fmt::format("number pattern \"{}\" has no '0' or '#'", pattern));
     }
-    if (suffix.find_first_of("0#.") != std::string_view::npos) {
+    if (suffix.find_first_of("0#") != std::string_view::npos) {
         throw FormatError(fmt::format("number pattern \"{}\" has text inside its digits", pattern));
     }
     std::string out(prefix);
