@@ -272,4 +272,9 @@ std::string FormatComposite(std::string_view format, std::span<const std::string
     return out;
 }
 
+std::string FormatComposite(std::string_view format, const std::vector<std::string>& args) {
+    const std::vector<std::string_view> views(args.begin(), args.end());
+    return FormatComposite(format, std::span<const std::string_view>(views));
+}
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -37,7 +38,7 @@ inline std::string FormatBool(bool value) { return value ? "True" : "False"; }
 // spaces, other characters or overflow.
 std::optional<int> ParseInt(std::string_view text);
 // The whole text as a float in plain or exponent form, or "Infinity" / "NaN"; nothing for empty text,
-// spaces, other characters or a value beyond the float range.
+// spaces, other characters or a value the float range cannot hold (1e39, 1e-50).
 std::optional<float> ParseFloat(std::string_view text);
 
 // Replaces {0}, {1}, ... with the arguments; "{{" and "}}" stand for braces. Throws FormatError for an
@@ -47,5 +48,6 @@ std::string FormatComposite(std::string_view format, std::span<const std::string
 inline std::string FormatComposite(std::string_view format, std::initializer_list<std::string_view> args) {
     return FormatComposite(format, std::span<const std::string_view>(args.begin(), args.size()));
 }
+std::string FormatComposite(std::string_view format, const std::vector<std::string>& args);
 
 }  // namespace engine

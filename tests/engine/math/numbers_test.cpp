@@ -179,6 +179,7 @@ TEST(Numbers, ComposesMessages) {
     };
     for (const auto& c : cases) EXPECT_EQ(FormatComposite(c.format, {"3", "5"}), c.text) << c.format;
     EXPECT_EQ(FormatComposite("%s %n {0}", {"%d"}), "%s %n %d") << "printf directives are plain text";
+    EXPECT_EQ(FormatComposite("{1}{0}", std::vector<std::string>{"a", "b"}), "ba");
     EXPECT_EQ(FormatBool(true), "True");
     EXPECT_EQ(FormatBool(false), "False");
 }
