@@ -1,4 +1,4 @@
-// Small text helpers for UTF-8 strings read from content and typed by players.
+// Text functions for UTF-8 strings read from content and typed by players.
 #pragma once
 
 #include <string>

@@ -59,7 +59,7 @@ TEST(Text, OrdersLikeADictionary) {
     }
 }
 
-TEST(Text, SmallHelpers) {
+TEST(Text, PrefixesCaseAndByteOrderMarks) {
     EXPECT_EQ(ToLowerAscii("MiXeD \xC3\x80Z"), "mixed \xC3\x80z");
     EXPECT_EQ(StripUtf8Bom("\xEF\xBB\xBFname: x"), "name: x");
     EXPECT_EQ(StripUtf8Bom("name"), "name");
