@@ -74,7 +74,6 @@ struct NumberLayout {
     int minFraction = 0;
     int maxFraction = 0;
     bool grouping = false;
-    bool point = true;  // whether the pattern has a point at all
 };
 
 std::optional<std::string> SpecialText(float value) {
@@ -113,7 +112,6 @@ NumberLayout ParseLayout(std::string_view number, std::string_view pattern) {
     const std::string_view integer = number.substr(0, dot);
     const std::string_view fraction =
         dot == std::string_view::npos ? std::string_view{} : number.substr(dot + 1);
-    layout.point = dot != std::string_view::npos;
     if (fraction.find('.') != std::string_view::npos) {
         throw FormatError(fmt::format("number pattern \"{}\" has two points", pattern));
     }

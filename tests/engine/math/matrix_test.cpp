@@ -78,7 +78,8 @@ TEST(Matrix, LookAtPutsTheTargetAhead) {
     EXPECT_TRUE(Near(MultiplyPoint(behind, {1, 0, 0}), {-1, 0, 10}));
     const Matrix4 fromAbove = LookAt({0, 10, 0}, kZero3);
     EXPECT_TRUE(Near(MultiplyPoint(fromAbove, kZero3), {0, 0, 10}));
-    EXPECT_TRUE(Near(MultiplyPoint(LookAt({1, 2, 3}, {1, 2, 3}), {1, 2, 4}), {0, 0, 1})) << "eye on the target";
+    EXPECT_TRUE(Near(MultiplyPoint(LookAt({1, 2, 3}, {1, 2, 3}), {1, 2, 4}), {0, 0, 1}))
+        << "eye on the target";
 }
 
 }  // namespace

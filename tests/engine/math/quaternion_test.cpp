@@ -47,6 +47,16 @@ TEST(Quaternion, EulerAnglesReadBackInRange) {
             EXPECT_NEAR(DeltaAngle(back[axis], e[axis]), 0.0f, 2e-3f) << "axis " << axis;
         }
     }
+    for (const float x : {0.0f, 30.0f, 85.0f, 275.0f, 330.0f}) {
+        for (float y = 0.0f; y < 360.0f; y += 37.5f) {
+            for (float z = 0.0f; z < 360.0f; z += 52.5f) {
+                const Vector3 back = EulerAngles(Euler(x, y, z));
+                ASSERT_NEAR(DeltaAngle(back.x, x), 0.0f, 2e-3f) << x << ", " << y << ", " << z;
+                ASSERT_NEAR(DeltaAngle(back.y, y), 0.0f, 2e-3f) << x << ", " << y << ", " << z;
+                ASSERT_NEAR(DeltaAngle(back.z, z), 0.0f, 2e-3f) << x << ", " << y << ", " << z;
+            }
+        }
+    }
     // Pitches past straight up or down, and straight up or down, read back as other angles for the same turn.
     const Vector3 equivalent[] = {{100, 30, 40}, {180, 0, 0}, {90, 30, 40}, {270, 10, 0}, {-90, 0, 25}};
     for (const Vector3& e : equivalent) {
