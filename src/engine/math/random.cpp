@@ -18,6 +18,15 @@ void Random::InitState(uint32_t seed) {
     if (_state == RandomState{}) _state.words[3] = 1u;
 }
 
+void Random::SetSeed(uint64_t seed) {
+    InitState(static_cast<uint32_t>(seed));
+    const auto high = static_cast<uint32_t>(seed >> 32);
+    if (high == 0) return;
+    _state.words[1] ^= high;
+    _state.words[3] ^= high * 2654435761u;
+    if (_state == RandomState{}) _state.words[3] = 1u;
+}
+
 void Random::SetState(const RandomState& state) {
     if (state == RandomState{}) {
         InitState(0);

@@ -19,15 +19,18 @@ struct RandomState {
 
 class Random {
 public:
-    explicit Random(uint32_t seed = 1) { InitState(seed); }
+    explicit Random(uint64_t seed = 1) { SetSeed(seed); }
 
     void InitState(uint32_t seed);
+    // The same as InitState for seeds below 2^32; the high word varies the state further.
+    void SetSeed(uint64_t seed);
     RandomState State() const { return _state; }
     // An all-zero state would repeat zero forever and is replaced by the state of seed 0.
     void SetState(const RandomState& state);
 
     // 32 random bits.
     uint32_t NextBits();
+    uint32_t NextUInt() { return NextBits(); }
     // In [0, 1], both ends included.
     float Value();
     // In [min, max): max is never returned. min when the two are equal; in (max, min] when max < min.

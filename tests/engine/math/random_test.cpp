@@ -18,6 +18,8 @@ TEST(Random, SequenceIsFixedBySeedAndState) {
     }
     Random zero(0);
     EXPECT_EQ(zero.NextBits(), 0xdd524f0eu);
+    Random wide(42 + (uint64_t{1} << 32));
+    EXPECT_NE(wide.NextBits(), 0x5483035eu) << "the high word of a 64-bit seed counts";
 
     Random a(7);
     Random b(7);
