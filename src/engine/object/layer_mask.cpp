@@ -13,7 +13,9 @@ LayerMask LayerMask::Of(std::initializer_list<int> layers) {
     return mask;
 }
 
-int LayerMask::NameToLayer(std::string_view name) { return World::Current().GetContent().Project().LayerIndex(name); }
+int LayerMask::NameToLayer(std::string_view name) {
+    return World::Current().GetContent().Project().LayerIndex(name);
+}
 
 const char* LayerMask::LayerToName(int layer) {
     if (layer < 0 || layer >= 32) return "";

@@ -24,8 +24,9 @@ void Serializer<AnimationCurve>::Read(AnimationCurve& value, const ContentNode& 
         }
     }
     if (!node.IsList()) {
-        context.Error(node, "expected a curve: a list of keys, or {linear|easeInOut: [t0, v0, t1, v1]}, "
-                            "or {constant: [t0, t1, v]}");
+        context.Error(node,
+                      "expected a curve: a list of keys, or {linear|easeInOut: [t0, v0, t1, v1]}, "
+                      "or {constant: [t0, t1, v]}");
         return;
     }
     std::vector<Keyframe> keys;
@@ -80,19 +81,25 @@ void Serializer<Gradient>::Read(Gradient& value, const ContentNode& node, LoadCo
             }
             return true;
         };
-        const bool ok = readPairs("colors", [&](const ContentNode& pair) {
-            Color c;
-            float t = 0;
-            if (!detail::ReadColor(pair[0], context, c) || !detail::ReadFloat(pair[1], context, t)) return false;
-            colors.push_back({c, t});
-            return true;
-        }) && readPairs("alphas", [&](const ContentNode& pair) {
-            float a = 1;
-            float t = 0;
-            if (!detail::ReadFloat(pair[0], context, a) || !detail::ReadFloat(pair[1], context, t)) return false;
-            alphas.push_back({a, t});
-            return true;
-        });
+        const bool ok =
+            readPairs(
+                "colors",
+                [&](const ContentNode& pair) {
+                    Color c;
+                    float t = 0;
+                    if (!detail::ReadColor(pair[0], context, c) || !detail::ReadFloat(pair[1], context, t))
+                        return false;
+                    colors.push_back({c, t});
+                    return true;
+                }) &&
+            readPairs("alphas", [&](const ContentNode& pair) {
+                float a = 1;
+                float t = 0;
+                if (!detail::ReadFloat(pair[0], context, a) || !detail::ReadFloat(pair[1], context, t))
+                    return false;
+                alphas.push_back({a, t});
+                return true;
+            });
         if (!ok) return;
         if (const ContentNode* m = node.Find("mode")) Serializer<GradientMode>::Read(mode, *m, context);
         for (const auto* unread : node.UnreadEntries()) {

@@ -149,8 +149,10 @@ const TypeInfo* ReadKind(const ContentNode& node, const TypeInfo& base, LoadCont
     const TypeInfo* kind = TypeRegistry::Find(name->Text());
     if (!kind || !kind->IsA(base) || kind->IsAbstract()) {
         std::string kinds;
-        for (const TypeInfo* t : TypeRegistry::ConcreteSubtypes(base)) kinds += (kinds.empty() ? "" : ", ") + t->Name();
-        context.Error(*name, fmt::format("\"{}\" is not a kind of {} ({})", name->Text(), base.Name(), kinds));
+        for (const TypeInfo* t : TypeRegistry::ConcreteSubtypes(base))
+            kinds += (kinds.empty() ? "" : ", ") + t->Name();
+        context.Error(*name,
+                      fmt::format("\"{}\" is not a kind of {} ({})", name->Text(), base.Name(), kinds));
         return nullptr;
     }
     return kind;
