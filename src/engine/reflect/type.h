@@ -155,6 +155,7 @@ public:
     // Lower runs first: created, enabled, started and ticked before higher priorities.
     void Priority(int priority) { _info._priority = priority; }
     void Author(const char* command) { _info._authorCommands.emplace_back(command); }
+    void SetUnusedCallbacks(uint32_t callbacks) { _info.unusedCallbacks = callbacks; }
     // For the engine's root classes only.
     void SetKind(TypeInfo::Kind kind) { _info._kind = kind; }
 
