@@ -47,7 +47,9 @@ struct OperationInfo {
     std::string name;
     ValueKind argument = ValueKind::None;
     std::string argumentTypeName;
-    const class TypeInfo* argumentType = nullptr;  // for object arguments: the class they must be
+    // For object arguments: the class they must be (looked up when needed: two classes may name each other).
+    const class TypeInfo& (*argumentTypeOf)() = nullptr;
+    const class TypeInfo* ArgumentType() const { return argumentTypeOf ? &argumentTypeOf() : nullptr; }
     void (*call)(void* object, const Value& argument) = nullptr;
 };
 
