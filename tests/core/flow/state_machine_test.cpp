@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/flow/game_logic.h"
-#include "core/flow/game_states.h"
 #include "core/flow/game_rig.h"
+#include "core/flow/game_states.h"
 #include "support/test_world.h"
 
 using namespace engine;
