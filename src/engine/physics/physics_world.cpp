@@ -913,6 +913,12 @@ bool PhysicsWorld::Step(float dt) {
         rigid.setLinearVelocity(rigid.getLinearVelocity() / (1.0f + dt * b->desc.drag));
         rigid.setAngularVelocity(rigid.getAngularVelocity() / (1.0f + dt * b->desc.angularDrag));
     }
+    // Points of pairs that never push each other are stale once the shapes pass through: start afresh.
+    for (int m = 0; m < impl.dispatcher.getNumManifolds(); ++m) {
+        btPersistentManifold& manifold = *impl.dispatcher.getManifoldByIndexInternal(m);
+        if (!impl.dispatcher.needsResponse(manifold.getBody0(), manifold.getBody1()))
+            manifold.clearManifold();
+    }
     impl.world.stepSimulation(dt, 0, dt);
     for (uint32_t i = 1; i < impl.bodies.SlotCount(); ++i) {
         BodyRecord* b = impl.bodies.AtSlot(i);
@@ -959,9 +965,11 @@ uint32_t PhysicsWorld::Impl::ColliderOfPoint(const btManifoldPoint& point, int s
 void PhysicsWorld::Impl::CollectEvents() {
     std::map<PairKey, PairState> now;
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
-        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+        btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
         const btCollisionObject& object0 = *manifold.getBody0();
         const btCollisionObject& object1 = *manifold.getBody1();
+        // Some shape pairs leave last step's points standing when they part; measure them again.
+        manifold.refreshContactPoints(object0.getWorldTransform(), object1.getWorldTransform());
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
             const ColliderRecord* c0 = colliders.AtSlot(ColliderOfPoint(point, 0, object0));
