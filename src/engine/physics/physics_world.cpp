@@ -923,16 +923,7 @@ bool PhysicsWorld::Step(float dt) {
     for (uint32_t i = 1; i < impl.bodies.SlotCount(); ++i) {
         BodyRecord* b = impl.bodies.AtSlot(i);
         if (!b) continue;
-        btRigidBody& rigid = *b->rigid;
-        const btVector3 still(0, 0, 0);
-        // Bullet rebuilds the basis even of a body at rest; one that did not move keeps its pose bit for bit.
-        if (b->desc.type == BodyType::Dynamic && rigid.getLinearVelocity() == still &&
-            rigid.getAngularVelocity() == still &&
-            rigid.getWorldTransform().getOrigin() == b->written.getOrigin()) {
-            rigid.setWorldTransform(b->written);
-            rigid.setInterpolationWorldTransform(b->written);
-        }
-        const btTransform& t = rigid.getWorldTransform();
+        const btTransform& t = b->rigid->getWorldTransform();
         if (b->desc.type == BodyType::Dynamic &&
             !(t.getOrigin() == b->written.getOrigin() && t.getBasis() == b->written.getBasis())) {
             b->desc.position = FromBt(t.getOrigin());
