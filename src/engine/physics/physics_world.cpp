@@ -1,5 +1,7 @@
 #include "engine/physics/physics_world.h"
 
+#include <fmt/format.h>
+
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletDynamics/ConstraintSolver/btFixedConstraint.h>
@@ -78,7 +80,16 @@ bool ChildShapesMeet(const btCollisionShape* shape0, const btCollisionShape* sha
     return impl->Meets(1u << a->desc.layer, 1u << b->desc.layer);
 }
 
+btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return 0.5f * (a->getFriction() + b->getFriction());
+}
+btScalar AverageBounce(const btCollisionObject* a, const btCollisionObject* b) {
+    return 0.5f * (a->getRestitution() + b->getRestitution());
+}
+
 void InstallCallbacks() {
+    gCalculateCombinedFrictionCallback = AverageFriction;
+    gCalculateCombinedRestitutionCallback = AverageBounce;
     gContactAddedCallback = ContactAdded;
     gCompoundChildShapePairCallback = ChildShapesMeet;
     gCompoundCompoundChildShapePairCallback = ChildShapesMeet;
@@ -247,6 +258,12 @@ void PhysicsWorld::Impl::RebuildBody(BodyRecord& b) {
         b.compound->recalculateLocalAabb();
     }
     rigid.setCollisionShape(shape);
+    // Contacts made by the sweep know only the body: it carries its first solid collider's material.
+    if (!b.children.empty()) {
+        const ColliderRecord& first = *colliders.AtSlot(b.children[0]);
+        rigid.setFriction(first.desc.friction);
+        rigid.setRestitution(first.desc.bounce);
+    }
 
     const bool dynamic = b.desc.type == BodyType::Dynamic;
     btVector3 inertia(0, 0, 0);
@@ -794,6 +811,10 @@ void PhysicsWorld::SetMaterial(ColliderId id, float friction, float bounce) {
         c.object->setFriction(friction);
         c.object->setRestitution(bounce);
     }
+    if (BodyRecord* b = _impl->bodies.AtSlot(c.body); b && !b->children.empty() && b->children[0] == c.slot) {
+        b->rigid->setFriction(friction);
+        b->rigid->setRestitution(bounce);
+    }
 }
 
 // ---- layers and gravity
@@ -962,35 +983,42 @@ uint32_t PhysicsWorld::Impl::ColliderOfPoint(const btManifoldPoint& point, int s
     return body && body->children.size() == 1 ? body->children[0] : 0;
 }
 
+void PhysicsWorld::Impl::CollectPairs(const btPersistentManifold& manifold, bool predicted,
+                                      std::map<PairKey, PairState>& now) {
+    const btCollisionObject& object0 = *manifold.getBody0();
+    const btCollisionObject& object1 = *manifold.getBody1();
+    for (int p = 0; p < manifold.getNumContacts(); ++p) {
+        const btManifoldPoint& point = manifold.getContactPoint(p);
+        const ColliderRecord* c0 = colliders.AtSlot(ColliderOfPoint(point, 0, object0));
+        const ColliderRecord* c1 = colliders.AtSlot(ColliderOfPoint(point, 1, object1));
+        if (!c0 || !c1 || c0 == c1 || !c0->desc.enabled || !c1->desc.enabled) continue;
+        const bool trigger = c0->desc.trigger || c1->desc.trigger;
+        // A predicted contact counts once the solver has pushed on it: the sweep found a real impact.
+        if (predicted ? !(point.getAppliedImpulse() > 0)
+                      : point.getDistance() >= (trigger ? 0.0f : kContactSlop)) {
+            continue;
+        }
+        const bool lowIs0 = c0->serial < c1->serial;
+        const ColliderRecord& low = lowIs0 ? *c0 : *c1;
+        const ColliderRecord& high = lowIs0 ? *c1 : *c0;
+        PairState& state = now[{low.serial, high.serial, trigger}];
+        state.low = IdOf(low);
+        state.high = IdOf(high);
+        if (trigger) continue;
+        // Bullet's normal points from object 1 towards object 0.
+        const Vector3 normal = FromBt(point.m_normalWorldOnB);
+        state.points.push_back({FromBt(lowIs0 ? point.getPositionWorldOnA() : point.getPositionWorldOnB()),
+                                lowIs0 ? normal : -normal, point.getDistance()});
+    }
+}
+
 void PhysicsWorld::Impl::CollectEvents() {
     std::map<PairKey, PairState> now;
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
-        btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
-        const btCollisionObject& object0 = *manifold.getBody0();
-        const btCollisionObject& object1 = *manifold.getBody1();
-        // Some shape pairs leave last step's points standing when they part; measure them again.
-        manifold.refreshContactPoints(object0.getWorldTransform(), object1.getWorldTransform());
-        for (int p = 0; p < manifold.getNumContacts(); ++p) {
-            const btManifoldPoint& point = manifold.getContactPoint(p);
-            const ColliderRecord* c0 = colliders.AtSlot(ColliderOfPoint(point, 0, object0));
-            const ColliderRecord* c1 = colliders.AtSlot(ColliderOfPoint(point, 1, object1));
-            if (!c0 || !c1 || c0 == c1 || !c0->desc.enabled || !c1->desc.enabled) continue;
-            const bool trigger = c0->desc.trigger || c1->desc.trigger;
-            if (point.getDistance() >= (trigger ? 0.0f : kContactSlop)) continue;
-            const bool lowIs0 = c0->serial < c1->serial;
-            const ColliderRecord& low = lowIs0 ? *c0 : *c1;
-            const ColliderRecord& high = lowIs0 ? *c1 : *c0;
-            PairState& state = now[{low.serial, high.serial, trigger}];
-            state.low = IdOf(low);
-            state.high = IdOf(high);
-            if (trigger) continue;
-            // Bullet's normal points from object 1 towards object 0.
-            const Vector3 normal = FromBt(point.m_normalWorldOnB);
-            state.points.push_back(
-                {FromBt(lowIs0 ? point.getPositionWorldOnA() : point.getPositionWorldOnB()),
-                 lowIs0 ? normal : -normal, point.getDistance()});
-        }
+        CollectPairs(*dispatcher.getManifoldByIndexInternal(m), false, now);
     }
+    const auto& predicted = world.PredictedManifolds();
+    for (int m = 0; m < predicted.size(); ++m) CollectPairs(*predicted[m], true, now);
 
     events.clear();
     eventPoints.clear();

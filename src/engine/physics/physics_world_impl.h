@@ -104,6 +104,15 @@ struct ObjectInfo {
     bool moving = false;
 };
 
+// Bullet's world, opened to read the contacts that continuous detection predicted in the last step.
+class SweptDynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    const btAlignedObjectArray<btPersistentManifold*>& PredictedManifolds() const {
+        return m_predictiveManifolds;
+    }
+};
+
 struct PhysicsWorld::Impl {
     Impl();
     ~Impl();
@@ -132,7 +141,7 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    SweptDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;
 
     SlotTable<BodyRecord, BodyId> bodies;
@@ -167,6 +176,8 @@ struct PhysicsWorld::Impl {
     void FollowBody(BodyRecord& body);
     void RefilterAll();
     void CollectEvents();
+    void CollectPairs(const btPersistentManifold& manifold, bool predicted,
+                      std::map<PairKey, PairState>& now);
 
     // Queries: the enabled colliders that pass the filter among the broadphase's candidates.
     void Candidates(const btVector3& min, const btVector3& max, QueryFilter filter) const;

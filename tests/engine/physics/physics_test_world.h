@@ -1,6 +1,7 @@
 // Small builders shared by the physics tests: shapes, a watched log and an event recorder.
 #pragma once
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
