@@ -882,6 +882,8 @@ JointId PhysicsWorld::CreateBallJoint(BodyId a, BodyId b, Vector3 anchor, Vector
         auto cone = std::make_unique<btConeTwistConstraint>(rigidA, rigidB, frameA, frameB);
         const float span = glm::radians(std::max(0.0f, coneDegrees));
         cone->setLimit(span, span, SIMD_PI);
+        // A light body on a long arm drifts past the cone at the usual count: 30 degrees became 39.
+        cone->setOverrideNumSolverIterations(60);
         constraint = std::move(cone);
     }
     _impl->world.addConstraint(constraint.get(), true);
