@@ -901,6 +901,8 @@ JointId PhysicsWorld::CreateFixedJoint(BodyId a, BodyId b) {
     btRigidBody& rigidB = second ? *second->rigid : btTypedConstraint::getFixedBody();
     const btTransform frameB = rigidB.getWorldTransform().inverse() * rigidA.getWorldTransform();
     auto constraint = std::make_unique<btFixedConstraint>(rigidA, rigidB, btTransform::getIdentity(), frameB);
+    // A load on a lever sags several centimetres at the usual count.
+    constraint->setOverrideNumSolverIterations(60);
     _impl->world.addConstraint(constraint.get(), true);
     const JointId id =
         _impl->joints.Add(std::make_unique<JointRecord>(JointRecord{std::move(constraint), a, b}));

@@ -3,6 +3,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/physics_service.h"
 #include "engine/physics/rigidbody.h"
 #include "support/test_world.h"
@@ -156,6 +157,51 @@ TEST(PhysicsScene, InterpolationSmoothsMotionBetweenSteps) {
         }
         EXPECT_NEAR(last, 1.0f, 0.03f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A lamp hangs a unit below a ball joint on the world, with a shade fixed to it: kicked, the lamp swings
+// within its cone and the shade keeps its place on it.
+TEST(PhysicsScene, JointsHoldBodiesOnTheirObjects) {
+    TestWorld world;
+    GameObject& lamp = world.InstantiateYaml(R"(
+name: Lamp
+components:
+  - Rigidbody: {}
+  - BoxCollider: {_size: [0.3, 0.3, 0.3]}
+  - BallJoint: {_anchor: [0, 1, 0], _coneAngle: 30}
+)");
+    auto& lampBody = *lamp.GetComponent<Rigidbody>();
+    ASSERT_TRUE(lamp.GetComponent<BallJoint>()->IsHolding());
+    GameObject& shade = world.Create("Shade");
+    shade.GetTransform().SetPosition({0.5f, 0, 0});
+    shade.AddComponent<SphereCollider>().SetRadius(0.1f);
+    shade.AddComponent<Rigidbody>();
+    auto& fixed = shade.AddComponent<FixedJoint>();
+    fixed.SetIsEnabled(false);
+    fixed.SetConnectedBody(&lampBody);
+    fixed.SetIsEnabled(true);
+    ASSERT_TRUE(fixed.IsHolding());
+    lampBody.AddForce({3.5f, 0, 0}, ForceMode::VelocityChange);
+    float widest = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        world.Frame();
+        const Vector3 arm = lamp.GetTransform().Position() - Vector3(0, 1, 0);
+        EXPECT_NEAR(glm::length(arm), 1.0f, 0.05f);
+        widest =
+            std::max(widest, glm::degrees(std::acos(std::clamp(glm::normalize(arm).y * -1.0f, -1.0f, 1.0f))));
+        EXPECT_NEAR(
+            glm::distance(shade.GetTransform().Position(), lamp.GetTransform().TransformPoint({0.5f, 0, 0})),
+            0.0f, 0.02f);
+    }
+    EXPECT_GT(widest, 15.0f);
+    EXPECT_LT(widest, 34.0f);
+    // A joint on an object without a rigidbody holds nothing and says so.
+    world.ExpectError("a joint needs a rigidbody");
+    EXPECT_FALSE(world.Create("Loose").AddComponent<FixedJoint>().IsHolding());
 }
 
 }  // namespace
