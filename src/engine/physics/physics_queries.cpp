@@ -107,7 +107,7 @@ float PhysicsWorld::Impl::ClampDistance(const btVector3& origin, float distance)
 
 void PhysicsWorld::Impl::Candidates(const btVector3& min, const btVector3& max, QueryFilter filter) const {
     scratchSlots.clear();
-    if (filter.layers == 0) return;
+    if (filter.layers.bits == 0) return;
     static thread_local std::vector<const btCollisionObject*> objects;
     objects.clear();
     CandidateCollector collector;
@@ -115,7 +115,7 @@ void PhysicsWorld::Impl::Candidates(const btVector3& min, const btVector3& max, 
     const_cast<btDbvtBroadphase&>(broadphase).aabbTest(min, max, collector);
     auto consider = [&](uint32_t slot) {
         const ColliderRecord* c = colliders.AtSlot(slot);
-        if (!c || !c->desc.enabled || !((filter.layers >> c->desc.layer) & 1u)) return;
+        if (!c || !c->desc.enabled || !filter.layers.Contains(c->desc.layer)) return;
         if (c->desc.trigger && filter.triggers == QueryTriggers::Ignore) return;
         scratchSlots.push_back(slot);
     };
@@ -152,7 +152,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
                                                  QueryFilter filter) const {
     std::vector<RaycastHit> hits;
     if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance) || !(maxDistance > 0)) return hits;
-    if (glm::dot(direction, direction) <= 0 || filter.layers == 0) return hits;
+    if (glm::dot(direction, direction) <= 0 || filter.layers.bits == 0) return hits;
     const Impl& impl = *_impl;
     const btVector3 from = ToBt(origin);
     const btVector3 unit = ToBt(glm::normalize(direction));
@@ -214,7 +214,7 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius,
     if (!Finite(origin) || !Finite(direction) || !(std::isfinite(radius) && radius > 0)) return std::nullopt;
     if (std::isnan(maxDistance) || !(maxDistance > 0) || glm::dot(direction, direction) <= 0)
         return std::nullopt;
-    if (filter.layers == 0) return std::nullopt;
+    if (filter.layers.bits == 0) return std::nullopt;
     const Impl& impl = *_impl;
     const btVector3 from = ToBt(origin);
     const float length = impl.ClampDistance(from, maxDistance);

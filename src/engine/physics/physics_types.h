@@ -10,6 +10,7 @@
 
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
+#include "engine/object/layer_mask.h"
 
 namespace engine {
 
@@ -28,8 +29,6 @@ using ColliderId = PhysicsHandle<struct ColliderTag>;
 using JointId = PhysicsHandle<struct JointTag>;
 
 inline constexpr int kLayerCount = 32;
-using LayerMask = uint32_t;  // bit n is layer n
-inline constexpr LayerMask kAllLayers = 0xffffffffu;
 
 enum class BodyType { Static, Kinematic, Dynamic };
 // Continuous detection sweeps a fast body so that it cannot pass through thin colliders in one step.
@@ -135,7 +134,7 @@ struct RaycastHit {
 };
 
 struct QueryFilter {
-    LayerMask layers = kAllLayers;
+    LayerMask layers;  // every layer
     QueryTriggers triggers = QueryTriggers::Ignore;
 };
 

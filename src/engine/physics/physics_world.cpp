@@ -101,7 +101,7 @@ void InstallCallbacks() {
 
 PhysicsWorld::Impl::Impl() {
     InstallCallbacks();
-    layerRows.fill(kAllLayers);
+    layerRows.fill(0xffffffffu);
     filter.impl = this;
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setGravity(ToBt(gravity));
@@ -114,7 +114,7 @@ PhysicsWorld::Impl::~Impl() {
     for (int i = objects.size() - 1; i >= 0; --i) world.removeCollisionObject(objects[i]);
 }
 
-bool PhysicsWorld::Impl::Meets(LayerMask a, LayerMask b) const {
+bool PhysicsWorld::Impl::Meets(uint32_t a, uint32_t b) const {
     for (int layer = 0; a; ++layer, a >>= 1) {
         if ((a & 1u) && (layerRows[layer] & b)) return true;
     }
@@ -841,7 +841,7 @@ void PhysicsWorld::SetLayersMeet(int a, int b, bool meet) {
 
 LayerMask PhysicsWorld::LayerMaskFor(int layer) const {
     CheckLayer(layer);
-    return _impl->layerRows[layer];
+    return LayerMask{_impl->layerRows[layer]};
 }
 
 Vector3 PhysicsWorld::Gravity() const { return _impl->gravity; }

@@ -75,12 +75,12 @@ struct ColliderRecord {
 };
 
 struct BodyRecord {
-    BodyDesc desc;         // desc.position and desc.rotation hold the current pose
-    Pose previous;         // before the last step
-    Pose settled;          // after the last step or teleport
-    btTransform written;   // what Bullet was last given, so an unmoved body keeps its exact pose
-    bool moved = false;    // a static body moved by code meets static colliders
-    LayerMask layers = 0;  // of its solid colliders
+    BodyDesc desc;        // desc.position and desc.rotation hold the current pose
+    Pose previous;        // before the last step
+    Pose settled;         // after the last step or teleport
+    btTransform written;  // what Bullet was last given, so an unmoved body keeps its exact pose
+    bool moved = false;   // a static body moved by code meets static colliders
+    uint32_t layers = 0;  // bits of its solid colliders' layers
     Vector3 velocityBeforeStep{0.0f};
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> rigid;
@@ -100,7 +100,7 @@ struct JointRecord {
 // What the broadphase filter knows of one Bullet object.
 struct ObjectInfo {
     uint32_t body = 0;
-    LayerMask layers = 0;
+    uint32_t layers = 0;
     bool moving = false;
 };
 
@@ -147,7 +147,7 @@ struct PhysicsWorld::Impl {
     SlotTable<BodyRecord, BodyId> bodies;
     SlotTable<ColliderRecord, ColliderId> colliders;
     SlotTable<JointRecord, JointId> joints;
-    std::array<LayerMask, kLayerCount> layerRows;
+    std::array<uint32_t, kLayerCount> layerRows;  // bit b of row a: a meets b
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     uint32_t nextSerial = 1;
     bool stepping = false;
@@ -165,7 +165,7 @@ struct PhysicsWorld::Impl {
     BodyId BodyIdAt(uint32_t slot) const { return slot ? bodies.HandleAt(slot) : BodyId{}; }
     std::string NameFor(const ColliderRecord& c) const;
 
-    bool Meets(LayerMask a, LayerMask b) const;
+    bool Meets(uint32_t a, uint32_t b) const;
     ObjectInfo Describe(const btCollisionObject& object) const;
     uint32_t ColliderOfPoint(const btManifoldPoint& point, int side, const btCollisionObject& object) const;
     void RebuildBody(BodyRecord& body);

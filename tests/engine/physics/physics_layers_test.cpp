@@ -23,7 +23,7 @@ TEST(PhysicsLayers, MatrixDecidesWhoMeets) {
         PhysicsWorld world;
         world.SetLayersMeet(c.off.first, c.off.second, false);
         EXPECT_FALSE(world.LayersMeet(c.off.second, c.off.first));
-        EXPECT_EQ((world.LayerMaskFor(c.off.first) >> c.off.second) & 1u, 0u);
+        EXPECT_FALSE(world.LayerMaskFor(c.off.first).Contains(c.off.second));
         ColliderDesc floor = BoxCollider({10, 1, 10}, {0, -0.5f, 0}, 1);
         floor.layer = c.floor;
         world.CreateCollider(floor);

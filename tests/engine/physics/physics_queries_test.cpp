@@ -38,11 +38,7 @@ protected:
         world.CreateCollider(mesh);
     }
 
-    static LayerMask Layers(std::initializer_list<int> layers) {
-        LayerMask mask = 0;
-        for (int layer : layers) mask |= 1u << layer;
-        return mask;
-    }
+    static LayerMask Layers(std::initializer_list<int> layers) { return LayerMask::Of(layers); }
 
     LogWatch log;
     PhysicsWorld world;
@@ -61,11 +57,11 @@ TEST_F(PhysicsQueries, RaycastFindsTheNearestThatTheFilterSees) {
         float distance;
     } cases[] = {
         {"everything", kForward, kUnlimited, {}, 2, 4.5f},
-        {"triggers too", kForward, kUnlimited, {kAllLayers, QueryTriggers::Hit}, 3, 1.5f},
+        {"triggers too", kForward, kUnlimited, {LayerMask{}, QueryTriggers::Hit}, 3, 1.5f},
         {"past the wall", kForward, kUnlimited, {Layers({3, 4})}, 4, 7.5f},
         {"mesh only", kForward, 1000.0f, {Layers({4})}, 5, 12.0f},
         {"too short", kForward, 4.4f, {}, 0, 0},
-        {"empty mask", kForward, kUnlimited, {0}, 0, 0},
+        {"empty mask", kForward, kUnlimited, {LayerMask{0}}, 0, 0},
         {"no direction", Vector3(0.0f), kUnlimited, {}, 0, 0},
         {"down", kDown * 3.0f, kUnlimited, {}, 1, 0.5f},
         {"away", kBack, kUnlimited, {}, 0, 0},
@@ -87,11 +83,11 @@ TEST_F(PhysicsQueries, RaycastFindsTheNearestThatTheFilterSees) {
 }
 
 TEST_F(PhysicsQueries, RaycastAllListsEachColliderNearestFirst) {
-    const auto hits = world.RaycastAll({0, 0.5f, 0}, kForward, kUnlimited, {kAllLayers, QueryTriggers::Hit});
+    const auto hits = world.RaycastAll({0, 0.5f, 0}, kForward, kUnlimited, {LayerMask{}, QueryTriggers::Hit});
     std::vector<uint64_t> ids;
     for (const RaycastHit& hit : hits) ids.push_back(hit.userId);
     EXPECT_EQ(ids, (std::vector<uint64_t>{3, 2, 4, 5}));
-    EXPECT_TRUE(world.RaycastAll({0, 0.5f, 0}, kForward, kUnlimited, {0}).empty());
+    EXPECT_TRUE(world.RaycastAll({0, 0.5f, 0}, kForward, kUnlimited, {LayerMask{0}}).empty());
     // A ray from far outside everything still reaches in.
     const auto far = world.RaycastAll({0, 0.5f, -1e6f}, kForward);
     ASSERT_FALSE(far.empty());
@@ -105,11 +101,15 @@ TEST_F(PhysicsQueries, OverlapSphereAndSphereCast) {
         QueryFilter filter;
         std::vector<uint64_t> expected;  // in creation order
     } overlaps[] = {
-        {{0, 0.5f, 4.2f}, 0.4f, {}, {2}},    {{0, 0.2f, 4.2f}, 0.4f, {}, {1, 2}},
-        {{0, 0.5f, 2}, 0.1f, {}, {}},        {{0, 0.5f, 2}, 0.1f, {kAllLayers, QueryTriggers::Hit}, {3}},
-        {{0, 0.5f, 8.7f}, 0.3f, {}, {4}},    {{0.5f, 0.5f, 12.2f}, 0.3f, {}, {5}},
-        {{0.5f, 0.5f, 12.4f}, 0.3f, {}, {}}, {{0, 0.2f, 4.2f}, 0.4f, {Layers({1})}, {2}},
-        {{0, 0.2f, 4.2f}, 0.4f, {0}, {}},
+        {{0, 0.5f, 4.2f}, 0.4f, {}, {2}},
+        {{0, 0.2f, 4.2f}, 0.4f, {}, {1, 2}},
+        {{0, 0.5f, 2}, 0.1f, {}, {}},
+        {{0, 0.5f, 2}, 0.1f, {LayerMask{}, QueryTriggers::Hit}, {3}},
+        {{0, 0.5f, 8.7f}, 0.3f, {}, {4}},
+        {{0.5f, 0.5f, 12.2f}, 0.3f, {}, {5}},
+        {{0.5f, 0.5f, 12.4f}, 0.3f, {}, {}},
+        {{0, 0.2f, 4.2f}, 0.4f, {Layers({1})}, {2}},
+        {{0, 0.2f, 4.2f}, 0.4f, {LayerMask{0}}, {}},
     };
     for (const auto& c : overlaps) {
         SCOPED_TRACE(fmt::format("{} {} {} r {}", c.center.x, c.center.y, c.center.z, c.radius));
@@ -130,7 +130,7 @@ TEST_F(PhysicsQueries, OverlapSphereAndSphereCast) {
     EXPECT_NEAR(cast->point.z, 4.5f, 1e-2f);
     EXPECT_FALSE(world.SphereCast({0, 0.5f, 0}, 0.25f, kForward, 0.0f));
     EXPECT_FALSE(world.SphereCast({0, 0.5f, 0}, 0.25f, Vector3(0.0f)));
-    EXPECT_FALSE(world.SphereCast({0, 0.5f, 0}, 0.25f, kForward, kUnlimited, {0}));
+    EXPECT_FALSE(world.SphereCast({0, 0.5f, 0}, 0.25f, kForward, kUnlimited, {LayerMask{0}}));
     EXPECT_FALSE(world.SphereCast({0, 0.5f, 0}, 0.25f, kForward, 4.0f));
     EXPECT_TRUE(log.errors.empty());
 }
