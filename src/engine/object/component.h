@@ -94,6 +94,7 @@ private:
     friend class Content;
     friend class GameObject;
     friend class Lifecycle;
+    friend class PhysicsService;
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
