@@ -1,6 +1,6 @@
 #include "effects/tweens/restartable_scale_tween.h"
 
-#include "engine/math/curve_serializer.h"
+#include "engine/reflect/math_serializers.h"
 #include "engine/object/ref_serializer.h"
 #include "engine/time/clock.h"
 

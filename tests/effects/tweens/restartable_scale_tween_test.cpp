@@ -56,7 +56,7 @@ TEST(RestartableScaleTween, StartsOnEnableWhenAsked) {
     world.LoadScene(R"(
 objects:
   - name: Icon
-    components: [{RestartableScaleTween: {StartOnEnable: true, Curve: [[0, 0.5], [1, 0.5]]}}]
+    components: [{RestartableScaleTween: {StartOnEnable: true, Curve: {constant: [0, 1, 0.5]}}}]
 )");
     Transform& icon = world->FindObject("Icon")->GetTransform();
     EXPECT_EQ(icon.LocalScale(), Vector3(0.5f));
