@@ -1,12 +1,12 @@
 #include "core/services/transform_cache_controller.h"
 
-#include "core/services/scene_instance.h"
+#include "core/utilities/scene_singleton.h"
 #include "engine/object/ref_serializer.h"
 
 DESCRIBE(TransformCacheController, engine::Component) {}
 
 TransformCacheController* TransformCacheController::Instance() {
-    return FindSceneInstance<TransformCacheController>();
+    return FindSceneSingleton<TransformCacheController>();
 }
 
 void TransformCacheController::Register(const std::string& id, engine::Transform* transform) {

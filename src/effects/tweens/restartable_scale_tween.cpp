@@ -1,7 +1,7 @@
 #include "effects/tweens/restartable_scale_tween.h"
 
-#include "engine/reflect/math_serializers.h"
 #include "engine/object/ref_serializer.h"
+#include "engine/reflect/math_serializers.h"
 #include "engine/time/clock.h"
 
 DESCRIBE(RestartableScaleTween, engine::Component) {
