@@ -1,0 +1,127 @@
+#include "engine/render/material.h"
+
+namespace engine {
+namespace {
+
+std::optional<std::string> TextureOfScaleOffset(const std::string& name) {
+    if (name.size() > 3 && name.ends_with("_ST")) return name.substr(0, name.size() - 3);
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Material::SetColor(const std::string& name, const Color& value) {
+    SetVector(name, Vector4(value.r, value.g, value.b, value.a));
+}
+
+Color Material::GetColor(const std::string& name) const {
+    const Vector4 v = GetVector(name);
+    return {v.x, v.y, v.z, v.w};
+}
+
+void Material::SetFloat(const std::string& name, float value) {
+    if (!name.empty()) _floats[name] = value;
+}
+
+float Material::GetFloat(const std::string& name) const {
+    if (const auto it = _floats.find(name); it != _floats.end()) return it->second;
+    if (const auto it = _ints.find(name); it != _ints.end()) return float(it->second);
+    if (_shader) {
+        if (const auto it = _shader->Defaults().find(name); it != _shader->Defaults().end())
+            return it->second[0];
+    }
+    return 0.0f;
+}
+
+void Material::SetInt(const std::string& name, int value) {
+    if (!name.empty()) _ints[name] = value;
+}
+
+int Material::GetInt(const std::string& name) const {
+    if (const auto it = _ints.find(name); it != _ints.end()) return it->second;
+    return static_cast<int>(GetFloat(name));
+}
+
+void Material::SetVector(const std::string& name, const Vector4& value) {
+    if (name.empty()) return;
+    if (const auto texture = TextureOfScaleOffset(name)) {
+        _textures[*texture].scaleOffset = value;
+        return;
+    }
+    _vectors[name] = value;
+}
+
+Vector4 Material::GetVector(const std::string& name) const {
+    if (const auto it = _vectors.find(name); it != _vectors.end()) return it->second;
+    if (const auto texture = TextureOfScaleOffset(name)) {
+        if (const auto it = _textures.find(*texture); it != _textures.end()) return it->second.scaleOffset;
+        return {1.0f, 1.0f, 0.0f, 0.0f};
+    }
+    if (_shader) {
+        if (const auto it = _shader->Defaults().find(name); it != _shader->Defaults().end()) {
+            Vector4 v(0.0f);
+            for (size_t i = 0; i < it->second.size() && i < 4; ++i) v[int(i)] = it->second[i];
+            return v;
+        }
+    }
+    return Vector4(0.0f);
+}
+
+void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> texture) {
+    if (!name.empty()) _textures[name].texture = std::move(texture);
+}
+
+std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const {
+    if (const auto it = _textures.find(name); it != _textures.end()) return it->second.texture;
+    return nullptr;
+}
+
+void Material::SetTextureScale(const std::string& name, Vector2 scale) {
+    if (name.empty()) return;
+    auto& st = _textures[name].scaleOffset;
+    st.x = scale.x, st.y = scale.y;
+}
+
+void Material::SetTextureOffset(const std::string& name, Vector2 offset) {
+    if (name.empty()) return;
+    auto& st = _textures[name].scaleOffset;
+    st.z = offset.x, st.w = offset.y;
+}
+
+bool Material::HasProperty(const std::string& name) const {
+    return _vectors.contains(name) || _floats.contains(name) || _ints.contains(name) ||
+           _textures.contains(name) || (_shader && _shader->Defaults().contains(name));
+}
+
+void Material::EnableKeyword(const std::string& keyword) {
+    if (!keyword.empty()) _keywords.insert(keyword);
+}
+
+void Material::DisableKeyword(const std::string& keyword) { _keywords.erase(keyword); }
+
+int Material::RenderQueue() const {
+    if (_queue >= 0) return _queue;
+    return _shader ? _shader->Queue() : kQueueOpaque;
+}
+
+int Material::BlendSource() const {
+    if (_blendSource >= 0) return _blendSource;
+    return _shader ? _shader->BlendSource() : kBlendOne;
+}
+
+int Material::BlendDestination() const {
+    if (_blendDestination >= 0) return _blendDestination;
+    return _shader ? _shader->BlendDestination() : kBlendZero;
+}
+
+CullMode Material::Cull() const {
+    if (_cull) return *_cull;
+    return _shader ? _shader->Cull() : CullMode::Back;
+}
+
+bool Material::ZWrite() const {
+    if (_zwrite) return *_zwrite;
+    return _shader ? _shader->ZWrite() : true;
+}
+
+}  // namespace engine
