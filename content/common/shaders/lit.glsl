@@ -50,7 +50,8 @@ uniform vec4 u_ambientGround;
 uniform vec4 u_fogColor;
 uniform vec4 u_fogParams;  // density, start, end
 uniform int u_fogMode;  // 0 none, 1 linear, 2 exp, 3 exp2
-uniform vec4 u_shadowParams;  // strength (0 when this item receives none), softness in texels, texel size
+// Strength (0 when this item receives none), softness in texels, texel size, map depth per world unit.
+uniform vec4 u_shadowParams;
 
 uniform sampler2D _MainTex;
 uniform sampler2DShadow _ShadowMap;
@@ -73,7 +74,7 @@ float Lit(vec3 n, vec3 l) {
     vec3 p = v_shadow.xyz / v_shadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(n, l), 0.0, 1.0);
-    float bias = 0.0006 + 0.002 * slope;
+    float bias = (0.02 + 0.06 * slope) * u_shadowParams.w;  // world units, as map depth
     vec2 step = vec2(max(u_shadowParams.y, 0.5) * 0.5 * u_shadowParams.z);
     float sum = 0.0;
     for (int x = -2; x <= 2; ++x) {

@@ -33,7 +33,7 @@ void main() {
     vec3 ray = normalize(far.xyz / far.w - near.xyz / near.w);
     float y = ray.y;
     vec3 color = y >= 0.0 ? mix(u_skyHorizon.rgb, u_skyTop.rgb, pow(y, 0.7))
-                          : mix(u_skyHorizon.rgb, u_skyBottom.rgb, pow(-y, 0.5));
+                          : mix(u_skyHorizon.rgb, u_skyBottom.rgb, smoothstep(0.0, 0.5, -y));
     fragColor = vec4(color, 1.0);
 }
 #endif

@@ -38,7 +38,7 @@ struct DirectionalLight {
     float intensity = 1.0f;
     float shadowStrength = 0.6f;   // 0 no shadow, 1 only ambient in the shadow
     float shadowSoftness = 1.0f;   // filter radius in shadow-map texels
-    float shadowDistance = 60.0f;  // shadows fall only within this distance of the camera
+    float shadowDistance = 30.0f;  // shadows fall only within this distance of the camera
 };
 
 struct DrawItem {

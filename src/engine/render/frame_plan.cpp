@@ -122,6 +122,7 @@ void PlanShadows(const CameraFrame& camera, CameraPlan& plan, const std::vector<
     const Matrix4 lightProjection = glm::orthoLH_NO(lo.x - margin, hi.x + margin, lo.y - margin,
                                                     hi.y + margin, lo.z - margin, hi.z + margin);
     plan.shadows = true;
+    plan.shadowDepthRange = (hi.z - lo.z) + 2 * margin;
     plan.lightViewProjection = lightProjection * lightView;
     plan.shadowCasters = GroupOpaque(casters);
     for (Batch& b : plan.shadowCasters) b.receiveShadows = false;

@@ -30,6 +30,7 @@ struct CameraPlan {
     Vector3 position{0.0f};
     bool shadows = false;
     Matrix4 lightViewProjection{1.0f};
+    float shadowDepthRange = 1.0f;  // world units from the light's near plane to its far plane
     std::vector<Batch> shadowCasters;
     std::vector<Batch> batches;  // in draw order: queue, then opaque near first, transparent far first
 };

@@ -343,8 +343,9 @@ void GlRenderer::SetFrameUniforms(const GlProgram& program, const Pass& pass, bo
     }
     mat("u_shadowMatrix", pass.plan->lightViewProjection);
     const bool shadows = pass.plan->shadows && receiveShadows && !pass.shadowPass;
-    vec("u_shadowParams", {shadows ? std::clamp(light.shadowStrength, 0.0f, 1.0f) : 0.0f,
-                           std::max(light.shadowSoftness, 0.0f), 1.0f / float(kShadowMapSize), 0.0f});
+    vec("u_shadowParams",
+        {shadows ? std::clamp(light.shadowStrength, 0.0f, 1.0f) : 0.0f, std::max(light.shadowSoftness, 0.0f),
+         1.0f / float(kShadowMapSize), 1.0f / std::max(pass.plan->shadowDepthRange, 1e-3f)});
 }
 
 void GlRenderer::BindMaterial(const GlProgram& program, const Material& material) {
