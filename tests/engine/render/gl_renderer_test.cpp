@@ -211,6 +211,79 @@ TEST_F(GlTest, CamerasDrawByDepthAndOverlayLast) {
     EXPECT_TRUE(log.errors.empty());
 }
 
+TEST_F(GlTest, DistanceFieldTextHasFaceOutlineAndShadow) {
+    LogWatch log;
+    // A disc of radius 8 atlas pixels at (16, 16); the atlas holds 0.5 + distance / (2 * spread).
+    const float spread = 4.0f;
+    auto atlas = std::make_shared<Texture2D>(32, 32, TextureFormat::R8);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const float inside = 8.0f - glm::distance(Vector2(x + 0.5f, y + 0.5f), Vector2(16.0f));
+            const float v = std::clamp(0.5f + inside / (2 * spread), 0.0f, 1.0f);
+            atlas->SetPixel(x, y, {v, v, v, 1.0f});
+        }
+    }
+    // Five window pixels to an atlas pixel: atlas (ax, ay) shows at window (10 + 5 ax, 80 + 5 ay).
+    const Mesh quad = Primitives::Quad({160.0f, 160.0f});
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+    const struct {
+        const char* what;
+        float outline;
+        Vector2 shadowOffset;
+        Vector2 atlasPoint;
+        Color seen;
+    } cases[] = {
+        {"face at the centre", 0.0f, {0, 0}, {16, 16}, red},
+        {"just inside the edge", 0.0f, {0, 0}, {16, 22.5f}, red},
+        {"just outside the edge", 0.0f, {0, 0}, {16, 25.5f}, kBlack},
+        {"outline outside the edge", 3.0f, {0, 0}, {16, 26}, green},
+        {"beyond the outline", 3.0f, {0, 0}, {16, 29}, kBlack},
+        {"shadow cast to the right", 0.0f, {5, 0}, {26, 16}, blue},
+        {"no shadow to the left", 0.0f, {5, 0}, {6, 16}, kBlack},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Material text(LoadShader("text"));
+        text.SetMainTexture(atlas);
+        text.SetFloat("_Spread", spread);
+        text.SetColor("_FaceColor", red);
+        text.SetColor("_OutlineColor", green);
+        text.SetFloat("_OutlineWidth", c.outline);
+        text.SetColor("_ShadowColor", blue);
+        text.SetVector("_ShadowOffset", {c.shadowOffset.x, c.shadowOffset.y, 0, 0});
+        CameraFrame camera = CameraAt(kZero3);
+        camera.clear = ClearMode::SolidColor;
+        Frame frame{{camera}};
+        frame.overlay.push_back({&quad, &text, 0, Placed({90.0f, 160.0f, 0.0f})});
+        renderer->Render(frame);
+        const Vector2 at = Vector2(10.0f, 80.0f) + c.atlasPoint * 5.0f;
+        ExpectNear(renderer->ReadPixels().Pixel(int(at.x), int(at.y)), c.seen, 0.05f);
+    }
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(GlTest, LinesAndSpritesBlendOverTheScene) {
+    LogWatch log;
+    const Mesh quad = Primitives::Quad({100.0f, 100.0f});
+    Material glass(LoadShader("sprite"));
+    glass.SetMainColor({1.0f, 1.0f, 1.0f, 0.5f});
+    CameraFrame camera = CameraAt({0.0f, 0.0f, -5.0f});
+    camera.clear = ClearMode::SolidColor;
+    camera.items.push_back({&quad, &glass});
+    // Across the middle of the view, at the depth of the quad.
+    camera.lines.push_back({{-10.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 1.0f}});
+    const FrameStats stats = renderer->Render({{camera}});
+    const Image image = renderer->ReadPixels();
+    ExpectNear(image.Pixel(image.width / 2, image.height / 4), {0.5f, 0.5f, 0.5f}, 0.01f);
+    bool redRow = false;
+    for (int y = image.height / 2 - 2; y <= image.height / 2 + 2; ++y) {
+        redRow = redRow || image.Pixel(image.width / 4, y) == Color{1.0f, 0.0f, 0.0f, 1.0f};
+    }
+    EXPECT_TRUE(redRow);
+    EXPECT_EQ(stats.drawCalls, 2);  // the blended quad casts no shadow; the lines are one call
+    EXPECT_TRUE(log.errors.empty());
+}
+
 TEST_F(GlTest, ScreenshotWritesTheTopRowFirst) {
     LogWatch log;
     Image image{
