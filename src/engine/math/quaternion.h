@@ -11,4 +11,11 @@ using Quaternion = glm::quat;  // glm::quat(w, x, y, z)
 
 inline const Quaternion kIdentity{1.0f, 0.0f, 0.0f, 0.0f};
 
+Quaternion Euler(const Vector3& degrees);
+Vector3 EulerAngles(const Quaternion& rotation);
+Quaternion AngleAxis(float degrees, const Vector3& axis);
+Quaternion LookRotation(const Vector3& forward, const Vector3& up = kUp);
+Quaternion Inverse(const Quaternion& rotation);
+Vector3 Rotate(const Quaternion& rotation, const Vector3& vector);
+
 }  // namespace engine

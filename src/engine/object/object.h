@@ -8,6 +8,8 @@ namespace engine {
 
 class TypeInfo;
 class World;
+template <class T>
+class Type;
 
 // An index into the world's object table and the generation of its slot; {0, 0} is none.
 struct ObjectId {
@@ -25,9 +27,11 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
+    static void Describe(Type<Object>& type);
+
     ObjectId Id() const { return _id; }
     // The described type; set when the world registers the object.
-    const TypeInfo& Type() const { return *_type; }
+    const TypeInfo& GetType() const { return *_type; }
     // Where the object is, for logs: "Root/Child/Name" or the asset's content path.
     virtual std::string Path() const = 0;
     // True from the call to Destroy until the memory is released at the frame's end.

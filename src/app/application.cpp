@@ -1,0 +1,145 @@
+#include "app/application.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/content/content.h"
+#include "engine/device/paths.h"
+#include "engine/input/input_script.h"
+#include "engine/log/log.h"
+#include "engine/object/world.h"
+#include "engine/storage/preference_store.h"
+
+namespace app {
+namespace {
+
+volatile std::sig_atomic_t g_terminate = 0;
+
+struct Options {
+    std::string game;
+    std::string content;
+    std::string saveDir;
+    uint64_t seed = 1;
+    std::string size = "540x960";
+    bool headless = false;
+    int frames = 600;
+    std::string input;
+    std::string screenshot;
+    bool trace = false;
+    bool check = false;
+    bool types = false;
+};
+
+int PrintTypes() {
+    for (const engine::TypeInfo* type : engine::TypeRegistry::All()) {
+        fmt::print("{}{}{}\n", type->Name(), type->Base() ? " : " + type->Base()->Name() : "",
+                   type->IsAbstract() ? " (abstract)" : "");
+        for (const engine::FieldInfo& field : type->Fields())
+            fmt::print("  {}: {}\n", field.name, field.typeName);
+        for (const engine::OperationInfo& operation : type->Operations()) {
+            fmt::print("  {}({})\n", operation.name,
+                       operation.argument == engine::ValueKind::None ? "" : operation.argumentTypeName);
+        }
+    }
+    return 0;
+}
+
+int Check(const std::string& content) {
+    engine::World world({.contentRoot = content});
+    const auto errors = world.GetContent().CheckAll();
+    for (const auto& error : errors) fmt::print(stderr, "error: {}: {}\n", error.where, error.message);
+    if (errors.empty()) fmt::print(stderr, "info: the content has no errors\n");
+    return errors.empty() ? 0 : 1;
+}
+
+int Play(const Options& options) {
+    int width = 540;
+    int height = 960;
+    if (std::sscanf(options.size.c_str(), "%dx%d", &width, &height) != 2 || width < 64 || height < 64) {
+        fmt::print(stderr, "error: --size takes WIDTHxHEIGHT, as 540x960\n");
+        return 2;
+    }
+    engine::InputScript script;
+    if (!options.input.empty()) {
+        try {
+            script = engine::InputScript::Load(options.input);
+        } catch (const std::exception& e) {
+            fmt::print(stderr, "error: {}\n", e.what());
+            return 2;
+        }
+    }
+    if (!options.headless) {
+        fmt::print(stderr, "error: this build draws nothing yet; run with --headless\n");
+        return 2;
+    }
+    engine::World world({.contentRoot = options.content,
+                         .game = options.game,
+                         .seed = options.seed,
+                         .screenWidth = width,
+                         .screenHeight = height});
+    const std::string saves =
+        options.saveDir.empty() ? engine::UserDataFolder(options.game) : options.saveDir;
+    std::filesystem::create_directories(saves);
+    engine::PreferenceStore store;
+    store.Open((std::filesystem::path(saves) / "preferences.txt").string());
+    world.SetPreferences(&store);
+
+    const int errorsBefore = engine::Log::ErrorCount();
+    world.LoadScene(0);
+    const bool contentBroken = engine::Log::ErrorCount() > errorsBefore;
+    for (int frame = 1; frame <= options.frames && !world.QuitRequested() && !g_terminate; ++frame) {
+        script.Feed(static_cast<uint64_t>(frame), world.GetInput());
+        world.Frame(1.0f / 60.0f);
+        store.EndFrame();
+    }
+    world.Shutdown();
+    store.Close();
+    if (contentBroken) return 1;
+    return world.CaughtFailures() > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int Run(int argc, char** argv) {
+    Options options;
+    CLI::App cli{"qel: a one-finger game of seven mini-games"};
+    cli.add_option("game", options.game, "the game to play");
+    cli.add_option("--content", options.content, "the content folder");
+    cli.add_option("--save-dir", options.saveDir, "where saves live (default: the user's data folder)");
+    cli.add_option("--seed", options.seed, "the random seed");
+    cli.add_option("--size", options.size, "the window's size, WIDTHxHEIGHT");
+    cli.add_flag("--headless", options.headless, "run without a window, at 1/60 s a frame");
+    cli.add_option("--frames", options.frames, "how many frames a headless run lasts");
+    cli.add_option("--input", options.input, "a file of input events");
+    cli.add_option("--screenshot", options.screenshot, "draw the last frame into this PNG");
+    cli.add_flag("--trace", options.trace, "print each change of game state");
+    cli.add_flag("--check", options.check, "load every content file and print each error");
+    cli.add_flag("--types", options.types, "list every type with its fields and operations");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e) == 0 ? 0 : 2;
+    }
+    std::signal(SIGTERM, [](int) { g_terminate = 1; });
+    if (options.types) return PrintTypes();
+    if (options.check) return Check(options.content);
+    if (options.game.empty()) options.game = "zorbel";
+    engine::World probe({.contentRoot = options.content});
+    const auto games = probe.GetContent().Games();
+    if (std::find(games.begin(), games.end(), options.game) == games.end()) {
+        fmt::print(stderr, "error: there is no game \"{}\"; the games are: {}\n", options.game,
+                   fmt::join(games, ", "));
+        return 2;
+    }
+    try {
+        return Play(options);
+    } catch (const std::exception& e) {
+        fmt::print(stderr, "error: {}\n", e.what());
+        return 1;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,101 @@
+// The content folder: build lists, scenes, templates and assets by path, loaded once and shared.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/load_context.h"
+#include "engine/reflect/type.h"
+
+namespace engine {
+
+class GameObject;
+class Object;
+class Scene;
+class TypeInfo;
+class World;
+
+// What a game ships: content/GAME/build.yaml.
+struct BuildInfo {
+    std::string game;  // the folder name
+    std::string name;  // shown to players
+    std::string version;
+    std::vector<std::string> scenes;  // content paths; the first is the boot scene
+};
+
+// Layers, tags and which layers meet: content/project.yaml.
+struct ProjectSettings {
+    std::vector<std::string> layers = std::vector<std::string>(32);
+    std::vector<std::string> tags;
+    uint32_t collisionMatrix[32];  // bit j of row i: layers i and j meet
+    ProjectSettings();
+    int LayerIndex(std::string_view name) const;  // -1 when unknown
+};
+
+// Loads a file that is not YAML (a picture, a sound, a model) into an asset.
+using FileLoader = Object* (*)(World& world, const std::string& path, const std::string& file);
+void RegisterFileLoader(std::string extension, FileLoader loader);
+
+class Content {
+public:
+    Content(World& world, std::string root);
+    ~Content();
+
+    const std::string& Root() const { return _root; }
+    // The file behind a content path; throws for a path that would leave the content folder.
+    std::string FileOf(std::string_view path) const;
+    bool Exists(std::string_view path) const;
+    std::string ReadText(std::string_view path) const;
+    // The content paths of every file in a folder, sorted.
+    std::vector<std::string> ListFolder(std::string_view folder) const;
+
+    const ProjectSettings& Project() const { return _project; }
+    BuildInfo Build(std::string_view game) const;
+    std::vector<std::string> Games() const;
+
+    // A template's root, kept as a prototype; null (with errors) when it cannot be loaded.
+    GameObject* Template(std::string_view path, LoadContext* outer = nullptr);
+    // An asset of type `wanted` (or a subclass); null (with errors) when it cannot be loaded.
+    Object* Asset(std::string_view path, const TypeInfo& wanted, LoadContext* outer = nullptr);
+    template <class T>
+    T* Load(std::string_view path) {
+        return dynamic_cast<T*>(Asset(path, TypeOf<T>()));
+    }
+
+    // Builds a scene file's objects into `scene` (no callbacks yet); errors are collected.
+    std::vector<GameObject*> BuildScene(std::string_view path, Scene& scene,
+                                        std::vector<ContentError>& errors);
+    // Reads one object entry (and its children) under `parent`; used by scenes and templates.
+    GameObject* ReadObject(const ContentNode& node, Scene* scene, GameObject* parent, bool prototype,
+                           LoadContext& context);
+
+    // Loads every file of the content and returns every error.
+    std::vector<ContentError> CheckAll();
+    // Errors met while loading templates and assets on demand, for the caller to report.
+    std::vector<ContentError> TakeErrors();
+
+private:
+    void LoadProject();
+    void ApplyObjectEntry(GameObject& object, const ContentNode& node, bool isTemplateInstance,
+                          bool prototype, LoadContext& context);
+    void ReadComponentEntry(GameObject& object, const ContentNode& entry, bool overriding,
+                            LoadContext& context);
+    ContentNode ParseFile(std::string_view path) const;
+    Object* LoadDataAsset(const std::string& path, const ContentNode& node, LoadContext& context);
+
+    World& _world;
+    std::string _root;
+    ProjectSettings _project;
+    std::map<std::string, Object*, std::less<>> _assets;
+    std::map<std::string, GameObject*, std::less<>> _templates;
+    std::vector<std::string> _loading;  // templates being read, for cycles
+    std::vector<ContentError> _errors;
+};
+
+// Runs the authoring commands of every component and asset loaded, as if their result had been saved.
+void RunAuthorCommands(World& world, const std::vector<GameObject*>& roots);
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/object/component.h"
+
+#include "engine/log/log.h"
+#include "engine/object/callback_list.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "engine/time/routine_scheduler.h"
+
+namespace engine {
+
+DESCRIBE(Component, Object) { type.SetKind(TypeInfo::Kind::Component); }
+
+Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+const std::string& Component::Name() const { return _gameObject->Name(); }
+
+std::string Component::Path() const { return _gameObject->Path() + ":" + GetType().Name(); }
+
+void Component::SetIsEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    World::Current().ComponentEnabledChanged(*this);
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && _enabledCalled && _gameObject->ActiveInHierarchy();
+}
+
+// The base versions run once per type: they tell the world the type does not need them.
+void Component::Tick() { World::Current().CallbackUnused(*this, kTickCallback); }
+void Component::LateTick() { World::Current().CallbackUnused(*this, kLateTickCallback); }
+void Component::PhysicsTick() { World::Current().CallbackUnused(*this, kPhysicsTickCallback); }
+void Component::EndOfFrame() { World::Current().CallbackUnused(*this, kEndOfFrameCallback); }
+
+RoutineHandle Component::StartRoutine(std::string name, Routine routine) {
+    return World::Current().Routines().Start(*this, std::move(name), std::move(routine));
+}
+
+void Component::StopRoutine(std::string_view name) { World::Current().Routines().Stop(*this, name); }
+void Component::StopRoutine(RoutineHandle handle) { World::Current().Routines().Stop(handle); }
+void Component::StopAllRoutines() { World::Current().Routines().StopAll(*this); }
+bool Component::IsRoutineRunning(std::string_view name) const {
+    return World::Current().Routines().IsRunning(*this, name);
+}
+
+void Component::CallLater(std::string name, float seconds, std::function<void()> call) {
+    World::Current().AddDelayedCall(*this, std::move(name), seconds, 0.0f, std::move(call));
+}
+
+void Component::CallRepeating(std::string name, float seconds, float interval, std::function<void()> call) {
+    World::Current().AddDelayedCall(*this, std::move(name), seconds, interval > 0.0f ? interval : 0.0001f,
+                                    std::move(call));
+}
+
+void Component::CancelCalls(std::string_view name) { World::Current().CancelDelayedCalls(*this, name); }
+void Component::CancelAllCalls() { World::Current().CancelDelayedCalls(*this, {}, true); }
+bool Component::IsCallPending(std::string_view name) const {
+    return World::Current().HasDelayedCall(*this, name);
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+// Ref<T>: the only way to hold an object, component or asset across calls.
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <type_traits>
+#include <vector>
+
+#include "engine/object/object.h"
+
+namespace engine {
+
+// Using an empty or dangling Ref throws this; the engine catches it at the callback boundary.
+class EmptyReference : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// The world's table of live objects: a slot per object with a generation, checked on every use.
+class ObjectTable {
+public:
+    ObjectTable();
+    ObjectId Add(std::unique_ptr<Object> object);
+    // Releases the object's memory; its Refs turn false.
+    void Release(ObjectId id);
+    Object* Find(ObjectId id) const {
+        if (id.index == 0 || id.index >= _slots.size()) return nullptr;
+        const Slot& slot = _slots[id.index];
+        return slot.generation == id.generation ? slot.object.get() : nullptr;
+    }
+    size_t LiveCount() const { return _live; }
+
+private:
+    struct Slot {
+        std::unique_ptr<Object> object;
+        uint32_t generation = 1;
+        uint32_t nextFree = 0;
+    };
+    std::vector<Slot> _slots;
+    uint32_t _freeHead = 0;
+    size_t _live = 0;
+};
+
+namespace detail {
+inline ObjectTable* g_objects = nullptr;  // the current world's table
+[[noreturn]] void ThrowEmptyReference();
+}  // namespace detail
+
+inline Object* FindObject(ObjectId id) { return detail::g_objects ? detail::g_objects->Find(id) : nullptr; }
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}                                       // NOLINT(google-explicit-constructor)
+    Ref(T* object) : _id(object ? object->Id() : ObjectId{}) {}  // NOLINT(google-explicit-constructor)
+    Ref(T& object) : _id(object.Id()) {}                         // NOLINT(google-explicit-constructor)
+    template <class U>
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : _id(other.Id()) {}  // NOLINT(google-explicit-constructor)
+
+    // The object, or null once it is gone.
+    T* Get() const { return static_cast<T*>(FindObject(_id)); }
+    T* operator->() const { return &Checked(); }
+    T& operator*() const { return Checked(); }
+    explicit operator bool() const { return FindObject(_id) != nullptr; }
+
+    ObjectId Id() const { return _id; }
+    void Reset() { _id = {}; }
+
+    // A destroyed target compares equal to none.
+    friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
+    friend bool operator==(const Ref& a, std::nullptr_t) { return !a; }
+    friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
+
+    template <class U>
+    Ref<U> As() const {
+        return Ref<U>(dynamic_cast<U*>(Get()));
+    }
+
+private:
+    T& Checked() const {
+        T* object = Get();
+        if (!object) detail::ThrowEmptyReference();
+        return *object;
+    }
+    ObjectId _id;
+};
+
+}  // namespace engine
+
+template <class T>
+struct std::hash<engine::Ref<T>> {
+    size_t operator()(const engine::Ref<T>& ref) const noexcept {
+        return std::hash<uint64_t>()((uint64_t(ref.Id().index) << 32) | ref.Id().generation);
+    }
+};

@@ -1,0 +1,736 @@
+#include "engine/object/world.h"
+
+#include "engine/content/content.h"
+#include "engine/input/input.h"
+#include "engine/log/log.h"
+#include "engine/math/random.h"
+#include "engine/object/asset.h"
+#include "engine/object/callback_list.h"
+#include "engine/time/routine_scheduler.h"
+
+namespace engine {
+namespace {
+
+World* g_current = nullptr;
+
+std::vector<WorldServiceFactory>& ServiceFactories() {
+    static std::vector<WorldServiceFactory> factories;
+    return factories;
+}
+
+std::string DefaultContentRoot() {
+    if (const char* root = std::getenv("QEL_CONTENT")) return root;
+    return std::string(QEL_SOURCE_DIR) + "/content";
+}
+
+constexpr uint32_t kAllCallbacks[kCallbackKinds] = {kTickCallback, kLateTickCallback, kPhysicsTickCallback,
+                                                    kEndOfFrameCallback};
+
+}  // namespace
+
+void RegisterWorldService(WorldServiceFactory factory) { ServiceFactories().push_back(factory); }
+
+World::World(WorldOptions options) : _options(std::move(options)) {
+    if (_options.contentRoot.empty()) _options.contentRoot = DefaultContentRoot();
+    _previous = g_current;
+    MakeCurrent();
+    _input = std::make_unique<Input>();
+    _input->SetScreenSize(_options.screenWidth, _options.screenHeight);
+    _random = std::make_unique<Random>(_options.seed);
+    _routines = std::make_unique<RoutineScheduler>(*this);
+    for (int i = 0; i < kCallbackKinds; ++i) _callbacks.push_back(std::make_unique<CallbackList>());
+    _content = std::make_unique<Content>(*this, _options.contentRoot);
+    _activeScene = &CreateScene("Untitled");
+    _persistentScene = &CreateScene("KeptAcrossLoads");
+    _persistentScene->_persistent = true;
+    for (WorldServiceFactory factory : ServiceFactories()) _services.push_back(factory(*this));
+    std::stable_sort(_services.begin(), _services.end(),
+                     [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
+}
+
+World::~World() {
+    MakeCurrent();
+    Shutdown();
+    _services.clear();
+    _routines.reset();
+    _content.reset();
+    g_current = _previous;
+    detail::g_objects = g_current ? &g_current->_objects : nullptr;
+}
+
+World& World::Current() {
+    if (!g_current) throw std::logic_error("there is no current world");
+    return *g_current;
+}
+
+World* World::CurrentOrNull() { return g_current; }
+
+void World::MakeCurrent() {
+    g_current = this;
+    detail::g_objects = &_objects;
+}
+
+void World::ReportFailure(const Object* context, const std::string& what) {
+    ++_caughtFailures;
+    Log::Exception(what, context);
+}
+
+// ---------------------------------------------------------------- building
+
+ObjectId World::Register(std::unique_ptr<Object> object, const TypeInfo& type) {
+    object->_type = &type;
+    Object* raw = object.get();
+    const ObjectId id = _objects.Add(std::move(object));
+    raw->_id = id;
+    return id;
+}
+
+GameObject& World::BuildObject(std::string name, Scene* scene, Transform* parent, bool prototype) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject());
+    GameObject& object = *owned;
+    Register(std::move(owned), TypeOf<GameObject>());
+    object._name = std::move(name);
+    object._prototype = prototype;
+    object._scene = parent ? parent->GetGameObject()._scene : (prototype ? nullptr : scene);
+    Component& transform = BuildComponent(object, TypeOf<Transform>());
+    object._transform = static_cast<Transform*>(&transform);
+    if (parent) {
+        object._transform->_parent = parent;
+        parent->_children.push_back(object._transform);
+    } else if (object._scene) {
+        object._scene->_roots.push_back(&object);
+    }
+    return object;
+}
+
+Component& World::BuildComponent(GameObject& object, const TypeInfo& type) {
+    if (type.GetKind() != TypeInfo::Kind::Component || type.IsAbstract()) {
+        throw std::invalid_argument(fmt::format("{} is not a component that can be added", type.Name()));
+    }
+    auto* raw = static_cast<Component*>(static_cast<Object*>(type.CreateRaw()));
+    Register(std::unique_ptr<Object>(raw), type);
+    raw->_gameObject = &object;
+    raw->_order = NextOrder();
+    object._components.push_back(raw);
+    if (!object._prototype) IndexComponent(*raw);
+    return *raw;
+}
+
+void World::IndexComponent(Component& component) { _byType[&component.GetType()].push_back(&component); }
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+    GameObject& object = BuildObject(std::move(name), _activeScene, parent, false);
+    return object;
+}
+
+Component& World::AddComponent(GameObject& object, const TypeInfo& type) {
+    if (type.IsA(TypeOf<Transform>())) throw std::invalid_argument("an object has exactly one transform");
+    Component& component = BuildComponent(object, type);
+    if (!object._prototype && object.ActiveInHierarchy()) {
+        RunCreated(component);
+        if (component._enabled && !component.IsDestroying()) RunEnabled(component);
+    }
+    return component;
+}
+
+void World::Awaken(const std::vector<GameObject*>& roots) {
+    std::vector<Component*> components;
+    for (GameObject* root : roots) CollectSubtree(*root, components, true);
+    std::stable_sort(components.begin(), components.end(), [](const Component* a, const Component* b) {
+        return a->GetType().Priority() < b->GetType().Priority();
+    });
+    std::vector<Ref<Component>> refs(components.begin(), components.end());
+    for (const Ref<Component>& ref : refs) {
+        Component* component = ref.Get();
+        if (!component || component->IsDestroying() || !component->GetGameObject().ActiveInHierarchy())
+            continue;
+        RunCreated(*component);
+        if (component->_enabled && !component->IsDestroying() &&
+            component->GetGameObject().ActiveInHierarchy()) {
+            RunEnabled(*component);
+        }
+    }
+}
+
+namespace {
+
+struct CopiedPair {
+    const Component* original;
+    Component* copy;
+};
+
+}  // namespace
+
+static GameObject& CopyTree(World& world, const GameObject& original, Scene* scene, Transform* parent,
+                            bool prototype, CopyContext& context, std::vector<CopiedPair>& pairs) {
+    GameObject& copy = world.BuildObject(original.Name(), scene, parent, prototype);
+    copy.SetLayer(original.Layer());
+    copy.SetTag(original.Tag());
+    context.Map(original, copy);
+    context.Map(original.GetTransform(), copy.GetTransform());
+    Transform& transform = copy.GetTransform();
+    transform.SetLocalPosition(original.GetTransform().LocalPosition());
+    transform.SetLocalRotation(original.GetTransform().LocalRotation());
+    transform.SetLocalScale(original.GetTransform().LocalScale());
+    for (Component* component : original.Components()) {
+        if (component == &original.GetTransform() || component->IsDestroying()) continue;
+        Component& made = world.BuildComponent(copy, component->GetType());
+        context.Map(*component, made);
+        pairs.push_back({component, &made});
+    }
+    for (Transform* child : original.GetTransform().Children()) {
+        if (child->GetGameObject().IsDestroying()) continue;
+        CopyTree(world, child->GetGameObject(), scene, &transform, prototype, context, pairs);
+    }
+    return copy;
+}
+
+GameObject& World::CopyObject(const GameObject& original, Scene* scene, Transform* parent, bool prototype) {
+    CopyContext context;
+    std::vector<CopiedPair> pairs;
+    GameObject& copy = CopyTree(*this, original, scene, parent, prototype, context, pairs);
+    // No callback runs until the whole copy is made and its references point into it.
+    for (const CopiedPair& pair : pairs) {
+        pair.copy->_enabled = pair.original->_enabled;
+        pair.original->GetType().CopyFields(pair.copy, pair.original, context);
+    }
+    CopyActiveFlags(original, copy);
+    return copy;
+}
+
+void World::CopyActiveFlags(const GameObject& original, GameObject& copy) {
+    copy._activeSelf = original._activeSelf;
+    const auto& from = original.GetTransform().Children();
+    const auto& to = copy.GetTransform().Children();
+    size_t j = 0;
+    for (Transform* child : from) {
+        if (child->GetGameObject().IsDestroying()) continue;
+        if (j < to.size()) CopyActiveFlags(child->GetGameObject(), to[j++]->GetGameObject());
+    }
+}
+
+GameObject& World::Instantiate(const GameObject& original, Transform* parent, bool keepWorldPlacement) {
+    GameObject& copy = CopyObject(original, _activeScene, parent, false);
+    if (keepWorldPlacement && parent) {
+        copy.GetTransform().SetPositionAndRotation(original.GetTransform().Position(),
+                                                   original.GetTransform().Rotation());
+    }
+    if (copy.ActiveInHierarchy()) Awaken({&copy});
+    return copy;
+}
+
+GameObject& World::Instantiate(const GameObject& original, const Vector3& position,
+                               const Quaternion& rotation, Transform* parent) {
+    GameObject& copy = CopyObject(original, _activeScene, parent, false);
+    copy.GetTransform().SetPositionAndRotation(position, rotation);
+    if (copy.ActiveInHierarchy()) Awaken({&copy});
+    return copy;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void World::RunCreated(Component& component) {
+    if (component._created) return;
+    component._created = true;
+    Guard(&component, [&] { component.Created(); });
+}
+
+void World::RunEnabled(Component& component) {
+    if (component._enabledCalled) return;
+    component._enabledCalled = true;
+    const uint32_t unused = component.GetType().unusedCallbacks;
+    for (int i = 0; i < kCallbackKinds; ++i) {
+        if (unused & kAllCallbacks[i]) continue;
+        _callbacks[i]->Add(&component, component.GetType().Priority(), component._order);
+        component._callbacks |= kAllCallbacks[i];
+    }
+    if (!component._started && !component._startQueued) {
+        component._startQueued = true;
+        _startQueue.emplace_back(component);
+    }
+    Guard(&component, [&] { component.Enabled(); });
+}
+
+void World::RunDisabled(Component& component) {
+    if (!component._enabledCalled) return;
+    component._enabledCalled = false;
+    for (int i = 0; i < kCallbackKinds; ++i) {
+        if (component._callbacks & kAllCallbacks[i]) _callbacks[i]->Remove(&component);
+    }
+    component._callbacks = 0;
+    Guard(&component, [&] { component.Disabled(); });
+}
+
+void World::CallbackUnused(Component& component, uint32_t callback) {
+    component.GetType().unusedCallbacks |= callback;
+    for (int i = 0; i < kCallbackKinds; ++i) {
+        if (kAllCallbacks[i] == callback && (component._callbacks & callback)) {
+            _callbacks[i]->Remove(&component);
+            component._callbacks &= ~callback;
+        }
+    }
+}
+
+void World::CollectSubtree(GameObject& root, std::vector<Component*>& out, bool activeOnly) {
+    if (root.IsDestroying() || (activeOnly && !root._activeSelf)) return;
+    for (Component* component : root._components) {
+        if (!component->IsDestroying()) out.push_back(component);
+    }
+    for (Transform* child : root._transform->_children)
+        CollectSubtree(child->GetGameObject(), out, activeOnly);
+}
+
+void World::ActivationChanged(GameObject& object, bool wasActive) {
+    if (object._prototype) return;
+    const bool isActive = object.ActiveInHierarchy();
+    if (wasActive == isActive) return;
+    if (isActive) {
+        Awaken({&object});
+    } else {
+        Deactivated(object);
+    }
+}
+
+void World::Deactivated(GameObject& root) {
+    std::vector<Component*> components;
+    CollectSubtree(root, components, false);
+    std::vector<Ref<Component>> refs(components.begin(), components.end());
+    for (const Ref<Component>& ref : refs) {
+        if (Component* component = ref.Get()) {
+            _routines->StopAll(*component);
+            RunDisabled(*component);
+        }
+    }
+}
+
+void World::ComponentEnabledChanged(Component& component) {
+    GameObject& object = component.GetGameObject();
+    if (object._prototype || component.IsDestroying() || !object.ActiveInHierarchy()) return;
+    if (component._enabled) {
+        RunCreated(component);
+        if (component._enabled) RunEnabled(component);
+    } else {
+        RunDisabled(component);
+    }
+}
+
+void World::RunStarts() {
+    while (!_startQueue.empty()) {
+        std::vector<Ref<Component>> batch = std::move(_startQueue);
+        _startQueue.clear();
+        std::stable_sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+            const Component* x = a.Get();
+            const Component* y = b.Get();
+            return (x ? x->GetType().Priority() : 0) < (y ? y->GetType().Priority() : 0);
+        });
+        for (const Ref<Component>& ref : batch) {
+            Component* component = ref.Get();
+            if (!component) continue;
+            component->_startQueued = false;
+            if (component->_started || component->IsDestroying() || !component->_enabledCalled) continue;
+            component->_started = true;
+            Guard(component, [&] { component->Started(); });
+        }
+    }
+}
+
+void World::ParentChanged(GameObject& object, Transform* oldParent) {
+    Scene* scene = object._scene;
+    if (!oldParent && scene) std::erase(scene->_roots, &object);
+    Transform* parent = object._transform->_parent;
+    if (parent) {
+        object._scene = parent->GetGameObject()._scene;
+    } else if (scene && !object._prototype) {
+        scene->_roots.push_back(&object);
+    }
+}
+
+// ---------------------------------------------------------------- destroying
+
+void World::MarkDestroying(GameObject& object) {
+    object._destroying = true;
+    for (Component* component : object._components) component->_destroying = true;
+    for (Transform* child : object._transform->_children) MarkDestroying(child->GetGameObject());
+}
+
+void World::Destroy(Object* object) {
+    if (!object || object->IsDestroying()) return;
+    if (auto* component = dynamic_cast<Component*>(object)) {
+        if (component == &component->GetGameObject().GetTransform()) {
+            Log::Error("A transform cannot be destroyed alone; destroy its object", component);
+            return;
+        }
+        component->_destroying = true;
+    } else if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+        MarkDestroying(*gameObject);
+    } else {
+        object->_destroying = true;
+    }
+    _destroyQueue.push_back(object->Id());
+}
+
+void World::DestroyImmediate(Object* object) {
+    if (!object) return;
+    Destroy(object);
+    FlushDestroyed();
+}
+
+void World::FlushDestroyed() {
+    // Every disabled and destroyed callback runs before any memory is released.
+    std::vector<ObjectId> released;
+    while (!_destroyQueue.empty()) {
+        std::vector<ObjectId> batch = std::move(_destroyQueue);
+        _destroyQueue.clear();
+        for (ObjectId id : batch) {
+            Object* object = _objects.Find(id);
+            if (!object) continue;
+            std::vector<Component*> components;
+            if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+                CollectSubtree(*gameObject, components, false);
+                // CollectSubtree skips what is being destroyed: gather the doomed subtree itself.
+                components.clear();
+                std::vector<GameObject*> stack{gameObject};
+                while (!stack.empty()) {
+                    GameObject* at = stack.back();
+                    stack.pop_back();
+                    for (Component* c : at->_components) components.push_back(c);
+                    for (Transform* child : at->_transform->_children)
+                        stack.push_back(&child->GetGameObject());
+                }
+            } else if (auto* component = dynamic_cast<Component*>(object)) {
+                components.push_back(component);
+            }
+            for (Component* component : components) {
+                _routines->StopAll(*component);
+                RunDisabled(*component);
+            }
+            for (Component* component : components) {
+                if (component->_created) {
+                    component->_created = false;
+                    Guard(component, [&] { component->Destroyed(); });
+                }
+            }
+            released.push_back(id);
+        }
+    }
+    for (ObjectId id : released) {
+        Object* object = _objects.Find(id);
+        if (!object) continue;
+        if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+            Release(*gameObject);
+        } else if (auto* component = dynamic_cast<Component*>(object)) {
+            ReleaseComponent(*component);
+        } else {
+            for (auto& service : _services) service->Released(*object);
+            _objects.Release(id);
+        }
+    }
+}
+
+void World::ReleaseComponent(Component& component) {
+    GameObject& object = component.GetGameObject();
+    std::erase(object._components, &component);
+    auto& list = _byType[&component.GetType()];
+    std::erase(list, &component);
+    _routines->StopAll(component);
+    for (int i = 0; i < kCallbackKinds; ++i) {
+        if (component._callbacks & kAllCallbacks[i]) _callbacks[i]->Remove(&component);
+    }
+    for (auto& service : _services) service->Released(component);
+    _objects.Release(component.Id());
+}
+
+void World::Release(GameObject& object) {
+    // Children first, then the object's own components, then the object.
+    while (!object._transform->_children.empty()) {
+        Release(object._transform->_children.back()->GetGameObject());
+    }
+    Transform* parent = object._transform->_parent;
+    if (parent) {
+        std::erase(parent->_children, object._transform);
+    } else if (object._scene) {
+        std::erase(object._scene->_roots, &object);
+    }
+    while (!object._components.empty()) ReleaseComponent(*object._components.back());
+    for (auto& service : _services) service->Released(object);
+    _objects.Release(object.Id());
+}
+
+// ---------------------------------------------------------------- scenes
+
+Scene& World::CreateScene(std::string name) {
+    auto scene = std::make_unique<Scene>();
+    scene->_name = std::move(name);
+    Scene& made = *scene;
+    _scenes.push_back(std::move(scene));
+    return made;
+}
+
+std::vector<Scene*> World::Scenes() const {
+    std::vector<Scene*> scenes;
+    for (const auto& scene : _scenes) scenes.push_back(scene.get());
+    return scenes;
+}
+
+void World::MoveToScene(GameObject& root, Scene& scene) {
+    if (root._transform->_parent) root._transform->SetParent(nullptr);
+    if (root._scene) std::erase(root._scene->_roots, &root);
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* at = stack.back();
+        stack.pop_back();
+        at->_scene = &scene;
+        for (Transform* child : at->_transform->_children) stack.push_back(&child->GetGameObject());
+    }
+    scene._roots.push_back(&root);
+}
+
+void World::KeepAcrossLoads(GameObject& root) {
+    GameObject* top = &root.GetTransform().Root().GetGameObject();
+    MoveToScene(*top, *_persistentScene);
+}
+
+int World::BuildSceneCount() const { return static_cast<int>(_content->Build(_options.game).scenes.size()); }
+
+void World::UnloadScene(Scene& scene) {
+    for (GameObject* root : std::vector<GameObject*>(scene._roots)) Destroy(root);
+    scene._loaded = false;
+}
+
+Scene& World::LoadSceneFile(const std::string& path) {
+    Scene& scene = CreateScene(path);
+    std::vector<ContentError> errors;
+    const std::vector<GameObject*> roots = _content->BuildScene(path, scene, errors);
+    for (const ContentError& error : errors) Log::Error(fmt::format("{}: {}", error.where, error.message));
+    Scene* previous = _activeScene;
+    _activeScene = &scene;
+    Awaken(roots);
+    RunStarts();
+    (void)previous;
+    return scene;
+}
+
+Scene& World::LoadScene(int buildIndex) {
+    const BuildInfo build = _content->Build(_options.game);
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(build.scenes.size())) {
+        throw std::out_of_range(fmt::format("there is no build scene {}", buildIndex));
+    }
+    for (const auto& scene : _scenes) {
+        if (!scene->_persistent && scene->_loaded) UnloadScene(*scene);
+    }
+    FlushDestroyed();
+    std::erase_if(_scenes, [&](const std::unique_ptr<Scene>& scene) {
+        return !scene->_persistent && !scene->_loaded && scene->_roots.empty();
+    });
+    Scene& scene = LoadSceneFile(build.scenes[buildIndex]);
+    scene._buildIndex = buildIndex;
+    scene._name = build.scenes[buildIndex];
+    return scene;
+}
+
+std::shared_ptr<SceneLoad> World::LoadSceneAsync(int buildIndex) {
+    auto load = std::make_shared<SceneLoad>();
+    load->buildIndex = buildIndex;
+    load->progress = 0.9f;
+    _sceneLoads.push_back(load);
+    return load;
+}
+
+void World::ProcessSceneLoads() {
+    for (size_t i = 0; i < _sceneLoads.size(); ++i) {
+        std::shared_ptr<SceneLoad> load = _sceneLoads[i];
+        if (!load->allowActivation) continue;
+        _sceneLoads.erase(_sceneLoads.begin() + static_cast<long>(i));
+        LoadScene(load->buildIndex);
+        load->progress = 1.0f;
+        load->isDone = true;
+        return;  // one load a frame
+    }
+}
+
+// ---------------------------------------------------------------- searching
+
+template <class F>
+void World::ForEachActiveOfType(const TypeInfo& type, F&& visit) {
+    for (auto& [exact, list] : _byType) {
+        if (!exact->IsA(type)) continue;
+        for (Component* component : list) {
+            if (component->IsDestroying() || !component->GetGameObject().ActiveInHierarchy()) continue;
+            visit(component);
+        }
+    }
+}
+
+Component* World::FindFirst(const TypeInfo& type) {
+    Component* first = nullptr;
+    ForEachActiveOfType(type, [&](Component* component) {
+        if (!first || component->_order < first->_order) first = component;
+    });
+    return first;
+}
+
+std::vector<Component*> World::FindAll(const TypeInfo& type) {
+    std::vector<Component*> found;
+    ForEachActiveOfType(type, [&](Component* component) { found.push_back(component); });
+    std::sort(found.begin(), found.end(),
+              [](const Component* a, const Component* b) { return a->_order < b->_order; });
+    return found;
+}
+
+GameObject* World::FindObject(std::string_view name) {
+    GameObject* first = nullptr;
+    ForEachActiveOfType(TypeOf<Transform>(), [&](Component* component) {
+        if (component->GetGameObject().Name() == name &&
+            (!first || component->_order < first->GetTransform()._order)) {
+            first = &component->GetGameObject();
+        }
+    });
+    return first;
+}
+
+std::vector<GameObject*> World::FindObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> found;
+    for (Component* transform : FindAll(TypeOf<Transform>())) {
+        if (transform->GetGameObject().CompareTag(tag)) found.push_back(&transform->GetGameObject());
+    }
+    return found;
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::PhysicsSteps() {
+    Clock& clock = _clock;
+    clock._physicsAccumulator += clock._delta;
+    int steps = 0;
+    constexpr int kMaxStepsPerFrame = 8;
+    while (clock._physicsAccumulator >= clock._fixedStep && steps < kMaxStepsPerFrame) {
+        clock._physicsAccumulator -= clock._fixedStep;
+        ++steps;
+        clock._inPhysicsStep = true;
+        _callbacks[2]->ForEach(
+            [&](Component& component) { Guard(&component, [&] { component.PhysicsTick(); }); });
+        for (auto& service : _services) service->PhysicsStep(clock._fixedStep);
+        _routines->Resume(RoutineScheduler::Phase::PhysicsStep);
+        clock._inPhysicsStep = false;
+        RunStarts();
+    }
+    if (steps == kMaxStepsPerFrame) clock._physicsAccumulator = 0.0;
+}
+
+void World::Frame(float realDelta) {
+    MakeCurrent();
+    Clock& clock = _clock;
+    clock._realTime += realDelta;
+    clock._unscaledDelta = std::min(realDelta, Clock::kMaximumDelta);
+    clock._delta = clock._unscaledDelta * clock._scale;
+    clock._time += clock._delta;
+    clock._unscaledTime += clock._unscaledDelta;
+    ++clock._frame;
+
+    _input->BeginFrame(clock._unscaledDelta);
+    for (auto& service : _services) service->BeginFrame();
+    RunStarts();
+    PhysicsSteps();
+
+    _callbacks[0]->ForEach([&](Component& component) { Guard(&component, [&] { component.Tick(); }); });
+    _routines->Resume(RoutineScheduler::Phase::Frame);
+    ProcessDelayedCalls();
+    RunStarts();
+    _callbacks[1]->ForEach([&](Component& component) { Guard(&component, [&] { component.LateTick(); }); });
+    for (auto& service : _services) service->LateFrame();
+
+    _routines->Resume(RoutineScheduler::Phase::EndOfFrame);
+    _callbacks[3]->ForEach([&](Component& component) { Guard(&component, [&] { component.EndOfFrame(); }); });
+    FlushDestroyed();
+    for (auto& service : _services) service->EndFrame();
+    ProcessSceneLoads();
+}
+
+void World::SetApplicationPaused(bool paused) {
+    for (Component* component : FindAll(TypeOf<Component>())) {
+        Guard(component, [&] { component->ApplicationPaused(paused); });
+    }
+}
+
+void World::Shutdown() {
+    if (_shutDown) return;
+    _shutDown = true;
+    MakeCurrent();
+    // The quit notice reaches everyone before any disabled or destroyed callback.
+    for (Component* component : FindAll(TypeOf<Component>())) {
+        Guard(component, [&] { component->ApplicationQuitting(); });
+    }
+    for (const auto& scene : _scenes) {
+        for (GameObject* root : std::vector<GameObject*>(scene->_roots)) Destroy(root);
+    }
+    FlushDestroyed();
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void World::AddDelayedCall(Component& owner, std::string name, float seconds, float interval,
+                           std::function<void()> call) {
+    _delayedCalls.push_back({Ref<Component>(owner), std::move(name), _clock.PreciseNow() + seconds, interval,
+                             _clock.FrameCount(), std::move(call)});
+}
+
+void World::CancelDelayedCalls(const Component& owner, std::string_view name, bool all) {
+    for (DelayedCall& call : _delayedCalls) {
+        if (call.owner.Get() == &owner && (all || call.name == name)) call.cancelled = true;
+    }
+}
+
+bool World::HasDelayedCall(const Component& owner, std::string_view name) const {
+    return std::any_of(_delayedCalls.begin(), _delayedCalls.end(), [&](const DelayedCall& call) {
+        return !call.cancelled && call.owner.Get() == &owner && call.name == name;
+    });
+}
+
+void World::ProcessDelayedCalls() {
+    const size_t count = _delayedCalls.size();
+    for (size_t i = 0; i < count; ++i) {
+        DelayedCall& call = _delayedCalls[i];
+        Component* owner = call.owner.Get();
+        if (call.cancelled || !owner || owner->IsDestroying()) {
+            call.cancelled = true;
+            continue;
+        }
+        if (_clock.PreciseNow() < call.due || _clock.FrameCount() <= call.madeInFrame) continue;
+        std::function<void()> run = call.call;
+        if (call.interval > 0.0f) {
+            call.due += call.interval;
+        } else {
+            call.cancelled = true;
+        }
+        Guard(owner, run);
+    }
+    std::erase_if(_delayedCalls, [](const DelayedCall& call) { return call.cancelled; });
+}
+
+// ---------------------------------------------------------------- game-code helpers
+
+void Destroy(Object* object) { World::Current().Destroy(object); }
+
+GameObject& Instantiate(const GameObject& original, Transform* parent) {
+    return World::Current().Instantiate(original, parent);
+}
+
+GameObject& Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+    return World::Current().Instantiate(original, position, rotation, parent);
+}
+
+namespace Time {
+float Delta() { return World::Current().GetClock().Delta(); }
+float UnscaledDelta() { return World::Current().GetClock().UnscaledDelta(); }
+float Now() { return World::Current().GetClock().Now(); }
+float UnscaledNow() { return World::Current().GetClock().UnscaledNow(); }
+float RealNow() { return World::Current().GetClock().RealNow(); }
+float Scale() { return World::Current().GetClock().Scale(); }
+void SetScale(float scale) { World::Current().GetClock().SetScale(scale); }
+float FixedStep() { return World::Current().GetClock().FixedStep(); }
+void SetFixedStep(float step) { World::Current().GetClock().SetFixedStep(step); }
+uint64_t FrameCount() { return World::Current().GetClock().FrameCount(); }
+}  // namespace Time
+
+}  // namespace engine

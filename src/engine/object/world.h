@@ -1,0 +1,263 @@
+// The world: objects, scenes, clocks, the seeded random source, content and services. One is current.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/object/game_object.h"
+#include "engine/object/scene.h"
+#include "engine/object/world_service.h"
+#include "engine/time/clock.h"
+
+namespace engine {
+
+class Content;
+class Input;
+class Random;
+class RoutineScheduler;
+class CallbackList;
+class PreferenceStore;
+
+struct WorldOptions {
+    std::string contentRoot;  // empty: the project's content folder
+    std::string game;         // the game folder inside the content, for build scenes
+    uint64_t seed = 1;
+    int screenWidth = 540;
+    int screenHeight = 960;
+};
+
+// A scene being loaded in the background; it activates at a frame's end once allowed.
+struct SceneLoad {
+    float progress = 0.0f;  // 0.9 while activation is held back, 1 when done
+    bool allowActivation = true;
+    bool isDone = false;
+    int buildIndex = -1;
+};
+
+class World {
+public:
+    explicit World(WorldOptions options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* CurrentOrNull();
+    // Makes this world current (a new world is current from its construction).
+    void MakeCurrent();
+
+    const WorldOptions& Options() const { return _options; }
+    ObjectTable& Objects() { return _objects; }
+    Clock& GetClock() { return _clock; }
+    Input& GetInput() { return *_input; }
+    Content& GetContent() { return *_content; }
+    Random& GetRandom() { return *_random; }
+    PreferenceStore* Preferences() { return _preferences; }
+    void SetPreferences(PreferenceStore* store) { _preferences = store; }
+
+    // ---- objects
+    // A new active object in the active scene (or under `parent`).
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    // A deep copy of `original` (a template or a live object) with references inside it remapped.
+    // Created and enabled run before this returns; started runs before the copy's first tick.
+    GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr,
+                            bool keepWorldPlacement = false);
+    GameObject& Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                            Transform* parent = nullptr);
+    // Takes effect at the frame's end; twice is harmless. Objects, components and assets.
+    void Destroy(Object* object);
+    void DestroyImmediate(Object* object);
+    template <class T, class... A>
+    T& CreateAsset(A&&... arguments) {
+        auto asset = std::make_unique<T>(std::forward<A>(arguments)...);
+        T& made = *asset;
+        Register(std::move(asset), TypeOf<T>());
+        return made;
+    }
+    ObjectId Register(std::unique_ptr<Object> object, const TypeInfo& type);
+
+    // ---- scenes
+    Scene& ActiveScene() { return *_activeScene; }
+    void SetActiveScene(Scene& scene) { _activeScene = &scene; }
+    Scene& CreateScene(std::string name);
+    std::vector<Scene*> Scenes() const;
+    void MoveToScene(GameObject& root, Scene& scene);
+    // The object survives scene loads.
+    void KeepAcrossLoads(GameObject& root);
+    // Replaces the loaded scenes with build scene `index` of the game at this frame's end.
+    std::shared_ptr<SceneLoad> LoadSceneAsync(int buildIndex);
+    // Loads build scene `index` at once, in place of the loaded scenes.
+    Scene& LoadScene(int buildIndex);
+    // Builds a scene from content, runs its phases and returns it (also for tests).
+    Scene& LoadSceneFile(const std::string& path);
+    int BuildSceneCount() const;
+
+    // ---- searches: active objects only, skipping what is being destroyed
+    template <class T>
+    T* FindFirst();
+    template <class T>
+    std::vector<T*> FindAll();
+    Component* FindFirst(const TypeInfo& type);
+    std::vector<Component*> FindAll(const TypeInfo& type);
+    GameObject* FindObject(std::string_view name);
+    std::vector<GameObject*> FindObjectsWithTag(std::string_view tag);
+
+    // ---- the frame
+    // Runs one frame: starts, physics steps, ticks, routines, late ticks, end of frame.
+    void Frame(float realDelta);
+    // False while authoring commands run.
+    bool IsPlaying() const { return _playing; }
+    void SetPlaying(bool playing) { _playing = playing; }
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+    // Sends the quit notice to every component, then destroys everything.
+    void Shutdown();
+    // Focus lost or regained: pause callbacks and the store's flush.
+    void SetApplicationPaused(bool paused);
+    // How many failures the engine caught at its callback boundary.
+    int CaughtFailures() const { return _caughtFailures; }
+
+    // ---- per-world static state of a class (singleton caches, registries, static events)
+    template <class T>
+    T& Statics() {
+        auto& slot = _statics[std::type_index(typeid(T))];
+        if (!slot) slot = std::shared_ptr<void>(std::make_shared<T>());
+        return *static_cast<T*>(slot.get());
+    }
+
+    // ---- services
+    template <class S>
+    S* Service() {
+        for (auto& service : _services) {
+            if (auto* typed = dynamic_cast<S*>(service.get())) return typed;
+        }
+        return nullptr;
+    }
+
+    // ---- for the engine
+    RoutineScheduler& Routines() { return *_routines; }
+    void ReportFailure(const Object* context, const std::string& what);
+    // Runs a game callback, catching and logging its failure.
+    template <class F>
+    void Guard(const Object* context, F&& call) {
+        try {
+            call();
+        } catch (const std::exception& failure) {
+            ReportFailure(context, failure.what());
+        }
+    }
+    void ActivationChanged(GameObject& object, bool wasActive);
+    void ComponentEnabledChanged(Component& component);
+    void CallbackUnused(Component& component, uint32_t callback);
+    Component& AddComponent(GameObject& object, const TypeInfo& type);
+    void ParentChanged(GameObject& object, Transform* oldParent);
+    // A bare deep copy (no callbacks): the first phase of instantiating and of template instances.
+    GameObject& CopyObject(const GameObject& original, Scene* scene, Transform* parent, bool prototype);
+    void AddDelayedCall(Component& owner, std::string name, float seconds, float interval,
+                        std::function<void()> call);
+    void CancelDelayedCalls(const Component& owner, std::string_view name, bool all = false);
+    bool HasDelayedCall(const Component& owner, std::string_view name) const;
+    // Builds a bare object (no callbacks): the loader's and Instantiate's first phase.
+    GameObject& BuildObject(std::string name, Scene* scene, Transform* parent, bool prototype);
+    Component& BuildComponent(GameObject& object, const TypeInfo& type);
+    // Runs created and enabled for the subtree, then queues the starts: the loader's second phase.
+    void Awaken(const std::vector<GameObject*>& roots);
+    uint64_t NextOrder() { return ++_order; }
+    void RunAuthoringReset(Component& component) { component.AuthoringReset(); }
+
+private:
+    void RunStarts();
+    void PhysicsSteps();
+    void FlushDestroyed();
+    void ProcessSceneLoads();
+    void Release(GameObject& object);
+    void ReleaseComponent(Component& component);
+    void RunCreated(Component& component);
+    void RunEnabled(Component& component);
+    void RunDisabled(Component& component);
+    void CollectSubtree(GameObject& root, std::vector<Component*>& out, bool activeOnly);
+    void Deactivated(GameObject& root);
+    void IndexComponent(Component& component);
+    void MarkDestroying(GameObject& object);
+    void UnloadScene(Scene& scene);
+    void CopyActiveFlags(const GameObject& original, GameObject& copy);
+    void ProcessDelayedCalls();
+
+    struct DelayedCall {
+        Ref<Component> owner;
+        std::string name;
+        double due = 0.0;
+        float interval = 0.0f;
+        uint64_t madeInFrame = 0;
+        std::function<void()> call;
+        bool cancelled = false;
+    };
+    std::vector<DelayedCall> _delayedCalls;
+    template <class F>
+    void ForEachActiveOfType(const TypeInfo& type, F&& visit);
+
+    WorldOptions _options;
+    ObjectTable _objects;
+    Clock _clock;
+    std::unique_ptr<Input> _input;
+    std::unique_ptr<Content> _content;
+    std::unique_ptr<Random> _random;
+    std::unique_ptr<RoutineScheduler> _routines;
+    std::vector<std::unique_ptr<CallbackList>> _callbacks;  // by callback kind
+    std::vector<std::unique_ptr<WorldService>> _services;
+    PreferenceStore* _preferences = nullptr;
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    Scene* _activeScene = nullptr;
+    Scene* _persistentScene = nullptr;
+    std::vector<Ref<Component>> _startQueue;
+    std::vector<ObjectId> _destroyQueue;
+    std::vector<std::shared_ptr<SceneLoad>> _sceneLoads;
+    std::unordered_map<const TypeInfo*, std::vector<Component*>> _byType;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> _statics;
+    World* _previous = nullptr;
+    uint64_t _order = 0;
+    int _caughtFailures = 0;
+    bool _playing = true;
+    bool _quitRequested = false;
+    bool _shutDown = false;
+};
+
+template <class T>
+T* World::FindFirst() {
+    if constexpr (detail::Described<T>) {
+        return dynamic_cast<T*>(FindFirst(TypeOf<T>()));
+    } else {
+        return dynamic_cast<T*>(FindFirst(TypeOf<Component>()));
+    }
+}
+
+template <class T>
+std::vector<T*> World::FindAll() {
+    std::vector<T*> found;
+    const TypeInfo* type = &TypeOf<Component>();
+    if constexpr (detail::Described<T>) type = &TypeOf<T>();
+    for (Component* component : FindAll(*type)) {
+        if (T* typed = dynamic_cast<T*>(component)) found.push_back(typed);
+    }
+    return found;
+}
+
+// The current world's helpers for game code.
+template <class T>
+T* FindFirst() {
+    return World::Current().FindFirst<T>();
+}
+template <class T>
+std::vector<T*> FindAll() {
+    return World::Current().FindAll<T>();
+}
+void Destroy(Object* object);
+inline void Destroy(Object& object) { Destroy(&object); }
+GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+GameObject& Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+// Whole-file reads and crash-safe replacement, for files that must never be seen half written.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct FileContents {
+    std::optional<std::string> bytes;  // empty when the file could not be read
+    bool missing = false;              // true when it does not exist
+    std::string error;                 // why it could not be read, as the system says it
+};
+
+FileContents ReadWholeFile(const std::filesystem::path& path);
+
+// Replaces the file at `path` so that it always holds either the old or the new bytes: writes
+// "<path>.tmp", syncs it, reads it back and compares, renames it over `path`, then syncs the folder.
+// With a `backup`, the old file is kept there (by a hard link) just before the rename; a backup that
+// cannot be made leaves the previous one. Returns an empty string on success, else what failed; on
+// failure before the rename the old file is untouched.
+std::string ReplaceFileDurably(const std::filesystem::path& path, std::string_view bytes,
+                               const std::filesystem::path* backup);
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// The world's clocks: game time (scaled), real time, the frame count and the fixed physics step.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class Clock {
+public:
+    float Delta() const { return _inPhysicsStep ? _fixedStep * _scale : _delta; }
+    float UnscaledDelta() const { return _inPhysicsStep ? _fixedStep : _unscaledDelta; }
+    float Now() const { return static_cast<float>(_time); }
+    float UnscaledNow() const { return static_cast<float>(_unscaledTime); }
+    float RealNow() const { return static_cast<float>(_realTime); }
+    double PreciseNow() const { return _time; }
+    double PreciseUnscaledNow() const { return _unscaledTime; }
+    float Scale() const { return _scale; }
+    void SetScale(float scale) { _scale = scale < 0.0f ? 0.0f : scale; }
+    float FixedStep() const { return _fixedStep; }
+    void SetFixedStep(float step) { _fixedStep = step > 0.0001f ? step : 0.0001f; }
+    uint64_t FrameCount() const { return _frame; }
+    bool InPhysicsStep() const { return _inPhysicsStep; }
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int rate) { _targetFrameRate = rate; }
+    int VSyncCount() const { return _vSyncCount; }
+    void SetVSyncCount(int count) { _vSyncCount = count; }
+    // The longest frame the game clock accepts, so a stall does not teleport the game.
+    static constexpr float kMaximumDelta = 1.0f / 3.0f;
+
+private:
+    friend class World;
+    float _delta = 0.0f;
+    float _unscaledDelta = 0.0f;
+    double _time = 0.0;
+    double _unscaledTime = 0.0;
+    double _realTime = 0.0;
+    float _scale = 1.0f;
+    float _fixedStep = 0.02f;
+    double _physicsAccumulator = 0.0;
+    uint64_t _frame = 0;
+    bool _inPhysicsStep = false;
+    int _targetFrameRate = -1;
+    int _vSyncCount = 1;
+};
+
+// The current world's clock, for game code: Time::Delta().
+namespace Time {
+float Delta();
+float UnscaledDelta();
+float Now();
+float UnscaledNow();
+float RealNow();
+float Scale();
+void SetScale(float scale);
+float FixedStep();
+void SetFixedStep(float step);
+uint64_t FrameCount();
+}  // namespace Time
+
+}  // namespace engine

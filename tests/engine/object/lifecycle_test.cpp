@@ -1,0 +1,193 @@
+// The lifecycle, searches, activation and destruction, seen by components that record what happens.
+#include <gtest/gtest.h>
+
+#include "support/test_world.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+class ProbeEarly : public Component {
+public:
+    static void Describe(Type<ProbeEarly>& type);
+    int ticks = 0;
+    bool sawLateBeforeCreated = false;
+
+protected:
+    void Created() override;
+    void Started() override { Journal().push_back("early started"); }
+    void Tick() override { ++ticks; }
+};
+
+class ProbeLate : public Component {
+public:
+    static void Describe(Type<ProbeLate>& type);
+    bool created = false;
+
+protected:
+    void Created() override {
+        created = true;
+        Journal().push_back("late created");
+    }
+    void Enabled() override { Journal().push_back("late enabled"); }
+    void Started() override { Journal().push_back("late started"); }
+    void Disabled() override { Journal().push_back("late disabled"); }
+    void Destroyed() override { Journal().push_back("late destroyed"); }
+};
+
+void ProbeEarly::Created() {
+    Journal().push_back("early created");
+    // Components whose creation has not run yet are already found.
+    ProbeLate* late = FindFirst<ProbeLate>();
+    sawLateBeforeCreated = late && !late->created;
+}
+
+DESCRIBE(ProbeEarly, Component) { PRIORITY(-10); }
+DESCRIBE(ProbeLate, Component) { PRIORITY(10); }
+
+// Makes and destroys objects from inside its tick, and fails on request in each callback.
+class ProbeChurn : public Component {
+public:
+    static void Describe(Type<ProbeChurn>& type);
+    std::string failIn;
+    int ticks = 0;
+    bool spawnOnTick = false;
+    Ref<GameObject> victim;
+
+protected:
+    void Created() override { Fail("Created"); }
+    void Enabled() override { Fail("Enabled"); }
+    void Started() override { Fail("Started"); }
+    void Tick() override {
+        ++ticks;
+        Fail("Tick");
+        if (spawnOnTick) {
+            World::Current().CreateObject("Spawned").AddComponent<ProbeChurn>();
+            if (victim) Destroy(victim.Get());
+        }
+    }
+    void LateTick() override { Fail("LateTick"); }
+    void PhysicsTick() override { Fail("PhysicsTick"); }
+    void Disabled() override { Fail("Disabled"); }
+    void Destroyed() override { Fail("Destroyed"); }
+
+private:
+    void Fail(const char* where) {
+        if (failIn != where || std::exchange(failed, true)) return;
+        throw std::runtime_error(std::string("boom in ") + where);
+    }
+    bool failed = false;
+};
+
+DESCRIBE(ProbeChurn, Component) {}
+
+}  // namespace
+
+TEST(Lifecycle, LoadsInPhasesInPriorityOrder) {
+    Journal().clear();
+    TestWorld world;
+    world.LoadScene(R"(
+objects:
+  - name: A
+    components: [ProbeLate]
+  - name: B
+    components: [ProbeEarly]
+)");
+    const std::vector<std::string> expected = {"early created", "late created", "late enabled",
+                                               "early started", "late started"};
+    EXPECT_EQ(Journal(), expected);
+    auto* early = FindFirst<ProbeEarly>();
+    ASSERT_NE(early, nullptr);
+    EXPECT_TRUE(early->sawLateBeforeCreated);
+    EXPECT_EQ(early->ticks, 0);
+    world.RunFrames(3);
+    EXPECT_EQ(early->ticks, 3);
+}
+
+TEST(Lifecycle, ActivationRunsCallbacksBeforeReturning) {
+    Journal().clear();
+    TestWorld world;
+    GameObject& parent = world.Create("Parent");
+    parent.SetActive(false);
+    GameObject& child = world.Create("Child", &parent);
+    child.AddComponent<ProbeLate>();
+    EXPECT_TRUE(Journal().empty()) << "nothing runs under an inactive parent";
+    EXPECT_EQ(FindFirst<ProbeLate>(), nullptr) << "searches see active objects only";
+
+    parent.SetActive(true);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"late created", "late enabled"}));
+    world.Frame();
+    parent.SetActive(false);
+    parent.SetActive(true);
+    world.Frame();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"late created", "late enabled", "late started",
+                                                   "late disabled", "late enabled"}));
+    Ref<ProbeLate> late(FindFirst<ProbeLate>());
+    Destroy(parent);
+    EXPECT_TRUE(late) << "memory and Refs last until the frame's end";
+    EXPECT_EQ(FindFirst<ProbeLate>(), nullptr) << "but searches skip the doomed";
+    world.Frame();
+    EXPECT_EQ(Journal().back(), "late destroyed");
+    EXPECT_EQ(FindFirst<ProbeLate>(), nullptr);
+}
+
+TEST(Lifecycle, ObjectsMadeAndDestroyedWhileTheEngineWalksThem) {
+    TestWorld world;
+    auto& spawner = world.Spawn<ProbeChurn>("Spawner");
+    spawner.spawnOnTick = true;
+    auto& victim = world.Spawn<ProbeChurn>("Victim");
+    spawner.victim = &victim.GetGameObject();
+    Ref<ProbeChurn> victimRef(victim);
+    world.Frame();
+    EXPECT_FALSE(victimRef) << "destroyed at the frame's end";
+    world.RunFrames(6);
+    EXPECT_EQ(spawner.ticks, 7);
+    // One object made a frame; each ticks from the frame after it was made.
+    const auto all = World::Current().FindAll<ProbeChurn>();
+    ASSERT_EQ(all.size(), 8u);
+    EXPECT_EQ(all.back()->ticks, 0);
+    EXPECT_EQ(all[1]->ticks, 6);
+}
+
+TEST(Lifecycle, AFailureInAnyCallbackIsLoggedAndTheFrameGoesOn) {
+    for (const char* where :
+         {"Created", "Enabled", "Started", "Tick", "LateTick", "PhysicsTick", "Disabled", "Destroyed"}) {
+        SCOPED_TRACE(where);
+        TestWorld world;
+        world.ExpectError(std::string("boom in ") + where);
+        GameObject& object = world.Create("Failing");
+        object.SetActive(false);
+        object.AddComponent<ProbeChurn>().failIn = where;
+        auto& bystander = world.Spawn<ProbeEarly>("Bystander");
+        object.SetActive(true);
+        world.RunFrames(3);
+        Destroy(object);
+        world.Frame();
+        EXPECT_EQ(bystander.ticks, 4) << "the others still tick";
+        EXPECT_EQ(world->CaughtFailures(), 1);
+        EXPECT_TRUE(std::any_of(world.Log().begin(), world.Log().end(), [](const LogLine& line) {
+            return line.level == LogLevel::Exception && line.context == "Failing:ProbeChurn";
+        })) << "the failure names the object's path";
+    }
+}
+
+TEST(Lifecycle, RefsTurnFalseAndThrowWhenUsedEmpty) {
+    TestWorld world;
+    Ref<GameObject> ref(world.Create("Short-lived"));
+    EXPECT_TRUE(ref);
+    EXPECT_THROW(Ref<GameObject>()->Name(), EmptyReference);
+    Destroy(ref.Get());
+    EXPECT_TRUE(ref) << "until the frame's end";
+    world.Frame();
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(ref == nullptr);
+    EXPECT_THROW(ref->Name(), EmptyReference);
+    // A new object in the same slot does not revive the old Ref.
+    world.Create("Newcomer");
+    EXPECT_FALSE(ref);
+}
