@@ -165,6 +165,10 @@ FramePlan PlanFrame(const Frame& frame, Vector2Int windowSize, DrawFaultRecord& 
             const DrawItem& item = camera.items[i];
             if (!item.mesh) continue;
             worldBounds[i] = item.mesh->GetBounds().Transformed(item.world);
+            // A non-finite placement would spoil the shadow map's fit for every other item.
+            const Vector3 &c = worldBounds[i].center, &e = worldBounds[i].extents;
+            const bool finite = std::isfinite(c.x + c.y + c.z + e.x + e.y + e.z);
+            if (!finite) continue;
             const bool layerOn =
                 item.layer >= 0 && item.layer < 32 && ((camera.cullingMask >> item.layer) & 1u);
             visible[i] = layerOn && frustum.Intersects(worldBounds[i]);

@@ -284,6 +284,75 @@ TEST_F(GlTest, LinesAndSpritesBlendOverTheScene) {
     EXPECT_TRUE(log.errors.empty());
 }
 
+TEST_F(GlTest, EqualItemsDrawInOneCallAndEditsReupload) {
+    LogWatch log;
+    Mesh quad = Primitives::Quad({1.0f, 1.0f});
+    Material flat(LoadShader("unlit"));
+    CameraFrame camera = CameraAt({0.0f, 0.0f, -5.0f});
+    camera.clear = ClearMode::SolidColor;
+    camera.light.enabled = false;
+    camera.items.push_back({&quad, &flat, 0, Placed({-0.8f, 0.0f, 0.0f})});
+    camera.items.push_back({&quad, &flat, 0, Placed({0.8f, 0.0f, 0.0f})});
+    const Matrix4 viewProjection = ProjectionMatrix(camera, 180.0f / 320.0f) * ViewMatrix(camera);
+    const auto pixelOf = [&](Vector3 world) {
+        const Vector4 clip = viewProjection * Vector4(world, 1.0f);
+        return Vector2Int((Vector2(clip) / clip.w * 0.5f + 0.5f) * Vector2(180, 320));
+    };
+    const Vector2Int left = pixelOf({-0.8f, 0.0f, 0.0f}), right = pixelOf({0.8f, 0.0f, 0.0f});
+    EXPECT_EQ(renderer->Render({{camera}}).drawCalls, 1);
+    Image image = renderer->ReadPixels();
+    ExpectNear(image.Pixel(left.x, left.y), kWhite, 0.01f);
+    ExpectNear(image.Pixel(right.x, right.y), kWhite, 0.01f);
+    ExpectNear(Centre(image), kBlack, 0.01f);
+
+    // New vertex colours reach the screen on the next draw.
+    quad.SetColors(std::vector<Color>(4, Color{1.0f, 1.0f, 0.0f, 1.0f}));
+    renderer->Render({{camera}});
+    image = renderer->ReadPixels();
+    ExpectNear(image.Pixel(left.x, left.y), {1.0f, 1.0f, 0.0f}, 0.01f);
+    ExpectNear(image.Pixel(right.x, right.y), {1.0f, 1.0f, 0.0f}, 0.01f);
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(GlTest, TexturesSampleWithScaleOffsetWrapAndFilter) {
+    LogWatch log;
+    // Red on the left half, green on the right.
+    auto picture = std::make_shared<Texture2D>(2, 1);
+    picture->SetPixel(0, 0, {1, 0, 0, 1});
+    picture->SetPixel(1, 0, {0, 1, 0, 1});
+    picture->SetFilter(TextureFilter::Point);
+    // Two units across under an orthographic camera two units high: the sampled pixel, three quarters
+    // across the window, reads u = 0.64 before scale and offset.
+    const Mesh quad = Primitives::Quad({2.0f, 2.0f});
+    const struct {
+        const char* what;
+        Vector4 scaleOffset;
+        TextureWrap wrap;
+        Color seen;
+    } cases[] = {
+        {"as drawn", {1, 1, 0, 0}, TextureWrap::Repeat, {0, 1, 0, 1}},
+        {"shifted past the end, repeating", {1, 1, 0.4f, 0}, TextureWrap::Repeat, {1, 0, 0, 1}},
+        {"shifted past the end, clamped", {1, 1, 0.4f, 0}, TextureWrap::Clamp, {0, 1, 0, 1}},
+        {"scaled down", {0.5f, 1, 0, 0}, TextureWrap::Repeat, {1, 0, 0, 1}},
+        {"scaled and shifted", {0.5f, 1, 0.3f, 0}, TextureWrap::Repeat, {0, 1, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        picture->SetWrap(c.wrap);
+        Material m(LoadShader("unlit"));
+        m.SetMainTexture(picture);
+        m.SetVector("_MainTex_ST", c.scaleOffset);
+        CameraFrame camera = CameraAt({0.0f, 0.0f, -2.0f});
+        camera.orthographic = true;
+        camera.orthographicSize = 1.0f;
+        camera.items.push_back({&quad, &m});
+        renderer->Render({{camera}});
+        const Image image = renderer->ReadPixels();
+        ExpectNear(image.Pixel(image.width * 3 / 4, image.height / 2), c.seen, 0.01f);
+    }
+    EXPECT_TRUE(log.errors.empty());
+}
+
 TEST_F(GlTest, ScreenshotWritesTheTopRowFirst) {
     LogWatch log;
     Image image{

@@ -125,6 +125,14 @@ TEST(NullRenderer, ShadowMapCoversTheReceiversAndTheirCasters) {
         EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(Vector3(p) / p.w), Vector3(1.0f))))
             << corner.x << " " << corner.y << " " << corner.z;
     }
+    // An item placed at infinity is neither drawn nor allowed to stretch the shadow map.
+    Matrix4 lost = Placed({0, 0, 2});
+    lost[3].x = std::numeric_limits<float>::infinity();
+    camera.items.push_back({&s.cube, &s.opaque, 0, lost});
+    const FramePlan withLost = PlanFrame({{camera}}, {540, 960}, faults);
+    EXPECT_FALSE(withLost.stats.visible[0].back());
+    EXPECT_EQ(withLost.cameras[0].lightViewProjection, plan.lightViewProjection);
+
     camera.light.shadowStrength = 0.0f;
     EXPECT_FALSE(PlanFrame({{camera}}, {540, 960}, faults).cameras[0].shadows);
 }
