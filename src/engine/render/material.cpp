@@ -10,6 +10,8 @@ std::optional<std::string> TextureOfScaleOffset(const std::string& name) {
 
 }  // namespace
 
+DESCRIBE(Material, Asset) {}
+
 void Material::SetColor(const std::string& name, const Color& value) {
     SetVector(name, Vector4(value.r, value.g, value.b, value.a));
 }
@@ -20,45 +22,46 @@ Color Material::GetColor(const std::string& name) const {
 }
 
 void Material::SetFloat(const std::string& name, float value) {
-    if (!name.empty()) _floats[name] = value;
+    if (!name.empty()) _s.floats[name] = value;
 }
 
 float Material::GetFloat(const std::string& name) const {
-    if (const auto it = _floats.find(name); it != _floats.end()) return it->second;
-    if (const auto it = _ints.find(name); it != _ints.end()) return float(it->second);
-    if (_shader) {
-        if (const auto it = _shader->Defaults().find(name); it != _shader->Defaults().end())
+    if (const auto it = _s.floats.find(name); it != _s.floats.end()) return it->second;
+    if (const auto it = _s.ints.find(name); it != _s.ints.end()) return float(it->second);
+    if (_s.shader) {
+        if (const auto it = _s.shader->Defaults().find(name); it != _s.shader->Defaults().end())
             return it->second[0];
     }
     return 0.0f;
 }
 
 void Material::SetInt(const std::string& name, int value) {
-    if (!name.empty()) _ints[name] = value;
+    if (!name.empty()) _s.ints[name] = value;
 }
 
 int Material::GetInt(const std::string& name) const {
-    if (const auto it = _ints.find(name); it != _ints.end()) return it->second;
+    if (const auto it = _s.ints.find(name); it != _s.ints.end()) return it->second;
     return static_cast<int>(GetFloat(name));
 }
 
 void Material::SetVector(const std::string& name, const Vector4& value) {
     if (name.empty()) return;
     if (const auto texture = TextureOfScaleOffset(name)) {
-        _textures[*texture].scaleOffset = value;
+        _s.textures[*texture].scaleOffset = value;
         return;
     }
-    _vectors[name] = value;
+    _s.vectors[name] = value;
 }
 
 Vector4 Material::GetVector(const std::string& name) const {
-    if (const auto it = _vectors.find(name); it != _vectors.end()) return it->second;
+    if (const auto it = _s.vectors.find(name); it != _s.vectors.end()) return it->second;
     if (const auto texture = TextureOfScaleOffset(name)) {
-        if (const auto it = _textures.find(*texture); it != _textures.end()) return it->second.scaleOffset;
+        if (const auto it = _s.textures.find(*texture); it != _s.textures.end())
+            return it->second.scaleOffset;
         return {1.0f, 1.0f, 0.0f, 0.0f};
     }
-    if (_shader) {
-        if (const auto it = _shader->Defaults().find(name); it != _shader->Defaults().end()) {
+    if (_s.shader) {
+        if (const auto it = _s.shader->Defaults().find(name); it != _s.shader->Defaults().end()) {
             Vector4 v(0.0f);
             for (size_t i = 0; i < it->second.size() && i < 4; ++i) v[int(i)] = it->second[i];
             return v;
@@ -68,60 +71,60 @@ Vector4 Material::GetVector(const std::string& name) const {
 }
 
 void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> texture) {
-    if (!name.empty()) _textures[name].texture = std::move(texture);
+    if (!name.empty()) _s.textures[name].texture = std::move(texture);
 }
 
 std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const {
-    if (const auto it = _textures.find(name); it != _textures.end()) return it->second.texture;
+    if (const auto it = _s.textures.find(name); it != _s.textures.end()) return it->second.texture;
     return nullptr;
 }
 
 void Material::SetTextureScale(const std::string& name, Vector2 scale) {
     if (name.empty()) return;
-    auto& st = _textures[name].scaleOffset;
+    auto& st = _s.textures[name].scaleOffset;
     st.x = scale.x, st.y = scale.y;
 }
 
 void Material::SetTextureOffset(const std::string& name, Vector2 offset) {
     if (name.empty()) return;
-    auto& st = _textures[name].scaleOffset;
+    auto& st = _s.textures[name].scaleOffset;
     st.z = offset.x, st.w = offset.y;
 }
 
 bool Material::HasProperty(const std::string& name) const {
-    return _vectors.contains(name) || _floats.contains(name) || _ints.contains(name) ||
-           _textures.contains(name) || (_shader && _shader->Defaults().contains(name));
+    return _s.vectors.contains(name) || _s.floats.contains(name) || _s.ints.contains(name) ||
+           _s.textures.contains(name) || (_s.shader && _s.shader->Defaults().contains(name));
 }
 
 void Material::EnableKeyword(const std::string& keyword) {
-    if (!keyword.empty()) _keywords.insert(keyword);
+    if (!keyword.empty()) _s.keywords.insert(keyword);
 }
 
-void Material::DisableKeyword(const std::string& keyword) { _keywords.erase(keyword); }
+void Material::DisableKeyword(const std::string& keyword) { _s.keywords.erase(keyword); }
 
 int Material::RenderQueue() const {
-    if (_queue >= 0) return _queue;
-    return _shader ? _shader->Queue() : kQueueOpaque;
+    if (_s.queue >= 0) return _s.queue;
+    return _s.shader ? _s.shader->Queue() : kQueueOpaque;
 }
 
 int Material::BlendSource() const {
-    if (_blendSource >= 0) return _blendSource;
-    return _shader ? _shader->BlendSource() : kBlendOne;
+    if (_s.blendSource >= 0) return _s.blendSource;
+    return _s.shader ? _s.shader->BlendSource() : kBlendOne;
 }
 
 int Material::BlendDestination() const {
-    if (_blendDestination >= 0) return _blendDestination;
-    return _shader ? _shader->BlendDestination() : kBlendZero;
+    if (_s.blendDestination >= 0) return _s.blendDestination;
+    return _s.shader ? _s.shader->BlendDestination() : kBlendZero;
 }
 
 CullMode Material::Cull() const {
-    if (_cull) return *_cull;
-    return _shader ? _shader->Cull() : CullMode::Back;
+    if (_s.cull) return *_s.cull;
+    return _s.shader ? _s.shader->Cull() : CullMode::Back;
 }
 
 bool Material::ZWrite() const {
-    if (_zwrite) return *_zwrite;
-    return _shader ? _shader->ZWrite() : true;
+    if (_s.zwrite) return *_s.zwrite;
+    return _s.shader ? _s.shader->ZWrite() : true;
 }
 
 }  // namespace engine

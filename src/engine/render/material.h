@@ -8,6 +8,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
+#include "engine/object/asset.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 
@@ -30,15 +31,26 @@ struct TextureSlot {
 };
 
 // Unknown or empty property names read as the shader's default (or zero) and set harmlessly.
-class Material {
+class Material : public Asset {
 public:
-    explicit Material(std::shared_ptr<Shader> shader = nullptr) : _shader(std::move(shader)) {}
+    static void Describe(Type<Material>& type);
 
-    const std::shared_ptr<Shader>& GetShader() const { return _shader; }
-    void SetShader(std::shared_ptr<Shader> shader) { _shader = std::move(shader); }
+    explicit Material(std::shared_ptr<Shader> shader = nullptr) { _s.shader = std::move(shader); }
+    Material(Material&& other) noexcept : _s(std::move(other._s)) {}
+    Material& operator=(Material&& other) noexcept {
+        _s = std::move(other._s);
+        return *this;
+    }
+
+    const std::shared_ptr<Shader>& GetShader() const { return _s.shader; }
+    void SetShader(std::shared_ptr<Shader> shader) { _s.shader = std::move(shader); }
 
     // A new material holding the same values.
-    Material Copy() const { return *this; }
+    Material Copy() const {
+        Material copy;
+        copy._s = _s;
+        return copy;
+    }
 
     void SetColor(const std::string& name, const Color& value);
     Color GetColor(const std::string& name) const;
@@ -63,38 +75,41 @@ public:
 
     void EnableKeyword(const std::string& keyword);
     void DisableKeyword(const std::string& keyword);
-    bool IsKeywordEnabled(const std::string& keyword) const { return _keywords.contains(keyword); }
-    const std::set<std::string>& Keywords() const { return _keywords; }
+    bool IsKeywordEnabled(const std::string& keyword) const { return _s.keywords.contains(keyword); }
+    const std::set<std::string>& Keywords() const { return _s.keywords; }
 
     // -1 means the shader's own.
-    void SetRenderQueue(int queue) { _queue = queue; }
+    void SetRenderQueue(int queue) { _s.queue = queue; }
     int RenderQueue() const;
     // Negative codes mean the shader's own.
-    void SetBlend(int source, int destination) { _blendSource = source, _blendDestination = destination; }
+    void SetBlend(int source, int destination) { _s.blendSource = source, _s.blendDestination = destination; }
     int BlendSource() const;
     int BlendDestination() const;
-    void SetCull(CullMode cull) { _cull = cull; }
+    void SetCull(CullMode cull) { _s.cull = cull; }
     CullMode Cull() const;
-    void SetZWrite(bool on) { _zwrite = on; }
+    void SetZWrite(bool on) { _s.zwrite = on; }
     bool ZWrite() const;
 
-    const std::map<std::string, Vector4>& Vectors() const { return _vectors; }
-    const std::map<std::string, float>& Floats() const { return _floats; }
-    const std::map<std::string, int>& Ints() const { return _ints; }
-    const std::map<std::string, TextureSlot>& Textures() const { return _textures; }
+    const std::map<std::string, Vector4>& Vectors() const { return _s.vectors; }
+    const std::map<std::string, float>& Floats() const { return _s.floats; }
+    const std::map<std::string, int>& Ints() const { return _s.ints; }
+    const std::map<std::string, TextureSlot>& Textures() const { return _s.textures; }
 
 private:
-    std::shared_ptr<Shader> _shader;
-    std::map<std::string, Vector4> _vectors;  // colours are kept here too, as (r, g, b, a)
-    std::map<std::string, float> _floats;
-    std::map<std::string, int> _ints;
-    std::map<std::string, TextureSlot> _textures;
-    std::set<std::string> _keywords;
-    int _queue = -1;
-    int _blendSource = -1;
-    int _blendDestination = -1;
-    std::optional<CullMode> _cull;
-    std::optional<bool> _zwrite;
+    struct State {
+        std::shared_ptr<Shader> shader;
+        std::map<std::string, Vector4> vectors;  // colours are kept here too, as (r, g, b, a)
+        std::map<std::string, float> floats;
+        std::map<std::string, int> ints;
+        std::map<std::string, TextureSlot> textures;
+        std::set<std::string> keywords;
+        int queue = -1;
+        int blendSource = -1;
+        int blendDestination = -1;
+        std::optional<CullMode> cull;
+        std::optional<bool> zwrite;
+    };
+    State _s;
 };
 
 }  // namespace engine

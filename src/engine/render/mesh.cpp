@@ -16,6 +16,25 @@ bool CheckStream(const std::vector<T>& stream, size_t vertices, const char* name
 
 }  // namespace
 
+DESCRIBE(Mesh, Asset) {}
+
+Mesh& Mesh::operator=(Mesh&& other) noexcept {
+    if (this == &other) return *this;
+    _positions = std::move(other._positions);
+    _normals = std::move(other._normals);
+    _uv = std::move(other._uv);
+    _colors = std::move(other._colors);
+    _tangents = std::move(other._tangents);
+    _submeshes = std::move(other._submeshes);
+    _bounds = other._bounds;
+    _gpu = std::move(other._gpu);
+    // Both change: the moved-from mesh is empty, and this one holds other geometry.
+    _version = std::max(_version, other._version) + 1;
+    other._version = _version + 1;
+    other._bounds = {};
+    return *this;
+}
+
 void Mesh::SetVertices(std::vector<Vector3> positions) {
     _positions = std::move(positions);
     // Streams of the old length would read past the end.

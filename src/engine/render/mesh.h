@@ -8,17 +8,21 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
+#include "engine/object/asset.h"
 #include "engine/render/bounds.h"
 #include "engine/render/gpu_resource.h"
 
 namespace engine {
 
 // Triangles face cross(b - a, c - a): clockwise on screen seen from the front, in our left-handed frame.
-class Mesh {
+class Mesh : public Asset {
 public:
+    static void Describe(Type<Mesh>& type);
+
     Mesh() = default;
-    Mesh(Mesh&&) = default;
-    Mesh& operator=(Mesh&&) = default;
+    // Moves the geometry into a new, unregistered asset; the world's copy keeps its identity.
+    Mesh(Mesh&& other) noexcept { *this = std::move(other); }
+    Mesh& operator=(Mesh&& other) noexcept;
 
     // May shrink while old indices remain; those submeshes are then refused at draw until indices are set
     // again.

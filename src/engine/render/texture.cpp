@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/content/content.h"
 #include "engine/log/log.h"
+#include "engine/object/world.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -23,6 +25,18 @@ namespace {
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
+
+DESCRIBE(Texture, Asset) {}
+DESCRIBE(Texture2D, Texture) {}
+DESCRIBE(RenderTexture, Texture) {}
+
+// Pictures in the content folder load as textures by path.
+static const bool kPngLoader = [] {
+    RegisterFileLoader("png", [](World& world, const std::string&, const std::string& file) -> Object* {
+        return &world.CreateAsset<Texture2D>(Texture2D::Load(file));
+    });
+    return true;
+}();
 
 Texture2D::Texture2D(int width, int height, TextureFormat format) : _format(format) {
     _width = std::max(width, 0);

@@ -8,6 +8,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
+#include "engine/object/asset.h"
 #include "engine/render/gpu_resource.h"
 
 namespace engine {
@@ -16,12 +17,16 @@ enum class TextureWrap { Repeat, Clamp };
 enum class TextureFilter { Bilinear, Point };
 enum class TextureFormat { RGBA8, RGB8, R8 };
 
-class Texture {
+class Texture : public Asset {
 public:
+    static void Describe(Type<Texture>& type);
+
     Texture() = default;
-    Texture(Texture&&) = default;
-    Texture& operator=(Texture&&) = default;
-    virtual ~Texture() = default;
+    Texture(Texture&& other) noexcept { MoveFrom(other); }
+    Texture& operator=(Texture&& other) noexcept {
+        MoveFrom(other);
+        return *this;
+    }
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -37,6 +42,13 @@ public:
     void Destroy() { _gpu.reset(); }
 
 protected:
+    void MoveFrom(Texture& other) {
+        _width = other._width, _height = other._height;
+        _wrap = other._wrap, _filter = other._filter;
+        _version = std::max(_version, other._version) + 1;
+        _gpu = std::move(other._gpu);
+    }
+
     int _width = 0;
     int _height = 0;
     TextureWrap _wrap = TextureWrap::Repeat;
@@ -48,7 +60,11 @@ protected:
 // Pixels kept on the CPU with rows from the bottom, as drawing reads them.
 class Texture2D : public Texture {
 public:
+    static void Describe(Type<Texture2D>& type);
+
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA8);
+    Texture2D(Texture2D&& other) noexcept
+        : Texture(std::move(other)), _format(other._format), _bytes(std::move(other._bytes)) {}
     // Reads a PNG; throws std::runtime_error naming the file when it is missing or corrupt.
     static Texture2D Load(const std::string& path);
 
@@ -72,6 +88,8 @@ private:
 // A colour and depth target; read back through the renderer.
 class RenderTexture : public Texture {
 public:
+    static void Describe(Type<RenderTexture>& type);
+
     RenderTexture(int width, int height, bool depth = true);
     bool HasDepth() const { return _depth; }
 

@@ -4,7 +4,9 @@
 
 #include <fstream>
 
+#include "engine/content/content.h"
 #include "render_fixture.h"
+#include "support/test_world.h"
 
 namespace engine {
 namespace {
@@ -135,6 +137,26 @@ TEST(Texture, PixelsRowsAndBadFiles) {
             EXPECT_NE(std::string(e.what()).find(bad), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(Texture, ContentPicturesLoadByPathAndBadOnesNameTheirFile) {
+    testing_support::TestWorld world;
+    world.WriteFile("pictures/broken.png", "\x89PNG\r\n\x1a\nnot really");
+    Image image{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}};
+    ASSERT_TRUE(WritePng(world.ContentRoot() + "/pictures/dot.png", image));
+    Content& content = world->GetContent();
+    Texture2D* dot = content.Load<Texture2D>("pictures/dot.png");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->Width(), 2);
+    EXPECT_EQ(dot->GetPixel(1, 0), (Color{0, 0, 1, 128 / 255.0f}));
+    EXPECT_EQ(dot->Name(), "dot");
+    EXPECT_EQ(content.Load<Texture2D>("pictures/dot.png"), dot);  // loaded once, shared
+
+    EXPECT_EQ(content.Load<Texture2D>("pictures/broken.png"), nullptr);
+    const auto errors = content.TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].where.find("pictures/broken.png"), std::string::npos) << errors[0].where;
+    EXPECT_NE(errors[0].message.find("broken.png"), std::string::npos) << errors[0].message;
 }
 
 }  // namespace
