@@ -78,13 +78,10 @@ void PlanShadows(const CameraFrame& camera, CameraPlan& plan, const std::vector<
                  const std::vector<bool>& drawable, const std::vector<bool>& visible) {
     const DirectionalLight& light = camera.light;
     if (!light.enabled || light.shadowStrength <= 0.0f || glm::length(light.direction) <= 0.0f) return;
-    const Bounds reach{plan.position, Vector3(light.shadowDistance)};
-    const auto overlaps = [](const Bounds& a, const Bounds& b) {
-        return glm::all(glm::lessThanEqual(glm::abs(a.center - b.center), a.extents + b.extents));
-    };
+    const Bounds reach(plan.position, Vector3(2.0f * light.shadowDistance));
     std::optional<Bounds> region;
     for (size_t i = 0; i < camera.items.size(); ++i) {
-        if (!visible[i] || !camera.items[i].receiveShadows || !overlaps(worldBounds[i], reach)) continue;
+        if (!visible[i] || !camera.items[i].receiveShadows || !worldBounds[i].Intersects(reach)) continue;
         const Bounds clipped = Bounds::FromMinMax(glm::max(worldBounds[i].Min(), reach.Min()),
                                                   glm::min(worldBounds[i].Max(), reach.Max()));
         if (region)
@@ -99,7 +96,7 @@ void PlanShadows(const CameraFrame& camera, CameraPlan& plan, const std::vector<
     for (size_t i = 0; i < camera.items.size(); ++i) {
         const DrawItem& item = camera.items[i];
         if (!drawable[i] || !item.castShadows || item.material->RenderQueue() >= 2500) continue;
-        if (!overlaps(worldBounds[i], *region)) continue;
+        if (!worldBounds[i].Intersects(*region)) continue;
         casterBounds.Encapsulate(worldBounds[i]);
         casters.emplace_back(&item, 0.0f);
     }
@@ -112,7 +109,7 @@ void PlanShadows(const CameraFrame& camera, CameraPlan& plan, const std::vector<
     // Width and height fit the receiving region; depth covers every caster.
     Vector3 lo(1e30f), hi(-1e30f);
     const auto grow = [&](const Bounds& b, bool depthOnly) {
-        const Bounds inLight = b.Transformed(lightView);
+        const Bounds inLight = TransformBounds(b, lightView);
         if (!depthOnly) lo = glm::min(lo, inLight.Min()), hi = glm::max(hi, inLight.Max());
         lo.z = std::min(lo.z, inLight.Min().z), hi.z = std::max(hi.z, inLight.Max().z);
     };
@@ -164,7 +161,7 @@ FramePlan PlanFrame(const Frame& frame, Vector2Int windowSize, DrawFaultRecord& 
         for (size_t i = 0; i < n; ++i) {
             const DrawItem& item = camera.items[i];
             if (!item.mesh) continue;
-            worldBounds[i] = item.mesh->GetBounds().Transformed(item.world);
+            worldBounds[i] = TransformBounds(item.mesh->GetBounds(), item.world);
             // A non-finite placement would spoil the shadow map's fit for every other item.
             const Vector3 &c = worldBounds[i].center, &e = worldBounds[i].extents;
             const bool finite = std::isfinite(c.x + c.y + c.z + e.x + e.y + e.z);

@@ -15,6 +15,15 @@ Matrix4 ProjectionMatrix(const CameraFrame& camera, float aspect) {
     return glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClip, camera.farClip);
 }
 
+Bounds TransformBounds(const Bounds& bounds, const Matrix4& m) {
+    Bounds out;
+    out.center = Vector3(m * Vector4(bounds.center, 1.0f));
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) out.extents[i] += std::abs(m[j][i]) * bounds.extents[j];
+    }
+    return out;
+}
+
 Frustum::Frustum(const Matrix4& m) {
     const Vector4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
     const Vector4 row1(m[0][1], m[1][1], m[2][1], m[3][1]);

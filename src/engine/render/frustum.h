@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "engine/render/bounds.h"
+#include "engine/math/geometry.h"
 #include "engine/render/frame.h"
 
 namespace engine {
@@ -12,6 +12,9 @@ namespace engine {
 Matrix4 ViewMatrix(const CameraFrame& camera);
 // Maps camera space to clip space with depth -1..1 at near..far.
 Matrix4 ProjectionMatrix(const CameraFrame& camera, float aspect);
+
+// The box that holds `bounds` after the matrix moves it.
+Bounds TransformBounds(const Bounds& bounds, const Matrix4& m);
 
 class Frustum {
 public:

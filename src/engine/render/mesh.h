@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/geometry.h"
 #include "engine/math/vector.h"
 #include "engine/object/asset.h"
-#include "engine/render/bounds.h"
 #include "engine/render/gpu_resource.h"
 
 namespace engine {
