@@ -7,6 +7,8 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
+#include "engine/reflect/serializer.h"
+#include "engine/reflect/type.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -14,9 +16,14 @@
 namespace engine {
 
 enum class ClearMode { Sky, SolidColor, DepthOnly, Nothing };
+ENUM_NAMES(ClearMode, Sky, SolidColor, DepthOnly, Nothing)
 enum class FogMode { Linear, Exponential, ExponentialSquared };
+ENUM_NAMES(FogMode, Linear, Exponential, ExponentialSquared)
 
-struct RenderSettings {
+// Ambient light, fog and the sky of one camera's frame.
+struct FrameSettings {
+    static void Describe(Type<FrameSettings>& type);
+
     Color ambientSky{0.75f, 0.8f, 0.9f, 1.0f};
     Color ambientEquator{0.55f, 0.55f, 0.6f, 1.0f};
     Color ambientGround{0.35f, 0.32f, 0.3f, 1.0f};
@@ -72,7 +79,7 @@ struct CameraFrame {
     Color background = kBlack;
     RenderTexture* target = nullptr;       // null: the window
     std::vector<const Material*> effects;  // full-screen passes applied in order after drawing
-    RenderSettings settings;
+    FrameSettings settings;
     DirectionalLight light;
     std::vector<DrawItem> items;
     std::vector<Line> lines;

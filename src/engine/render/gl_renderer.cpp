@@ -322,7 +322,7 @@ void GlRenderer::SetFrameUniforms(const GlProgram& program, const Pass& pass, bo
     mat("u_projection", pass.projection);
     if (!pass.plan) return;
     const CameraFrame& camera = *pass.plan->camera;
-    const RenderSettings& s = camera.settings;
+    const FrameSettings& s = camera.settings;
     const DirectionalLight& light = camera.light;
     mat("u_inverseViewProjection", glm::inverse(pass.projection * pass.view));
     vec("u_cameraPosition", Vector4(pass.plan->position, 1.0f));

@@ -1,0 +1,201 @@
+// The scene side of drawing: cameras, mesh renderers, the light and the settings turned into frames.
+#include "engine/render/scene_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/content/content.h"
+#include "engine/math/quaternion.h"
+#include "engine/object/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "render_fixture.h"
+#include "support/test_world.h"
+
+namespace engine {
+
+// Counts what the renderer tells its object.
+class VisibilityProbe : public Component {
+public:
+    static void Describe(Type<VisibilityProbe>& type);
+    int shown = 0;
+    int hidden = 0;
+
+protected:
+    void BecameVisible() override { ++shown; }
+    void BecameInvisible() override { ++hidden; }
+};
+
+DESCRIBE(VisibilityProbe, Component) {}
+
+namespace {
+
+using testing_support::TestWorld;
+
+// A camera at the origin looking along +z, and a red cube ten units ahead.
+struct Stage {
+    TestWorld world;
+    Camera& camera = world.Spawn<Camera>("Camera");
+    GameObject& cube = world.Create("Cube");
+    Mesh& mesh = world->CreateAsset<Mesh>(Primitives::Box());
+    Material& red = world->CreateAsset<Material>(LoadShader("lit"));
+    MeshRenderer* renderer = nullptr;
+    VisibilityProbe* probe = nullptr;
+
+    Stage() {
+        red.SetMainColor({1, 0, 0, 1});
+        cube.AddComponent<MeshFilter>().SetMesh(mesh);
+        renderer = &cube.AddComponent<MeshRenderer>();
+        renderer->SetMaterial(red);
+        probe = &cube.AddComponent<VisibilityProbe>();
+        cube.GetTransform().SetPosition({0, 0, 10});
+    }
+    SceneRenderer& Scene() { return *world->Service<SceneRenderer>(); }
+};
+
+TEST(SceneRenderer, TellsObjectsWhenTheyComeIntoAndLeaveView) {
+    Stage s;
+    const auto renderer = Renderer::CreateNull();
+    const auto frame = [&] {
+        s.world.Frame();
+        s.Scene().Render(*renderer);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        int shown, hidden;
+    } steps[] = {
+        {"first seen", [] {}, 1, 0},
+        {"still seen", [] {}, 1, 0},
+        {"moved behind the camera",
+         [&] {
+             s.cube.GetTransform().SetPosition({0, 0, -10});
+         },
+         1, 1},
+        {"back in front",
+         [&] {
+             s.cube.GetTransform().SetPosition({0, 0, 10});
+         },
+         2, 1},
+        {"camera turned away",
+         [&] {
+             s.camera.GetTransform().SetEulerAngles({0, 180, 0});
+         },
+         2, 2},
+        {"camera turned back",
+         [&] {
+             s.camera.GetTransform().SetEulerAngles({0, 0, 0});
+         },
+         3, 2},
+        {"renderer disabled", [&] { s.renderer->SetIsEnabled(false); }, 3, 3},
+        {"renderer enabled", [&] { s.renderer->SetIsEnabled(true); }, 4, 3},
+        {"layer culled", [&] { s.camera.SetCullingMask(~(1u << 5)), s.cube.SetLayer(5); }, 4, 4},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        frame();
+        EXPECT_EQ(s.probe->shown, step.shown);
+        EXPECT_EQ(s.probe->hidden, step.hidden);
+        EXPECT_EQ(s.renderer->IsVisible(), step.shown > step.hidden);
+    }
+    // A destroyed object hears nothing more, and nothing breaks.
+    s.camera.SetCullingMask(~0u);
+    frame();
+    s.world->Destroy(&s.cube);
+    frame();
+    frame();
+}
+
+TEST(SceneRenderer, BuildsTheFrameFromTheComponents) {
+    Stage s;
+    GameObject& sun = s.world.Create("Sun");
+    Light& light = sun.AddComponent<Light>();
+    light.SetIntensity(0.5f);
+    sun.GetTransform().SetEulerAngles({90, 0, 0});  // pitched down: shining straight down
+    RenderSettings& settings = s.world.Spawn<RenderSettings>("Settings");
+    settings.Settings().fog = true;
+    Camera& second = s.world.Spawn<Camera>("Overlay camera");
+    second.SetDepth(2);
+    second.SetClear(ClearMode::DepthOnly);
+    // Two submeshes, one material: the second submesh is not drawn.
+    s.mesh.SetSubmeshCount(2);
+    s.mesh.SetTriangles({0, 1, 2}, 1);
+    s.cube.GetTransform().SetLocalScale({2, 2, 2});
+    s.world.Frame();
+
+    const Frame frame = s.Scene().BuildFrame();
+    ASSERT_EQ(frame.cameras.size(), 2u);
+    const CameraFrame& first = frame.cameras[0].depth == 0 ? frame.cameras[0] : frame.cameras[1];
+    ASSERT_EQ(first.items.size(), 1u);
+    EXPECT_EQ(first.items[0].material, &s.red);
+    EXPECT_EQ(first.items[0].world, s.cube.GetTransform().LocalToWorld());
+    EXPECT_TRUE(first.light.enabled);
+    EXPECT_NEAR(first.light.direction.y, -1.0f, 1e-5f);
+    EXPECT_EQ(first.light.intensity, 0.5f);
+    EXPECT_TRUE(first.settings.fog);
+
+    s.renderer->Materials().push_back(s.red);
+    EXPECT_EQ(s.Scene().BuildFrame().cameras[0].items.size(), 2u);
+    light.SetIsEnabled(false);
+    EXPECT_FALSE(s.Scene().BuildFrame().cameras[0].light.enabled);
+}
+
+TEST(SceneRenderer, CamerasMapScreenPointsAndRays) {
+    TestWorld world;
+    Camera& camera = world.Spawn<Camera>("Camera");
+    camera.GetTransform().SetPosition({1, 2, -5});
+    const Vector2Int screen{540, 960};
+    const Vector3 target{2, 3, 4};
+    const Vector3 onScreen = camera.WorldToScreenPoint(target, screen);
+    EXPECT_NEAR(onScreen.z, 9.0f, 1e-4f);
+    const Ray ray = camera.ScreenPointToRay(Vector2(onScreen), screen);
+    const Vector3 back = ray.GetPoint(glm::dot(target - ray.origin, ray.direction));
+    EXPECT_NEAR(glm::distance(back, target), 0.0f, 1e-3f);
+    // The middle of the screen looks straight ahead.
+    EXPECT_NEAR(glm::distance(camera.ScreenPointToRay({270, 480}, screen).direction, kForward), 0.0f, 1e-5f);
+}
+
+TEST(SceneRenderer, ComponentsReadTheirFieldsFromContent) {
+    TestWorld world;
+    world.LoadScene(R"(
+objects:
+  - name: Camera
+    components:
+      - Camera: {_fieldOfView: 40, _clear: SolidColor, _background: [0.1, 0.2, 0.3, 1], _orthographic: true}
+  - name: Sun
+    components:
+      - Light: {_intensity: 0.75, _shadows: false}
+  - name: Settings
+    components:
+      - RenderSettings: {_settings: {fog: true, fogMode: Linear, fogEnd: 80, skyTop: [0, 0, 1, 1]}}
+)");
+    const Frame frame = world->Service<SceneRenderer>()->BuildFrame();
+    ASSERT_EQ(frame.cameras.size(), 1u);
+    const CameraFrame& camera = frame.cameras[0];
+    EXPECT_EQ(camera.fieldOfView, 40.0f);
+    EXPECT_TRUE(camera.orthographic);
+    EXPECT_EQ(camera.clear, ClearMode::SolidColor);
+    EXPECT_EQ(camera.background, (Color{0.1f, 0.2f, 0.3f, 1}));
+    EXPECT_EQ(camera.light.intensity, 0.75f);
+    EXPECT_EQ(camera.light.shadowStrength, 0.0f);
+    EXPECT_TRUE(camera.settings.fog);
+    EXPECT_EQ(camera.settings.fogMode, FogMode::Linear);
+    EXPECT_EQ(camera.settings.fogEnd, 80.0f);
+    EXPECT_EQ(camera.settings.skyTop, (Color{0, 0, 1, 1}));
+}
+
+TEST_F(GlTest, ComponentsDrawTheirScene) {
+    Stage s;
+    s.world.Frame();
+    s.Scene().Render(*renderer);
+    const Image image = renderer->ReadPixels();
+    const Color centre = image.Pixel(image.width / 2, image.height / 2);
+    EXPECT_GT(centre.r, 0.5f);
+    EXPECT_LT(centre.g, 0.1f);
+    EXPECT_EQ(s.probe->shown, 1);
+}
+
+}  // namespace
+}  // namespace engine
