@@ -375,7 +375,7 @@ void GlRenderer::BindMaterial(const GlProgram& program, const Material& material
                 break;
             case GL_SAMPLER_2D: {
                 glActiveTexture(GL_TEXTURE0 + GLenum(_textureUnit));
-                const auto texture = material.GetTexture(u.name);
+                const Texture* texture = material.GetTexture(u.name);
                 Upload(texture ? *texture : static_cast<const Texture&>(_white));
                 glUniform1i(u.location, _textureUnit++);
                 break;

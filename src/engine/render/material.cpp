@@ -71,11 +71,21 @@ Vector4 Material::GetVector(const std::string& name) const {
 }
 
 void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> texture) {
-    if (!name.empty()) _s.textures[name].texture = std::move(texture);
+    if (name.empty()) return;
+    TextureSlot& slot = _s.textures[name];
+    slot.owned = std::move(texture);
+    slot.asset.Reset();
 }
 
-std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const {
-    if (const auto it = _s.textures.find(name); it != _s.textures.end()) return it->second.texture;
+void Material::SetTexture(const std::string& name, Ref<Texture> asset) {
+    if (name.empty()) return;
+    TextureSlot& slot = _s.textures[name];
+    slot.owned.reset();
+    slot.asset = asset;
+}
+
+Texture* Material::GetTexture(const std::string& name) const {
+    if (const auto it = _s.textures.find(name); it != _s.textures.end()) return it->second.Get();
     return nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
 #include "engine/object/asset.h"
+#include "engine/object/ref.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 
@@ -25,8 +26,11 @@ inline constexpr int kBlendOne = 1;
 inline constexpr int kBlendSourceAlpha = 5;
 inline constexpr int kBlendOneMinusSourceAlpha = 10;
 
+// A texture shared with the material, or a world asset it only names (and which may go away).
 struct TextureSlot {
-    std::shared_ptr<Texture> texture;
+    std::shared_ptr<Texture> owned;
+    Ref<Texture> asset;
+    Texture* Get() const { return owned ? owned.get() : asset.Get(); }
     Vector4 scaleOffset{1.0f, 1.0f, 0.0f, 0.0f};  // (scale x, y, offset x, y), also readable as "<name>_ST"
 };
 
@@ -62,7 +66,9 @@ public:
     void SetVector(const std::string& name, const Vector4& value);
     Vector4 GetVector(const std::string& name) const;
     void SetTexture(const std::string& name, std::shared_ptr<Texture> texture);
-    std::shared_ptr<Texture> GetTexture(const std::string& name) const;
+    void SetTexture(const std::string& name, Ref<Texture> asset);
+    // Null when unset or when its asset is gone.
+    Texture* GetTexture(const std::string& name) const;
     void SetTextureScale(const std::string& name, Vector2 scale);
     void SetTextureOffset(const std::string& name, Vector2 offset);
     bool HasProperty(const std::string& name) const;
@@ -70,8 +76,9 @@ public:
     // "_Color" and "_MainTex".
     Color MainColor() const { return GetColor("_Color"); }
     void SetMainColor(const Color& value) { SetColor("_Color", value); }
-    std::shared_ptr<Texture> MainTexture() const { return GetTexture("_MainTex"); }
+    Texture* MainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture("_MainTex", std::move(texture)); }
+    void SetMainTexture(Ref<Texture> asset) { SetTexture("_MainTex", asset); }
 
     void EnableKeyword(const std::string& keyword);
     void DisableKeyword(const std::string& keyword);

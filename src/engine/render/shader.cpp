@@ -1,5 +1,7 @@
 #include "engine/render/shader.h"
 
+#include "engine/object/world.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -117,6 +119,22 @@ std::string ShaderFolder() {
 
 std::shared_ptr<Shader> LoadShader(const std::string& name) {
     return Shader::Load(fmt::format("{}/{}.glsl", ShaderFolder(), name));
+}
+
+namespace {
+
+struct ShaderCache {
+    std::map<std::string, std::shared_ptr<Shader>, std::less<>> shaders;
+};
+
+}  // namespace
+
+std::shared_ptr<Shader> FindShader(const std::string& name) {
+    World* world = World::CurrentOrNull();
+    if (!world) return LoadShader(name);
+    auto& cache = world->Statics<ShaderCache>().shaders;
+    if (const auto it = cache.find(name); it != cache.end()) return it->second;
+    return cache[name] = LoadShader(name);
 }
 
 }  // namespace engine

@@ -55,5 +55,7 @@ private:
 std::string ShaderFolder();
 // Loads "<ShaderFolder()>/<name>.glsl".
 std::shared_ptr<Shader> LoadShader(const std::string& name);
+// The same, read once per world (or each time when there is no world).
+std::shared_ptr<Shader> FindShader(const std::string& name);
 
 }  // namespace engine

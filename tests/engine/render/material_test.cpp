@@ -18,7 +18,7 @@ TEST(Material, PropertiesAliasesAndDefaults) {
     EXPECT_EQ(m.GetColor("_Color"), (Color{1, 0, 0, 1}));
     auto texture = std::make_shared<Texture2D>(2, 2);
     m.SetTexture("_MainTex", texture);
-    EXPECT_EQ(m.MainTexture(), texture);
+    EXPECT_EQ(m.MainTexture(), texture.get());
     m.SetTextureScale("_MainTex", {2, 3});
     m.SetTextureOffset("_MainTex", {0.5f, 0.25f});
     EXPECT_EQ(m.GetVector("_MainTex_ST"), Vector4(2, 3, 0.5f, 0.25f));
@@ -44,7 +44,15 @@ TEST(Material, PropertiesAliasesAndDefaults) {
     m.DisableKeyword("_EMISSION");
     EXPECT_EQ(copy.MainColor(), (Color{1, 0, 0, 1}));
     EXPECT_TRUE(copy.IsKeywordEnabled("_EMISSION"));
-    EXPECT_EQ(copy.MainTexture(), texture);
+    EXPECT_EQ(copy.MainTexture(), texture.get());
+
+    // A world asset is named, not held: once it goes the slot reads empty.
+    testing_support::TestWorld world;
+    Texture2D& asset = world->CreateAsset<Texture2D>(1, 1);
+    copy.SetMainTexture(Ref<Texture>(asset));
+    EXPECT_EQ(copy.MainTexture(), &asset);
+    world->DestroyImmediate(&asset);
+    EXPECT_EQ(copy.MainTexture(), nullptr);
 }
 
 TEST(Material, DrawingStateComesFromTheShaderUnlessSet) {
