@@ -5,8 +5,10 @@
 #include "engine/object/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 
@@ -32,6 +34,26 @@ Frame SceneRenderer::BuildFrame() {
         _sources.push_back({source.renderer, source.firstItem, items.size() - source.firstItem});
     }
 
+    // Ribbons turn towards the first camera; others see them at a slant.
+    const std::vector<Camera*> cameras = _world.FindAll<Camera>();
+    Vector3 viewer(0.0f);
+    for (Camera* camera : cameras) {
+        if (camera->IsEnabled()) {
+            viewer = camera->GetTransform().Position();
+            break;
+        }
+    }
+    DrawItem item;
+    for (SpriteRenderer* sprite : _world.FindAll<SpriteRenderer>()) {
+        if (sprite->IsEnabled() && sprite->Fill(item)) items.push_back(item);
+    }
+    for (LineRenderer* line : _world.FindAll<LineRenderer>()) {
+        if (line->IsEnabled() && line->Fill(item, viewer)) items.push_back(item);
+    }
+    for (TrailRenderer* trail : _world.FindAll<TrailRenderer>()) {
+        if (trail->IsEnabled() && trail->Fill(item, viewer)) items.push_back(item);
+    }
+
     FrameSettings settings;
     for (RenderSettings* found : _world.FindAll<RenderSettings>()) {
         if (found->IsEnabled()) {
@@ -49,7 +71,7 @@ Frame SceneRenderer::BuildFrame() {
     }
 
     Frame frame;
-    for (Camera* camera : _world.FindAll<Camera>()) {
+    for (Camera* camera : cameras) {
         if (!camera->IsEnabled()) continue;
         CameraFrame view = camera->Frame();
         view.settings = settings;

@@ -8,8 +8,10 @@
 #include "engine/object/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/sprite_renderer.h"
 #include "render_fixture.h"
 #include "support/test_world.h"
 
@@ -32,6 +34,12 @@ DESCRIBE(VisibilityProbe, Component) {}
 namespace {
 
 using testing_support::TestWorld;
+
+void ExpectNear(const Color& seen, const Color& wanted, float tolerance) {
+    EXPECT_NEAR(seen.r, wanted.r, tolerance);
+    EXPECT_NEAR(seen.g, wanted.g, tolerance);
+    EXPECT_NEAR(seen.b, wanted.b, tolerance);
+}
 
 // A camera at the origin looking along +z, and a red cube ten units ahead.
 struct Stage {
@@ -186,6 +194,48 @@ objects:
     EXPECT_EQ(camera.settings.skyTop, (Color{0, 0, 1, 1}));
 }
 
+TEST(SceneRenderer, SpritesLinesAndTrailsBecomeRibbonsAndQuads) {
+    TestWorld world;
+    world.Spawn<Camera>("Camera").GetTransform().SetPosition({0, 0, -10});
+    Texture2D& picture = world->CreateAsset<Texture2D>(200, 100);
+    SpriteRenderer& sprite = world.Spawn<SpriteRenderer>("Sprite");
+    sprite.SetTexture(picture);
+    sprite.SetPivot({0, 0});
+    LineRenderer& line = world.Spawn<LineRenderer>("Line");
+    line.SetPositions({{-1, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+    line.SetWidth(0.5f);
+    TrailRenderer& trail = world.Spawn<TrailRenderer>("Trail");
+    trail.SetTime(0.5f);
+    SceneRenderer& scene = *world->Service<SceneRenderer>();
+
+    Frame frame = scene.BuildFrame();
+    ASSERT_EQ(frame.cameras[0].items.size(), 2u);  // a trail that has not moved draws nothing
+    const Mesh& quad = *frame.cameras[0].items[0].mesh;
+    EXPECT_EQ(quad.GetBounds().Min(), Vector3(0, 0, 0));  // 100 pixels a unit, from the pivot
+    EXPECT_EQ(quad.GetBounds().Max(), Vector3(2, 1, 0));
+    const Mesh& ribbon = *frame.cameras[0].items[1].mesh;
+    EXPECT_EQ(ribbon.TriangleCount(0), 4);
+    // Half the width each side of the first point, across the line and square to the camera's view of it.
+    const Vector3 across = ribbon.Vertices()[1] - ribbon.Vertices()[0];
+    EXPECT_NEAR(glm::length(across), 0.5f, 1e-5f);
+    EXPECT_NEAR(glm::dot(across, Vector3(0, 0, -10) - Vector3(-1, 0, 0)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::dot(across, Vector3(1, 1, 0)), 0.0f, 1e-4f);
+
+    // The trail keeps half a second of its path.
+    for (int i = 0; i < 60; ++i) {
+        trail.GetTransform().SetPosition({0.06f * float(i), 0, 0});
+        world.Frame(1.0f / 60.0f);
+    }
+    EXPECT_NEAR(float(trail.PointCount()), 15.0f, 1.0f);  // a point every other frame, as they are 0.1 apart
+    frame = scene.BuildFrame();
+    ASSERT_EQ(frame.cameras[0].items.size(), 3u);
+    const Mesh& path = *frame.cameras[0].items[2].mesh;
+    EXPECT_NEAR(path.GetBounds().Max().x, 0.06f * 59, 1e-4f);
+    EXPECT_GT(path.GetBounds().Min().x, 0.06f * (59 - 32));
+    EXPECT_EQ(path.Colors().front().a, 1.0f);  // bright at the object, fading behind it
+    EXPECT_EQ(path.Colors().back().a, 0.0f);
+}
+
 TEST_F(GlTest, ComponentsDrawTheirScene) {
     Stage s;
     s.world.Frame();
@@ -195,6 +245,24 @@ TEST_F(GlTest, ComponentsDrawTheirScene) {
     EXPECT_GT(centre.r, 0.5f);
     EXPECT_LT(centre.g, 0.1f);
     EXPECT_EQ(s.probe->shown, 1);
+
+    // A sprite and a line drawn from components, in front of the cube.
+    Texture2D& picture = s.world->CreateAsset<Texture2D>(1, 1);
+    picture.SetPixel(0, 0, {0, 1, 0, 1});
+    SpriteRenderer& sprite = s.world.Spawn<SpriteRenderer>("Sprite");
+    sprite.SetTexture(picture);
+    sprite.SetSize({0.5f, 0.5f});
+    sprite.GetTransform().SetPosition({0, 0, 5});
+    LineRenderer& line = s.world.Spawn<LineRenderer>("Line");
+    line.SetPositions({{-10, 2, 5}, {10, 2, 5}});
+    line.SetColors({0, 0, 1, 1}, {0, 0, 1, 1});
+    line.SetWidth(0.5f);
+    s.world.Frame();
+    s.Scene().Render(*renderer);
+    const Image both = renderer->ReadPixels();
+    ExpectNear(both.Pixel(both.width / 2, both.height / 2), {0, 1, 0}, 0.01f);
+    const Vector3 onLine = s.camera.WorldToScreenPoint({0, 2, 5}, {both.width, both.height});
+    ExpectNear(both.Pixel(int(onLine.x), int(onLine.y)), {0, 0, 1}, 0.01f);
 }
 
 }  // namespace
