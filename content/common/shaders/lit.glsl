@@ -1,11 +1,13 @@
 // Lit surfaces: diffuse colour and texture, soft specular, emission, rim, directional light with filtered
-// shadows, three-colour ambient and fog. With _UNLIT the surface keeps its own colour (and fog).
+// shadows, three-colour ambient and fog. With _UNLIT the surface keeps its own colour (and fog); with
+// _ALPHATEST fragments whose alpha falls below _Cutoff are not drawn.
 #pragma queue 2000
 #pragma property _Color 1 1 1 1
 #pragma property _Glossiness 0
 #pragma property _EmissionColor 0 0 0 1
 #pragma property _rimFactor 0
 #pragma property _rimColor 1 1 1 1
+#pragma property _Cutoff 0.5
 
 precision highp float;
 precision highp sampler2DShadow;
@@ -60,6 +62,7 @@ uniform float _Glossiness;
 uniform vec4 _EmissionColor;
 uniform float _rimFactor;
 uniform vec4 _rimColor;
+uniform float _Cutoff;
 
 in vec3 v_world;
 in vec3 v_normal;
@@ -103,6 +106,9 @@ vec3 Fog(vec3 color) {
 
 void main() {
     vec4 albedo = _Color * texture(_MainTex, v_uv) * v_color;
+#ifdef _ALPHATEST
+    if (albedo.a < _Cutoff) discard;
+#endif
 #ifdef _UNLIT
     vec3 color = albedo.rgb;
 #else

@@ -1,5 +1,6 @@
 #include "engine/render/shader.h"
 
+#include "engine/content/content.h"
 #include "engine/object/world.h"
 
 #include <charconv>
@@ -111,6 +112,15 @@ std::shared_ptr<Shader> Shader::FromSource(std::string name, std::string source)
     shader->_source = std::move(source);
     return shader;
 }
+
+DESCRIBE(ShaderFile, Asset) {}
+
+static const bool kShaderLoader = [] {
+    RegisterFileLoader("glsl", [](World& world, const std::string&, const std::string& file) -> Object* {
+        return &world.CreateAsset<ShaderFile>(Shader::Load(file));
+    });
+    return true;
+}();
 
 std::string ShaderFolder() {
     const char* content = std::getenv("QEL_CONTENT");

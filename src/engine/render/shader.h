@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
+#include "engine/object/asset.h"
 #include "engine/render/gpu_resource.h"
 
 namespace engine {
@@ -49,6 +50,17 @@ private:
     CullMode _cull = CullMode::Back;
     std::map<std::string, std::vector<float>> _defaults;
     mutable std::unique_ptr<GpuResource> _gpu;
+};
+
+// A shader file in the content folder, loaded by path; checking the content reads every one.
+class ShaderFile : public Asset {
+public:
+    static void Describe(Type<ShaderFile>& type);
+    explicit ShaderFile(std::shared_ptr<Shader> shader) : _shader(std::move(shader)) {}
+    const std::shared_ptr<Shader>& GetShader() const { return _shader; }
+
+private:
+    std::shared_ptr<Shader> _shader;
 };
 
 // The folder of shipped shaders: $QEL_CONTENT/common/shaders, else the source tree's.

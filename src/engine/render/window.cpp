@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/log/log.h"
@@ -17,7 +18,15 @@ bool gContextAlive = false;
 uint64_t Window::ContextGeneration() { return gContextAlive ? gGeneration : 0; }
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // A hidden window needs no display: the offscreen driver gives a context on its own, where it exists.
+    const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    bool started = false;
+    if (options.offscreen && !driverChosen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
+    }
+    if (!started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(
             fmt::format("no display to open a window on ({}); run with --headless to play without a picture",
                         SDL_GetError()));

@@ -115,6 +115,19 @@ TEST(Shader, MissingOrCorruptFilesAreErrorsNamingThem) {
     }
 }
 
+TEST(Shader, ContentShadersLoadByPathAndBadOnesNameTheirFile) {
+    testing_support::TestWorld world;
+    world.WriteFile("shaders/half.glsl", "#ifdef VERTEX\nvoid main() {}\n#endif\n");
+    Content& content = world->GetContent();
+    ShaderFile* lit = content.Load<ShaderFile>("common/shaders/lit.glsl");
+    ASSERT_NE(lit, nullptr);
+    EXPECT_EQ(lit->GetShader()->Queue(), kQueueOpaque);
+    EXPECT_EQ(content.Load<ShaderFile>("shaders/half.glsl"), nullptr);
+    const auto errors = content.TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].message.find("half.glsl"), std::string::npos) << errors[0].message;
+}
+
 TEST(Shader, EveryShippedShaderLoads) {
     for (const char* name : {"lit", "unlit", "transparent", "rim", "particle", "particle_additive", "sprite",
                              "line", "sky", "shadow", "text"}) {
