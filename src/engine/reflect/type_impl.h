@@ -113,20 +113,22 @@ std::string ArgumentTypeName() {
     } else if constexpr (requires { typename Plain::element_type; }) {
         return ArgumentTypeName<typename Plain::element_type>();
     } else if constexpr (Described<Plain>) {
-        return TypeOf<Plain>().Name();
+        // From the registration, not the description: two classes may name each other.
+        const char* written = SlotOf<Plain>().name;
+        return written ? CleanTypeName(written) : std::string("object");
     } else {
         return ValueKindName(ArgumentOf<Plain>::kind);
     }
 }
 
 template <class Plain>
-const TypeInfo* ArgumentTypeInfo() {
+auto ArgumentTypeInfo() -> const TypeInfo& (*)() {
     if constexpr (std::is_pointer_v<Plain>) {
         return ArgumentTypeInfo<std::remove_pointer_t<Plain>>();
     } else if constexpr (requires { typename Plain::element_type; }) {
         return ArgumentTypeInfo<typename Plain::element_type>();
     } else if constexpr (std::is_base_of_v<Object, Plain> && Described<Plain>) {
-        return &TypeOf<Plain>();
+        return &TypeOf<Plain>;
     } else {
         return nullptr;
     }
@@ -229,7 +231,7 @@ void Type<T>::Operation(const char* name) {
         using A = typename Traits::Argument;
         operation.argument = detail::ArgumentOf<A>::kind;
         operation.argumentTypeName = detail::ArgumentTypeName<A>();
-        operation.argumentType = detail::ArgumentTypeInfo<A>();
+        operation.argumentTypeOf = detail::ArgumentTypeInfo<A>();
     }
     // The method may belong to a base class: call through the described class.
     operation.call = [](void* object, const Value& argument) {
