@@ -91,6 +91,7 @@ protected:
 
 private:
     friend class World;
+    friend class SceneRenderer;  // sends the visibility callbacks
     friend class Content;
     friend class GameObject;
     friend class Lifecycle;
