@@ -66,9 +66,21 @@ Plain* ObjectArgumentAs(const Value& argument) {
     return typed;
 }
 
+// Objects are passed by reference; everything else by value.
+template <class T, class = void>
+struct HasElementType : std::false_type {};
+template <class T>
+struct HasElementType<T, std::void_t<typename T::element_type>> : std::true_type {};
+
+template <class A>
+using UnboxedType = std::conditional_t<ArgumentOf<A>::kind == ValueKind::Object &&
+                                           !std::is_pointer_v<std::remove_cvref_t<A>> &&
+                                           !HasElementType<std::remove_cvref_t<A>>::value,
+                                       std::remove_cvref_t<A>&, std::remove_cvref_t<A>>;
+
 // Converts a boxed argument for a parameter of type A; throws on a wrong kind.
 template <class A>
-decltype(auto) Unbox(const Value& argument) {
+UnboxedType<A> Unbox(const Value& argument) {
     using Plain = std::remove_cvref_t<A>;
     if constexpr (std::is_same_v<Plain, bool>) {
         if (const bool* b = argument.As<bool>()) return *b;
