@@ -72,6 +72,7 @@ void Tween::Play() {
     ++_changes;
     _playing = true;
     _playReported = false;
+    _rewound = false;
 }
 
 void Tween::Pause() {
@@ -88,14 +89,16 @@ void Tween::Restart() {
     _delaySpent = 0.0f;
     _playing = true;
     _playReported = false;
+    _rewound = false;
     if (_captured) MoveTo(0.0);
 }
 
 void Tween::Rewind() {
     if (!Controllable() || KillIfTargetLost()) return;
     const auto keep = weak_from_this().lock();
-    const bool moved = _progress > 0.0 || _delaySpent > 0.0f || _playing;
+    const bool moved = !_rewound || _progress > 0.0 || _delaySpent > 0.0f;
     ++_changes;
+    _rewound = true;
     _playing = false;
     _backwards = false;
     _delaySpent = 0.0f;
@@ -109,6 +112,7 @@ void Tween::Complete() {
     const auto keep = weak_from_this().lock();
     const uint64_t mark = ++_changes;
     _delaySpent = _delay;
+    _rewound = false;
     if (!MoveTo(LoopCount())) return;
     _playing = false;
     Fire(_onComplete);
@@ -128,6 +132,7 @@ void Tween::PlayBackwards() {
     if (!_playing) {
         _playing = true;
         _playReported = false;
+        _rewound = false;
     }
 }
 
@@ -138,6 +143,7 @@ void Tween::PlayForward() {
     if (!_playing && !IsComplete()) {
         _playing = true;
         _playReported = false;
+        _rewound = false;
     }
 }
 
@@ -174,6 +180,7 @@ void Tween::Advance(float delta) {
     if (_backwards && next <= 0.0) {
         if (!MoveTo(0.0)) return;
         _playing = false;
+        _rewound = true;
         Fire(_onRewind);
     } else if (!_backwards && !Endless() && next >= LoopCount()) {
         if (!MoveTo(LoopCount())) return;

@@ -70,8 +70,8 @@ public:
     void Pause();
     // Back to the start, its delay included, playing forward. Never completes inside the call.
     void Restart();
-    // Back to the start, its delay included, paused and facing forward. Reports a rewind unless it already
-    // stood there, paused, with none of its delay spent.
+    // Back to the start, its delay included, paused and facing forward. Reports a rewind unless nothing has
+    // played or moved it since the last rewind.
     void Rewind();
     // Jumps to the end and reports completion; nothing when already there, or when it loops for ever.
     void Complete();
@@ -153,6 +153,7 @@ private:
     bool _backwards = false;
     bool _captured = false;
     bool _playReported = false;
+    bool _rewound = false;  // stands as a rewind left it
     bool _inSequence = false;
     uint64_t _changes = 0;
     uint64_t _madeInFrame = 0;

@@ -191,13 +191,18 @@ TEST(Tween, CompleteAndRewindReportAtOnceAndNotWhenAlreadyThere) {
     EXPECT_EQ(dial.rewinds, 1);
     world.RunFrames(3, kQuarter);
     EXPECT_EQ(dial.value, 0.0f);
+    // Played since, even if it never left the start, it reports again.
+    tween->Restart();
+    tween->Pause();
+    tween->Rewind();
+    EXPECT_EQ(dial.rewinds, 2);
 
     // Reaching the start backwards is a rewind too, and stops there.
     tween->Complete();
     tween->PlayBackwards();
     world.RunFrames(12, kQuarter);
     EXPECT_EQ(dial.value, 0.0f);
-    EXPECT_EQ(dial.rewinds, 2);
+    EXPECT_EQ(dial.rewinds, 3);
     EXPECT_FALSE(tween->IsPlaying());
 
     // Rewound during its delay, before it ever moved.
