@@ -82,28 +82,26 @@ void TweenAnimation::Rewind() {
     if (_tween) _tween->Rewind();
 }
 
+template <class T>
+std::shared_ptr<Tween> TweenAnimation::Relative(std::shared_ptr<ValueTween<T>> tween) const {
+    tween->SetRelative(_isRelative);
+    return tween;
+}
+
 std::shared_ptr<Tween> TweenAnimation::Build() {
     Component& target = _target ? *_target : static_cast<Component&>(GetTransform());
     Transform& transform = target.GetTransform();
     switch (_property) {
         case TweenProperty::Position:
-            return TweenPosition(transform, _endValue, _duration)
-                ->SetRelative(_isRelative)
-                .shared_from_this();
+            return Relative(TweenPosition(transform, _endValue, _duration));
         case TweenProperty::LocalPosition:
-            return TweenLocalPosition(transform, _endValue, _duration)
-                ->SetRelative(_isRelative)
-                .shared_from_this();
+            return Relative(TweenLocalPosition(transform, _endValue, _duration));
         case TweenProperty::Scale:
-            return TweenScale(transform, _endValue, _duration)->SetRelative(_isRelative).shared_from_this();
+            return Relative(TweenScale(transform, _endValue, _duration));
         case TweenProperty::Rotation:
-            return TweenRotation(transform, Euler(_endValue), _duration)
-                ->SetRelative(_isRelative)
-                .shared_from_this();
+            return Relative(TweenRotation(transform, Euler(_endValue), _duration));
         case TweenProperty::LocalRotation:
-            return TweenLocalRotation(transform, Euler(_endValue), _duration)
-                ->SetRelative(_isRelative)
-                .shared_from_this();
+            return Relative(TweenLocalRotation(transform, Euler(_endValue), _duration));
         default:
             break;
     }
@@ -129,43 +127,35 @@ std::shared_ptr<Tween> TweenAnimation::BuildOnComponent(Component& target) {
     auto write = [ref, set = accessor.set](const Vector4& value) { set(*ref, value); };
     switch (_property) {
         case TweenProperty::AnchoredPosition:
-            return TweenTo<Vector2>([read] { return Vector2(read()); },
-                                    [read, write](const Vector2& v) {
-                                        const Vector4 old = read();
-                                        write({v.x, v.y, old.z, old.w});
-                                    },
-                                    Vector2(_endValue), _duration, &target)
-                ->SetRelative(_isRelative)
-                .shared_from_this();
+            return Relative(TweenTo<Vector2>([read] { return Vector2(read()); },
+                                             [read, write](const Vector2& v) {
+                                                 const Vector4 old = read();
+                                                 write({v.x, v.y, old.z, old.w});
+                                             },
+                                             Vector2(_endValue), _duration, &target));
         case TweenProperty::Color:
             // Only r, g and b move, so an alpha tween on the same graphic keeps its say.
-            return TweenTo<Vector3>([read] { return Vector3(read()); },
-                                    [read, write](const Vector3& rgb) {
-                                        write({rgb, read().w});
-                                    },
-                                    _endValue, _duration, &target)
-                ->SetRelative(_isRelative)
-                .shared_from_this();
+            return Relative(TweenTo<Vector3>([read] { return Vector3(read()); },
+                                             [read, write](const Vector3& rgb) {
+                                                 write({rgb, read().w});
+                                             },
+                                             _endValue, _duration, &target));
         case TweenProperty::Alpha:
-            return TweenTo<float>([read] { return read().w; },
-                                  [read, write](const float& alpha) {
-                                      Vector4 value = read();
-                                      value.w = alpha;
-                                      write(value);
-                                  },
-                                  _endValue.x, _duration, &target)
-                ->SetRelative(_isRelative)
-                .shared_from_this();
+            return Relative(TweenTo<float>([read] { return read().w; },
+                                           [read, write](const float& alpha) {
+                                               Vector4 value = read();
+                                               value.w = alpha;
+                                               write(value);
+                                           },
+                                           _endValue.x, _duration, &target));
         default:
-            return TweenTo<float>([read] { return read().x; },
-                                  [read, write](const float& number) {
-                                      Vector4 value = read();
-                                      value.x = number;
-                                      write(value);
-                                  },
-                                  _endValue.x, _duration, &target)
-                ->SetRelative(_isRelative)
-                .shared_from_this();
+            return Relative(TweenTo<float>([read] { return read().x; },
+                                           [read, write](const float& number) {
+                                               Vector4 value = read();
+                                               value.x = number;
+                                               write(value);
+                                           },
+                                           _endValue.x, _duration, &target));
     }
 }
 

@@ -21,6 +21,9 @@ namespace engine {
 ///       _ease: OutBack
 ///       _hasOnComplete: true
 ///       OnComplete: [{target: Menu, call: MenuView.Opened}]
+template <class T>
+class ValueTween;
+
 class TweenAnimation : public Component {
 public:
     static void Describe(Type<TweenAnimation>& type);
@@ -64,6 +67,8 @@ private:
     void EnsureBuilt();
     std::shared_ptr<Tween> Build();
     std::shared_ptr<Tween> BuildOnComponent(Component& target);
+    template <class T>
+    std::shared_ptr<Tween> Relative(std::shared_ptr<ValueTween<T>> tween) const;
 
     Ref<Component> _target;
     TweenProperty _property = TweenProperty::LocalPosition;
