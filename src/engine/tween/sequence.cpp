@@ -21,15 +21,19 @@ bool Sequence::Accepts(const std::shared_ptr<Tween>& tween) const {
         Log::Error("a sequence cannot take a missing or killed tween");
         return false;
     }
-    if (tween.get() == this || tween->InSequence()) {
-        Log::Error("a tween can be in one sequence only, and a sequence not in itself");
+    bool holdsThis = false;
+    for (auto holder = weak_from_this().lock(); holder && !holdsThis; holder = holder->Holder()) {
+        holdsThis = holder == tween;
+    }
+    if (holdsThis || tween->InSequence()) {
+        Log::Error("a tween can be in one sequence only, and a sequence not inside itself");
         return false;
     }
     return true;
 }
 
 void Sequence::Place(float at, std::shared_ptr<Tween> tween) {
-    tween->TakeIntoSequence();
+    tween->TakeIntoSequence(weak_from_this());
     const float end = at + tween->SpanInSequence();
     SetDurationInside(std::max(Duration(), end));
     _items.push_back({at, std::move(tween)});

@@ -119,7 +119,12 @@ protected:
     float SpanInSequence() const;
     // Shows the tween at `seconds` from its own start, for the sequence that holds it.
     void SeekInSequence(double seconds);
-    void TakeIntoSequence() { _inSequence = true; }
+    void TakeIntoSequence(std::weak_ptr<Tween> holder) {
+        _inSequence = true;
+        _holder = std::move(holder);
+    }
+    // The sequence holding this one, if any.
+    std::shared_ptr<Tween> Holder() const { return _holder.lock(); }
 
 private:
     friend class Sequence;
@@ -145,6 +150,7 @@ private:
     bool _ignoreTimeScale = false;
     bool _hasTarget = false;
     Ref<Object> _target;
+    std::weak_ptr<Tween> _holder;
 
     double _progress = 0.0;  // passes played, 0 .. LoopCount
     float _delaySpent = 0.0f;

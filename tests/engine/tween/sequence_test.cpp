@@ -128,7 +128,14 @@ TEST(Sequence, RefusesWhatItCannotHoldAndOutlivesALostChild) {
     NewSequence()->Append(held);
     world.ExpectError("one sequence only");
     sequence->Append(held);
-    EXPECT_EQ(sequence->Duration(), 0.0f);
+    // Nor around itself: the outer sequence cannot go into the inner one.
+    auto inner = NewSequence();
+    inner->Append(Move(x, 1, 1));
+    sequence->Append(inner);
+    world.ExpectError("inside itself");
+    inner->Append(sequence);
+    EXPECT_EQ(inner->Duration(), 1.0f);
+    EXPECT_EQ(sequence->Duration(), 1.0f);
     // A child obeys its sequence only.
     held->Complete();
     EXPECT_EQ(x, 0.0f);
