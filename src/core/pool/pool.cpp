@@ -162,7 +162,7 @@ void Pool::DestroyInstance(engine::Transform& instance) {
 
 void OnUnsetupDespawnToPool::Created() {
     _myTransform = &GetTransform();
-    GameplayManager::Instance()->OnUnsetup.AddListener(this, &OnUnsetupDespawnToPool::OnUnsetup);
+    Must(GameplayManager::Instance()).OnUnsetup.AddListener(this, &OnUnsetupDespawnToPool::OnUnsetup);
 }
 
 void OnUnsetupDespawnToPool::Destroyed() {

@@ -24,11 +24,11 @@ void LivesController::LoseALife() {
 }
 
 void LivesBridge::Started() {
-    GameplayManager::Instance()->OnGameStart.AddListener(this, [](int) {
-        LivesController& lives = *LivesController::Instance();
+    Must(GameplayManager::Instance()).OnGameStart.AddListener(this, [](int) {
+        LivesController& lives = Must(LivesController::Instance());
         lives.SetNewLives(lives.InitialLives);
     });
-    LivesController::Instance()->OnLifeLost.AddListener(this, [](int left) {
-        if (left == 0) GameplayManager::Instance()->GameOver();
+    Must(LivesController::Instance()).OnLifeLost.AddListener(this, [](int left) {
+        if (left == 0) Must(GameplayManager::Instance()).GameOver();
     });
 }

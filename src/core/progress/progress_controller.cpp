@@ -36,7 +36,7 @@ void ProgressController::ResetProgress() {
 }
 
 void ProgressController::Started() {
-    GameplayManager& manager = *GameplayManager::Instance();
+    GameplayManager& manager = Must(GameplayManager::Instance());
     manager.OnGameStart.AddListener(this, [this](int) {
         ResetProgress();
         OnInstantlyUpdateProgress.Invoke(ProgressValue);
@@ -47,6 +47,7 @@ void ProgressController::Started() {
 }
 
 void ProgressBridge::Started() {
-    GameplayManager::Instance()->OnGameStart.AddListener(
-        this, [](int) { ProgressController::Instance()->ResetProgress(); });
+    Must(GameplayManager::Instance()).OnGameStart.AddListener(this, [](int) {
+        Must(ProgressController::Instance()).ResetProgress();
+    });
 }

@@ -27,10 +27,13 @@ TEST(ProgressController, PassesEachPointOnceWhenStrictlyBeyondIt) {
     };
     for (const auto& c : cases) {
         TestWorld world;
-        world.LoadScene(fmt::format(
-            "objects:\n  - {{name: P, components: [{{ProgressController: {{ProgressPointValues: [0.5, 1.0], "
-            "ProgressPointsPassed: {}, CanReduceValue: {}}}}}]}}\n",
-            c.passed, c.canReduce));
+        WriteTestLevels(world);
+        world.LoadScene(GameRigYaml(
+            "", "", "Menu",
+            fmt::format(
+                "  - {{name: P, components: [{{ProgressController: {{ProgressPointValues: [0.5, 1.0], "
+                "ProgressPointsPassed: {}, CanReduceValue: {}}}}}]}}\n",
+                c.passed, c.canReduce)));
         ProgressController& progress = *ProgressController::Instance();
         int reports = 0;
         std::vector<float> heard;
@@ -45,6 +48,14 @@ TEST(ProgressController, PassesEachPointOnceWhenStrictlyBeyondIt) {
         EXPECT_EQ(progress.ProgressValue, 0.0f);
         EXPECT_EQ(progress.ProgressPointsPassed, std::vector<bool>(c.flags.size(), false));
     }
+}
+
+TEST(ProgressController, NeedsTheGameFlow) {
+    TestWorld world;
+    world.ExpectError("the scene has no GameplayManager");
+    world.LoadScene("objects:\n  - {name: P, components: [ProgressController]}\n");
+    ProgressController::Instance()->SetProgress(1.0f);
+    EXPECT_EQ(ProgressController::Instance()->ProgressValue, 1.0f);
 }
 
 TEST(LivesController, CountsLivesDownToALoss) {
