@@ -43,6 +43,12 @@ bool Graphic::HitsLocalPoint(Vector2 point) const {
 
 void Graphic::BuildModifiedMesh(UiMesh& mesh) const {
     BuildMesh(mesh);
+    if (_tint != kWhite) {
+        for (UiVertex& vertex : mesh.vertices) {
+            vertex.color = {vertex.color.r * _tint.r, vertex.color.g * _tint.g, vertex.color.b * _tint.b,
+                            vertex.color.a * _tint.a};
+        }
+    }
     for (const MeshEffect* effect : GetGameObject().GetComponents<MeshEffect>()) {
         if (effect->IsEnabled()) effect->ModifyMesh(mesh);
     }

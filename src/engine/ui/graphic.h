@@ -15,6 +15,9 @@ public:
 
     Color GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
+    // A colour the graphic is multiplied by on top of its own, set by selectables for their states.
+    Color Tint() const { return _tint; }
+    void SetTint(const Color& tint) { _tint = tint; }
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool on) { _raycastTarget = on; }
 
@@ -37,6 +40,7 @@ protected:
 
 private:
     Color _color = kWhite;
+    Color _tint = kWhite;
     bool _raycastTarget = true;
 };
 

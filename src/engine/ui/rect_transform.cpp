@@ -89,15 +89,16 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
             TransformPoint({r.Right(), r.Top(), 0.0f}), TransformPoint({r.Right(), r.y, 0.0f})};
 }
 
+bool RectTransform::ScreenToLocal(Vector2 point, const UiCamera* camera, Vector2& local) const {
+    if (camera) return camera->ScreenToPlane(point, LocalToWorld(), local);
+    // An overlay element faces the screen: the screen point lies on its plane.
+    local = Vector2(glm::inverse(LocalToWorld()) * Vector4(point, LocalToWorld()[3].z, 1.0f));
+    return true;
+}
+
 bool RectTransform::ContainsScreenPoint(Vector2 point, const UiCamera* camera) const {
     Vector2 local{0.0f};
-    if (camera) {
-        if (!camera->ScreenToPlane(point, LocalToWorld(), local)) return false;
-    } else {
-        const Matrix4 inverse = glm::inverse(LocalToWorld());
-        // A flat element seen straight on: the screen point lies on its plane.
-        local = Vector2(inverse * Vector4(point, LocalToWorld()[3].z, 1.0f));
-    }
+    if (!ScreenToLocal(point, camera, local)) return false;
     const UiRect r = Rect();
     // Mirrored elements have negative sizes after scaling; the test works in local units.
     return local.x >= r.x && local.x <= r.Right() && local.y >= r.y && local.y <= r.Top();

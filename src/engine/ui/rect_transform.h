@@ -35,6 +35,8 @@ public:
     std::array<Vector3, 4> WorldCorners() const;
     // Whether a screen point falls inside, seen from `camera` (null: the overlay's pixels).
     bool ContainsScreenPoint(Vector2 point, const struct UiCamera* camera) const;
+    // The point in local units under a screen point; false when the element is seen edge on.
+    bool ScreenToLocal(Vector2 point, const UiCamera* camera, Vector2& local) const;
 
     // The rectangle the parent offers: its own, or the one its canvas gives a root element.
     UiRect ParentRect() const;
