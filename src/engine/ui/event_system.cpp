@@ -108,16 +108,8 @@ void EventSystem::Tick() {
     _data.position = position;
     _data.pointerEnter = over;
 
-    if (over != _entered.Get()) {
-        if (GameObject* old = _entered.Get()) {
-            ExecuteEvent<IPointerExitHandler>(old, [&](IPointerExitHandler& h) { h.PointerExited(_data); });
-        }
-        _entered = over;
-        if (over)
-            ExecuteEvent<IPointerEnterHandler>(over,
-                                               [&](IPointerEnterHandler& h) { h.PointerEntered(_data); });
-    }
-
+    const bool releasing = (released || canceled || !present) && _held;
+    if (!releasing) UpdateHover(over);
     if (held && !_held) {
         _held = true;
         _data.pressPosition = position;
@@ -142,7 +134,56 @@ void EventSystem::Tick() {
             ExecuteEvent<IDragHandler>(drag, [&](IDragHandler& h) { h.Dragged(_data); });
         }
     }
-    if ((released || canceled || !present) && _held) Release(canceled);
+    if (releasing) {
+        Release(canceled);
+        UpdateHover(over);
+    }
+}
+
+namespace {
+
+std::vector<GameObject*> ChainOf(GameObject* object) {
+    std::vector<GameObject*> chain;
+    for (Transform* at = object ? &object->GetTransform() : nullptr; at; at = at->Parent()) {
+        chain.push_back(&at->GetGameObject());
+    }
+    return chain;
+}
+
+// Calls the handlers on this object alone.
+template <class Handler, class Call>
+void ExecuteHere(GameObject& object, Call&& call) {
+    std::vector<Ref<Component>> listening;
+    for (Component* component : object.Components()) {
+        if (!component->IsDestroying() && component->IsEnabled() && dynamic_cast<Handler*>(component)) {
+            listening.emplace_back(component);
+        }
+    }
+    for (const Ref<Component>& ref : listening) {
+        Component* component = ref.Get();
+        if (!component || !component->IsEnabled()) continue;
+        World::Current().Guard(component, [&] { call(*dynamic_cast<Handler*>(component)); });
+    }
+}
+
+}  // namespace
+
+// Moving between an element and its child leaves the parent entered: only the objects that the pointer
+// left or reached, up to their common ancestor, hear of it.
+void EventSystem::UpdateHover(GameObject* over) {
+    GameObject* old = _entered.Get();
+    if (over == old) return;
+    const std::vector<GameObject*> from = ChainOf(old);
+    const std::vector<GameObject*> to = ChainOf(over);
+    _entered = over;
+    for (GameObject* object : from) {
+        if (std::find(to.begin(), to.end(), object) != to.end()) break;
+        ExecuteHere<IPointerExitHandler>(*object, [&](IPointerExitHandler& h) { h.PointerExited(_data); });
+    }
+    for (GameObject* object : to) {
+        if (std::find(from.begin(), from.end(), object) != from.end()) break;
+        ExecuteHere<IPointerEnterHandler>(*object, [&](IPointerEnterHandler& h) { h.PointerEntered(_data); });
+    }
 }
 
 void EventSystem::Release(bool canceled) {

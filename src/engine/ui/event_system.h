@@ -35,6 +35,7 @@ private:
     void Disabled() override;
     bool PointerNow(Vector2& position, bool& held, bool& released, bool& canceled) const;
     void Release(bool canceled);
+    void UpdateHover(GameObject* over);
 
     float _dragThreshold = 10.0f;
 
