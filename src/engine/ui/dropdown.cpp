@@ -64,6 +64,16 @@ void Dropdown::RefreshShownValue() {
     }
 }
 
+void Dropdown::SetCaptionText(Text* text) {
+    _captionText = text;
+    RefreshShownValue();
+}
+
+void Dropdown::SetCaptionImage(Image* image) {
+    _captionImage = image;
+    RefreshShownValue();
+}
+
 void Dropdown::PointerClicked(PointerEventData&) {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
     if (IsExpanded()) {

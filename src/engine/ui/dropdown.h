@@ -32,6 +32,11 @@ public:
     // Shows the chosen option in the caption.
     void RefreshShownValue();
 
+    Text* CaptionText() const { return _captionText.Get(); }
+    void SetCaptionText(Text* text);
+    Image* CaptionImage() const { return _captionImage.Get(); }
+    void SetCaptionImage(Image* image);
+
     bool IsExpanded() const { return static_cast<bool>(_list); }
     void Show();
     void Hide();

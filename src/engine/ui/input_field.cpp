@@ -110,6 +110,16 @@ void InputField::ShowText() {
     PlaceCaret();
 }
 
+void InputField::SetTextComponent(Text* text) {
+    _textComponent = text;
+    ShowText();
+}
+
+void InputField::SetPlaceholder(Graphic* placeholder) {
+    _placeholder = placeholder;
+    ShowText();
+}
+
 bool InputField::CaretVisible() const {
     if (!_focused) return false;
     if (_caretBlinkRate <= 0.0f) return true;

@@ -28,6 +28,12 @@ public:
     // What `text` becomes when typed or set: the characters the content type allows, within the limit.
     std::string Filter(std::string_view text) const;
 
+    Text* TextComponent() const { return _textComponent.Get(); }
+    void SetTextComponent(Text* text);
+    // Shown while the field is empty and not being edited.
+    Graphic* Placeholder() const { return _placeholder.Get(); }
+    void SetPlaceholder(Graphic* placeholder);
+
     bool IsFocused() const { return _focused; }
     // The caret's place in characters from the start.
     int CaretPosition() const { return _caret; }
