@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/reflect/macros.h"
 #include "engine/reflect/value.h"
 
 namespace engine {
@@ -46,7 +47,9 @@ struct OperationInfo {
     std::string name;
     ValueKind argument = ValueKind::None;
     std::string argumentTypeName;
-    const class TypeInfo* argumentType = nullptr;  // for object arguments: the class they must be
+    // For object arguments: the class they must be (looked up when needed: two classes may name each other).
+    const class TypeInfo& (*argumentTypeOf)() = nullptr;
+    const class TypeInfo* ArgumentType() const { return argumentTypeOf ? &argumentTypeOf() : nullptr; }
     void (*call)(void* object, const Value& argument) = nullptr;
 };
 
@@ -154,6 +157,7 @@ public:
     // Lower runs first: created, enabled, started and ticked before higher priorities.
     void Priority(int priority) { _info._priority = priority; }
     void Author(const char* command) { _info._authorCommands.emplace_back(command); }
+    void SetUnusedCallbacks(uint32_t callbacks) { _info.unusedCallbacks = callbacks; }
     // For the engine's root classes only.
     void SetKind(TypeInfo::Kind kind) { _info._kind = kind; }
 
@@ -184,16 +188,6 @@ struct TypeRegistration {
 #define DESCRIBE_RECORD(Cls) DESCRIBE(Cls, void)
 
 #define ENGINE_SELF std::remove_reference_t<decltype(type)>::Class
-
-#define ENGINE_PARENS ()
-#define ENGINE_EXPAND(...) ENGINE_EXPAND3(ENGINE_EXPAND3(ENGINE_EXPAND3(ENGINE_EXPAND3(__VA_ARGS__))))
-#define ENGINE_EXPAND3(...) ENGINE_EXPAND2(ENGINE_EXPAND2(ENGINE_EXPAND2(ENGINE_EXPAND2(__VA_ARGS__))))
-#define ENGINE_EXPAND2(...) ENGINE_EXPAND1(ENGINE_EXPAND1(ENGINE_EXPAND1(ENGINE_EXPAND1(__VA_ARGS__))))
-#define ENGINE_EXPAND1(...) __VA_ARGS__
-#define ENGINE_FOR_EACH(macro, ...) __VA_OPT__(ENGINE_EXPAND(ENGINE_FOR_EACH_HELPER(macro, __VA_ARGS__)))
-#define ENGINE_FOR_EACH_HELPER(macro, a1, ...) \
-    macro(a1) __VA_OPT__(ENGINE_FOR_EACH_AGAIN ENGINE_PARENS(macro, __VA_ARGS__))
-#define ENGINE_FOR_EACH_AGAIN() ENGINE_FOR_EACH_HELPER
 
 #define ENGINE_FIELD_ENTRY(f) type.template Field<&ENGINE_SELF::f>(#f);
 #define ENGINE_OPERATION_ENTRY(f) type.template Operation<&ENGINE_SELF::f>(#f);
