@@ -1,28 +1,111 @@
 #include "engine/math/random.h"
 
+#include <cmath>
+
+#include "engine/math/scalar.h"
+
 namespace engine {
 
-void Random::SetSeed(uint64_t seed) { _state = seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull; }
+// Xorshift128, seeded through a multiplicative congruence. Only integer arithmetic, +, * and sqrt reach the
+// results, so they are the same on every IEEE machine; library sin and cos are avoided on purpose.
 
-uint32_t Random::NextUInt() {
-    // PCG-style output of a 64-bit LCG: the same sequence on every machine.
-    const uint64_t old = _state;
-    _state = old * 6364136223846793005ull + 1442695040888963407ull;
-    const uint32_t shifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
-    const uint32_t rotation = static_cast<uint32_t>(old >> 59u);
-    return (shifted >> rotation) | (shifted << ((32u - rotation) & 31u));
+void Random::InitState(uint32_t seed) {
+    uint32_t word = seed;
+    for (uint32_t& w : _state.words) {
+        w = word;
+        word = 1812433253u * (word ^ (word >> 30)) + 1u;
+    }
+    if (_state == RandomState{}) _state.words[3] = 1u;
+}
+
+void Random::SetSeed(uint64_t seed) {
+    InitState(static_cast<uint32_t>(seed));
+    const auto high = static_cast<uint32_t>(seed >> 32);
+    if (high == 0) return;
+    _state.words[1] ^= high;
+    _state.words[3] ^= high * 2654435761u;
+    if (_state == RandomState{}) _state.words[3] = 1u;
+}
+
+void Random::SetState(const RandomState& state) {
+    if (state == RandomState{}) {
+        InitState(0);
+    } else {
+        _state = state;
+    }
+}
+
+uint32_t Random::NextBits() {
+    auto& [x, y, z, w] = _state.words;
+    const uint32_t t = x ^ (x << 11);
+    x = y;
+    y = z;
+    z = w;
+    w = w ^ (w >> 19) ^ t ^ (t >> 8);
+    return w;
+}
+
+float Random::Value() {
+    // 24 bits fit a float exactly, so 0 and 1 are both reachable and every step is the same size.
+    return static_cast<float>(NextBits() >> 8) / 16777215.0f;
 }
 
 int Random::Range(int min, int max) {
     if (min == max) return min;
-    const int64_t span = static_cast<int64_t>(max) - min;
-    const uint64_t magnitude = static_cast<uint64_t>(span < 0 ? -span : span);
-    const int64_t offset = static_cast<int64_t>(NextUInt() % magnitude);
-    return span > 0 ? static_cast<int>(min + offset) : static_cast<int>(min - offset);
+    const bool reversed = max < min;
+    const int64_t low = reversed ? max : min;
+    const uint64_t span = static_cast<uint64_t>(reversed ? int64_t{min} - max : int64_t{max} - min);
+    const auto offset = static_cast<int64_t>((uint64_t{NextBits()} * span) >> 32);
+    // Reversed ranges exclude the smaller end instead: (max, min].
+    return static_cast<int>(reversed ? int64_t{min} - offset : low + offset);
 }
 
-float Random::Value() { return static_cast<float>(NextUInt() >> 8) / static_cast<float>((1u << 24) - 1); }
+float Random::Range(float min, float max) {
+    const float t = Value();
+    // This form gives min at t == 0 and max at t == 1 exactly.
+    const float value = min * (1.0f - t) + max * t;
+    return Clamp(value, std::fmin(min, max), std::fmax(min, max));
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+Vector3 Random::InsideUnitSphere() {
+    for (;;) {
+        const Vector3 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+        if (SqrMagnitude(p) <= 1.0f) return p;
+    }
+}
+
+Vector3 Random::OnUnitSphere() {
+    for (;;) {
+        const Vector3 p = InsideUnitSphere();
+        const float sqrLength = SqrMagnitude(p);
+        if (sqrLength > 1e-4f) return p / std::sqrt(sqrLength);
+    }
+}
+
+Vector2 Random::InsideUnitCircle() {
+    for (;;) {
+        const Vector2 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+        if (SqrMagnitude(p) <= 1.0f) return p;
+    }
+}
+
+Quaternion Random::RotationUniform() {
+    // Points uniform in the 4D ball, pushed to its surface, are uniform rotations.
+    for (;;) {
+        const Quaternion q{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+        const float sqrLength = Dot(q, q);
+        if (sqrLength <= 1.0f && sqrLength > 1e-4f) return q / std::sqrt(sqrLength);
+    }
+}
+
+Color Random::ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax, float valueMin,
+                       float valueMax, float alphaMin, float alphaMax) {
+    const float h = Range(hueMin, hueMax);
+    const float s = Range(saturationMin, saturationMax);
+    const float v = Range(valueMin, valueMax);
+    Color c = HsvToRgb(h, s, v);
+    c.a = Range(alphaMin, alphaMax);
+    return c;
+}
 
 }  // namespace engine

@@ -1,23 +1,55 @@
-// The world's seeded random source.
+// A small seeded generator that gives the same sequence on every machine and can be saved and restored.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "engine/math/color.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector.h"
+
 namespace engine {
+
+// The whole state of a Random; any value but all zeros is valid.
+struct RandomState {
+    std::array<uint32_t, 4> words{};
+
+    friend bool operator==(const RandomState&, const RandomState&) = default;
+};
 
 class Random {
 public:
     explicit Random(uint64_t seed = 1) { SetSeed(seed); }
+
+    void InitState(uint32_t seed);
+    // The same as InitState for seeds below 2^32; the high word varies the state further.
     void SetSeed(uint64_t seed);
-    uint32_t NextUInt();
-    // [min, max): min when equal.
-    int Range(int min, int max);
-    // Both ends included.
-    float Range(float min, float max);
+    RandomState State() const { return _state; }
+    // An all-zero state would repeat zero forever and is replaced by the state of seed 0.
+    void SetState(const RandomState& state);
+
+    // 32 random bits.
+    uint32_t NextBits();
+    uint32_t NextUInt() { return NextBits(); }
+    // In [0, 1], both ends included.
     float Value();
+    // In [min, max): max is never returned. min when the two are equal; in (max, min] when max < min.
+    int Range(int min, int max);
+    // In [min, max], both ends included, either order.
+    float Range(float min, float max);
+
+    Vector3 InsideUnitSphere();
+    Vector3 OnUnitSphere();
+    Vector2 InsideUnitCircle();
+    // Every orientation equally likely.
+    Quaternion RotationUniform();
+    // Uniform hue, saturation and value within the ranges (each in 0..1), and alpha.
+    Color ColorHSV(float hueMin = 0.0f, float hueMax = 1.0f, float saturationMin = 0.0f,
+                   float saturationMax = 1.0f, float valueMin = 0.0f, float valueMax = 1.0f,
+                   float alphaMin = 1.0f, float alphaMax = 1.0f);
 
 private:
-    uint64_t _state = 0;
+    RandomState _state;
 };
 
 }  // namespace engine

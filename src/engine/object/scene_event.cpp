@@ -160,9 +160,18 @@ void ReadBindings(std::vector<SceneBinding>& bindings, const ContentNode& node, 
         binding.type = type;
         binding.operation = chosen;
         binding.where = entry.Where();
-        if (argument && !ReadArgument(*argument, chosen->argument, *chosen, context, from, binding.argument))
-            continue;
         binding.fixedArgument = argument != nullptr;
+        if (argument && chosen->argument == ValueKind::Object) {
+            // Objects named as arguments may be built after this binding: resolve with the references.
+            const ContentNode argumentNode = *argument;
+            context.Defer([&bindings, i, argumentNode, from, &context] {
+                ReadArgument(argumentNode, ValueKind::Object, *bindings[i].operation, context, from,
+                             bindings[i].argument);
+            });
+        } else if (argument &&
+                   !ReadArgument(*argument, chosen->argument, *chosen, context, from, binding.argument)) {
+            continue;
+        }
         if (!target) {
             context.Error(entry, "a call needs `target: PATH` (\".\" for its own object)");
             continue;

@@ -140,6 +140,24 @@ void ReadRecord(void* record, const TypeInfo& type, const ContentNode& node, Loa
     }
 }
 
+const TypeInfo* ReadKind(const ContentNode& node, const TypeInfo& base, LoadContext& context) {
+    const ContentNode* name = node.IsMap() ? node.Find("type") : nullptr;
+    if (!name) {
+        context.Error(node, fmt::format("expected {{type: KindOf{}, ...fields}}", base.Name()));
+        return nullptr;
+    }
+    const TypeInfo* kind = TypeRegistry::Find(name->Text());
+    if (!kind || !kind->IsA(base) || kind->IsAbstract()) {
+        std::string kinds;
+        for (const TypeInfo* t : TypeRegistry::ConcreteSubtypes(base))
+            kinds += (kinds.empty() ? "" : ", ") + t->Name();
+        context.Error(*name,
+                      fmt::format("\"{}\" is not a kind of {} ({})", name->Text(), base.Name(), kinds));
+        return nullptr;
+    }
+    return kind;
+}
+
 }  // namespace engine::detail
 
 namespace engine {

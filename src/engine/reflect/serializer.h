@@ -11,6 +11,7 @@
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
+#include "engine/reflect/macros.h"
 #include "engine/reflect/value.h"
 
 namespace engine {
@@ -270,3 +271,4 @@ struct Serializer<T> {
         static const ::engine::EnumInfo info{#E, {ENGINE_FOR_EACH(ENGINE_ENUM_ENTRY, __VA_ARGS__)}}; \
         return info;                                                                                 \
     }
+#include "engine/reflect/math_serializers.h"

@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/reflect/macros.h"
 #include "engine/reflect/value.h"
 
 namespace engine {
@@ -184,16 +185,6 @@ struct TypeRegistration {
 #define DESCRIBE_RECORD(Cls) DESCRIBE(Cls, void)
 
 #define ENGINE_SELF std::remove_reference_t<decltype(type)>::Class
-
-#define ENGINE_PARENS ()
-#define ENGINE_EXPAND(...) ENGINE_EXPAND3(ENGINE_EXPAND3(ENGINE_EXPAND3(ENGINE_EXPAND3(__VA_ARGS__))))
-#define ENGINE_EXPAND3(...) ENGINE_EXPAND2(ENGINE_EXPAND2(ENGINE_EXPAND2(ENGINE_EXPAND2(__VA_ARGS__))))
-#define ENGINE_EXPAND2(...) ENGINE_EXPAND1(ENGINE_EXPAND1(ENGINE_EXPAND1(ENGINE_EXPAND1(__VA_ARGS__))))
-#define ENGINE_EXPAND1(...) __VA_ARGS__
-#define ENGINE_FOR_EACH(macro, ...) __VA_OPT__(ENGINE_EXPAND(ENGINE_FOR_EACH_HELPER(macro, __VA_ARGS__)))
-#define ENGINE_FOR_EACH_HELPER(macro, a1, ...) \
-    macro(a1) __VA_OPT__(ENGINE_FOR_EACH_AGAIN ENGINE_PARENS(macro, __VA_ARGS__))
-#define ENGINE_FOR_EACH_AGAIN() ENGINE_FOR_EACH_HELPER
 
 #define ENGINE_FIELD_ENTRY(f) type.template Field<&ENGINE_SELF::f>(#f);
 #define ENGINE_OPERATION_ENTRY(f) type.template Operation<&ENGINE_SELF::f>(#f);
