@@ -432,7 +432,7 @@ float ParticleSystem::CurrentSize(const Particle& particle) const {
 
 Color ParticleSystem::CurrentColor(const Particle& particle) const {
     if (!colorOverLifetime.enabled) return particle.color;
-    return Multiply(particle.color, colorOverLifetime.color.Evaluate(particle.Age(), PickOf(particle, 8)));
+    return particle.color * (colorOverLifetime.color.Evaluate(particle.Age(), PickOf(particle, 8)));
 }
 
 Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {

@@ -353,6 +353,47 @@ TEST(ParticleSystem, BuildsCameraFacingQuadsAndInstancesInDrawOrder) {
     EXPECT_EQ(Vector3(meshes.instances[1].transform * Vector4(1, 0, 0, 1)), Vector3(2, 0, 4));
 }
 
+TEST(ParticleSystem, ScalesSizeAndColourOverLife) {
+    TestWorld world;
+    Gradient fade;
+    fade.SetKeys({{kWhite, 0.0f}, {{1, 0, 0, 1}, 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    auto& system = MakeSystem(world, [&](ParticleSystem& s) {
+        s.main.startLifetime = 2.0f;
+        s.main.startSize = 4.0f;
+        s.sizeOverLifetime.enabled = true;
+        s.sizeOverLifetime.size = RangedValue::Of(AnimationCurve::Linear(0, 1, 1, 0));
+        s.colorOverLifetime.enabled = true;
+        s.colorOverLifetime.color = RangedColor::Of(fade);
+    });
+    system.Emit(1);
+    const struct {
+        float seconds;  // more
+        float size;
+        Color color;
+    } steps[] = {{0.5f, 3.0f, {1, 0.75f, 0.75f, 0.75f}}, {1.0f, 1.0f, {1, 0.25f, 0.25f, 0.25f}}};
+    for (const auto& step : steps) {
+        world.RunSeconds(step.seconds);
+        const Particle& p = system.Particles().at(0);
+        EXPECT_EQ(p.size, 4.0f);  // the start value stays as written
+        EXPECT_NEAR(system.CurrentSize(p), step.size, 1e-3f);
+        const Color c = system.CurrentColor(p);
+        EXPECT_NEAR(c.g, step.color.g, 1e-3f);
+        EXPECT_NEAR(c.a, step.color.a, 1e-3f);
+        EXPECT_EQ(c.r, 1.0f);
+    }
+    world.RunSeconds(0.55f);
+    EXPECT_EQ(system.ParticleCount(), 0);
+
+    // A start value shaped over the cycle: a particle born halfway through gets the curve's middle.
+    auto& growing = MakeSystem(world, [](ParticleSystem& s) {
+        s.main.duration = 1.0f;
+        s.main.startSize = RangedValue::Of(AnimationCurve::Linear(0, 1, 1, 3));
+    });
+    world.RunSeconds(0.5f);
+    growing.Emit(1);
+    EXPECT_NEAR(growing.Particles().at(0).size, 2.0f, 1e-3f);
+}
+
 TEST(ParticleSystem, LoadsFromContent) {
     TestWorld world;
     GameObject& object = world.InstantiateYaml(R"(
@@ -364,11 +405,16 @@ components:
         rateOverTime: 0
         bursts: [{time: 0, count: 12}]
       shape: {shape: Sphere, radius: 0.5}
+      sizeOverLifetime: {enabled: true, size: {curve: [[0, 1], [1, 0]], scale: 2}}
+      colorOverLifetime: {enabled: true, color: {gradient: ["#ffffff", "#ffffff00"]}}
 )");
     auto* system = object.GetComponent<ParticleSystem>();
     ASSERT_NE(system, nullptr);
     EXPECT_EQ(system->main.startLifetime.mode, RangedMode::Range);
     EXPECT_EQ(system->main.startColor.min, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(system->sizeOverLifetime.size.mode, RangedMode::Curve);
+    EXPECT_EQ(system->sizeOverLifetime.size.Evaluate(0.25f, 0.0f), 1.5f);
+    EXPECT_EQ(system->colorOverLifetime.color.Evaluate(1.0f, 0.0f).a, 0.0f);
     world.RunSeconds(0.5f);
     ASSERT_EQ(system->ParticleCount(), 12);
     for (const Particle& p : system->Particles()) {
