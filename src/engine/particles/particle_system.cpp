@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/math/noise.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
@@ -35,12 +36,6 @@ uint32_t Hash(uint32_t x) {
 // A fixed pick in 0..1 for one particle and one module, so over-lifetime ranges do not flicker.
 float PickOf(const Particle& particle, uint32_t salt) {
     return static_cast<float>(Hash(particle.randomSeed ^ (salt * 0x9E3779B9u)) >> 8) / 16777215.0f;
-}
-
-float LatticeValue(int x, int y, int z, int axis) {
-    const uint32_t h = Hash(static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^
-                            static_cast<uint32_t>(z) * 83492791u ^ static_cast<uint32_t>(axis) * 2654435761u);
-    return static_cast<float>(h >> 8) / 8388607.5f - 1.0f;
 }
 
 Vector3 RandomUnit(Random& random) {
@@ -331,17 +326,10 @@ void ParticleSystem::EmitNow(int count, float cycleTime) {
 }
 
 float ParticleSystem::NoiseAt(const Vector3& position, float time, int axis) const {
-    const Vector3 p = position * noise.frequency + Vector3(time * noise.scrollSpeed);
-    const glm::ivec3 cell(glm::floor(p));
-    Vector3 f = p - Vector3(cell);
-    f = f * f * (3.0f - 2.0f * f);
-    float corners[8];
-    for (int i = 0; i < 8; ++i) {
-        corners[i] = LatticeValue(cell.x + (i & 1), cell.y + ((i >> 1) & 1), cell.z + ((i >> 2) & 1), axis);
-    }
-    const float x0 = glm::mix(corners[0], corners[1], f.x), x1 = glm::mix(corners[2], corners[3], f.x);
-    const float x2 = glm::mix(corners[4], corners[5], f.x), x3 = glm::mix(corners[6], corners[7], f.x);
-    return glm::mix(glm::mix(x0, x1, f.y), glm::mix(x2, x3, f.y), f.z);
+    // Each axis reads the field at its own offset, so the three components do not move together.
+    const Vector3 p = position * noise.frequency + Vector3(time * noise.scrollSpeed) +
+                      Vector3(41.3f, 17.9f, 73.1f) * static_cast<float>(axis);
+    return GradientNoise(p.x, p.y, p.z);
 }
 
 void ParticleSystem::UpdateParticles(float seconds) {
