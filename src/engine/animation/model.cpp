@@ -417,13 +417,14 @@ Model& Model::Load(World& world, const std::string& file) {
     return model;
 }
 
-GameObject& Model::Instantiate(Transform* parent) {
+GameObject& Model::Template() {
+    if (GameObject* built = _template.Get()) return *built;
     World& world = World::Current();
-    GameObject& root = world.CreateObject(Name().empty() ? "Model" : Name(), parent);
+    GameObject& root = world.BuildObject(Name().empty() ? "Model" : Name(), nullptr, nullptr, true);
     std::vector<GameObject*> made(_nodes.size(), nullptr);
     const std::function<void(int, Transform&)> build = [&](int index, Transform& under) {
         const ModelNode& node = _nodes[index];
-        GameObject& object = world.CreateObject(node.name, &under);
+        GameObject& object = world.BuildObject(node.name, nullptr, &under, true);
         object.GetTransform().SetLocalPosition(node.position);
         object.GetTransform().SetLocalRotation(node.rotation);
         object.GetTransform().SetLocalScale(node.scale);
@@ -440,11 +441,15 @@ GameObject& Model::Instantiate(Transform* parent) {
                 bones.emplace_back(made[joint] ? &made[joint]->GetTransform() : nullptr);
             }
         }
-        auto& renderer = made[i]->AddComponent<SkinnedMeshRenderer>();
+        auto& renderer =
+            static_cast<SkinnedMeshRenderer&>(world.BuildComponent(*made[i], TypeOf<SkinnedMeshRenderer>()));
         renderer.SetMesh(this, node.mesh, node.skin);
         renderer.SetBones(std::move(bones));
     }
+    _template = root;
     return root;
 }
+
+GameObject& Model::Instantiate(Transform* parent) { return World::Current().Instantiate(Template(), parent); }
 
 }  // namespace engine

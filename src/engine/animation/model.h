@@ -10,6 +10,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
 #include "engine/object/asset.h"
+#include "engine/object/ref.h"
 
 namespace engine {
 
@@ -66,8 +67,10 @@ public:
     const std::vector<ModelMesh>& Meshes() const { return _meshes; }
     const std::vector<ModelSkin>& Skins() const { return _skins; }
 
-    // Builds one object a node under a new root named after the model, with a SkinnedMeshRenderer on each
-    // node that has a mesh. Created and enabled run before this returns.
+    // The model as a template: a root named after the model holding one object a node, with a
+    // SkinnedMeshRenderer on each node that has a mesh. Built once, never ticked; copy it to use it.
+    GameObject& Template();
+    // A live copy of the template; created and enabled run before this returns.
     GameObject& Instantiate(Transform* parent = nullptr);
 
 private:
@@ -75,6 +78,7 @@ private:
     std::vector<int> _roots;
     std::vector<ModelMesh> _meshes;
     std::vector<ModelSkin> _skins;
+    Ref<GameObject> _template;
 };
 
 }  // namespace engine

@@ -12,8 +12,12 @@ namespace engine {
 DESCRIBE(ParticleSystem, Component) {
     FIELDS(main, emission, shape, velocityOverLifetime, limitVelocity, sizeOverLifetime, colorOverLifetime,
            rotationOverLifetime, noise, rendering, OnSystemStopped);
+    OVERLOAD(Play, void());
     OVERLOAD(Play, void(bool));
+    OVERLOAD(Pause, void());
     OVERLOAD(Pause, void(bool));
+    OVERLOAD(Stop, void());
+    OVERLOAD(Clear, void());
     OVERLOAD(Clear, void(bool));
     OPERATIONS(Emit);
 }

@@ -50,12 +50,17 @@ public:
     // Raised once the system has stopped and its last particle died, when the stop action is Callback.
     SceneEvent<> OnSystemStopped;
 
-    // Starts emitting (again, from the cycle's start, when it had stopped); resumes when paused.
-    void Play(bool withChildren = true);
-    void Pause(bool withChildren = true);
+    // Starts emitting (again, from the cycle's start, when it had stopped); resumes when paused. The forms
+    // without an argument include the child systems.
+    void Play() { Play(true); }
+    void Play(bool withChildren);
+    void Pause() { Pause(true); }
+    void Pause(bool withChildren);
     // Stops emitting; `clear` also removes the particles at once.
-    void Stop(bool withChildren = true, bool clear = false);
-    void Clear(bool withChildren = true);
+    void Stop() { Stop(true); }
+    void Stop(bool withChildren, bool clear = false);
+    void Clear() { Clear(true); }
+    void Clear(bool withChildren);
     // Emits `count` particles now, whether or not the system is playing.
     void Emit(int count);
     // Advances the system by `seconds` as a frame would, even when paused.

@@ -100,6 +100,12 @@ TEST(SkinnedMeshRenderer, VerticesFollowTheirBones) {
     ExpectNear(renderer->Bake().positions[top], pivot + Rotate(bend, Vector3(0.5f, 1, 0)));
     ExpectNear(renderer->Bake().normals[top], Rotate(bend, mesh.normals[top]));
 
+    // Each copy of the model has its own bones.
+    GameObject& other = LoadModel(world).Instantiate();
+    auto* otherRenderer = other.GetComponentInChildren<SkinnedMeshRenderer>();
+    ASSERT_NE(otherRenderer, renderer);
+    ExpectNear(otherRenderer->Bake().positions[top], {0.5f, 2, 0});
+
     // Moving the whole model moves bones and renderer together: the local vertices stay.
     strip.GetTransform().SetPosition({10, 0, 0});
     ExpectNear(renderer->Bake().positions[top], pivot + Rotate(bend, Vector3(0.5f, 1, 0)));

@@ -400,13 +400,20 @@ TEST(ParticleSystem, LoadsFromContent) {
 name: Sparks
 components:
   - ParticleSystem:
-      main: {duration: 2, looping: false, startLifetime: [1, 2], startColor: "#ff0000", maxParticles: 50}
+      main: {duration: 2, looping: false, startLifetime: [1, 2], startColor: "#ff0000", maxParticles: 50,
+             stopAction: Callback}
       emission:
         rateOverTime: 0
         bursts: [{time: 0, count: 12}]
       shape: {shape: Sphere, radius: 0.5}
       sizeOverLifetime: {enabled: true, size: {curve: [[0, 1], [1, 0]], scale: 2}}
       colorOverLifetime: {enabled: true, color: {gradient: ["#ffffff", "#ffffff00"]}}
+      OnSystemStopped:
+        - {target: Smoke, call: ParticleSystem.Play}
+children:
+  - name: Smoke
+    components:
+      - ParticleSystem: {main: {playOnAwake: false}}
 )");
     auto* system = object.GetComponent<ParticleSystem>();
     ASSERT_NE(system, nullptr);
@@ -420,5 +427,25 @@ components:
     for (const Particle& p : system->Particles()) {
         EXPECT_GE(p.startLifetime, 1.0f);
         EXPECT_LE(p.startLifetime, 2.0f);
+    }
+    auto* smoke = object.GetTransform().Find("Smoke")->GetGameObject().GetComponent<ParticleSystem>();
+    EXPECT_FALSE(smoke->IsPlaying());
+    world.RunSeconds(3.0f);
+    EXPECT_FALSE(system->IsAlive(false));
+    EXPECT_TRUE(smoke->IsPlaying());
+}
+
+TEST(ParticleSystem, LocalParticlesFollowTheEmitterAndWorldOnesStay) {
+    for (SimulationSpace space : {SimulationSpace::Local, SimulationSpace::World}) {
+        SCOPED_TRACE(space == SimulationSpace::Local ? "local" : "world");
+        TestWorld world;
+        auto& system = MakeSystem(world, [&](ParticleSystem& s) { s.main.simulationSpace = space; });
+        system.GetTransform().SetPosition({1, 0, 0});
+        system.Emit(1);
+        system.GetTransform().SetPosition({5, 0, 0});
+        world.Frame();
+        const Vector3 seen = system.WorldPosition(system.Particles().at(0));
+        EXPECT_EQ(seen, space == SimulationSpace::Local ? Vector3(5, 0, 0) : Vector3(1, 0, 0));
+        EXPECT_EQ(system.BuildGeometry(kZero3, kIdentity).vertices.at(0).position.x, seen.x - 0.5f);
     }
 }
