@@ -118,11 +118,15 @@ void LoadContext::RunAuthoring(World& world) {
 }
 
 ObjectId CopyContext::Remap(ObjectId id) const {
-    auto it = _map.find(id.index);
-    if (it == _map.end()) return id;
-    // A slot reused since the original was mapped must not redirect.
-    Object* original = FindObject(id);
-    return original ? it->second->Id() : id;
+    if (!_sorted) {
+        std::sort(_map.begin(), _map.end(),
+                  [](const Pair& a, const Pair& b) { return a.original.index < b.original.index; });
+        _sorted = true;
+    }
+    auto it = std::lower_bound(_map.begin(), _map.end(), id.index,
+                               [](const Pair& p, uint32_t index) { return p.original.index < index; });
+    if (it == _map.end() || !(it->original == id)) return id;
+    return it->copy;
 }
 
 }  // namespace engine

@@ -65,11 +65,19 @@ private:
 // Maps the objects of a copied tree to their copies, so references inside it follow the copy.
 class CopyContext {
 public:
-    void Map(const Object& original, Object& copy) { _map[original.Id().index] = &copy; }
+    void Map(const Object& original, Object& copy) {
+        _map.push_back({original.Id(), copy.Id()});
+        _sorted = false;
+    }
     ObjectId Remap(ObjectId id) const;
 
 private:
-    std::unordered_map<uint32_t, Object*> _map;
+    struct Pair {
+        ObjectId original;
+        ObjectId copy;
+    };
+    mutable std::vector<Pair> _map;
+    mutable bool _sorted = true;
 };
 
 }  // namespace engine

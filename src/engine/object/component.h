@@ -5,7 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/object/layer_mask.h"
 #include "engine/object/ref.h"
+#include "engine/object/ref_serializer.h"
+#include "engine/object/scene_event.h"
 #include "engine/reflect/type.h"
 #include "engine/time/routine.h"
 
@@ -88,9 +91,11 @@ protected:
 
 private:
     friend class World;
+    friend class SceneRenderer;  // sends the visibility callbacks
     friend class Content;
     friend class GameObject;
     friend class Lifecycle;
+    friend class PhysicsService;
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;

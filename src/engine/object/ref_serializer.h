@@ -9,7 +9,11 @@ namespace engine {
 
 template <class T>
 struct Serializer<Ref<T>> {
-    static std::string Name() { return "reference to " + TypeOf<T>().Name(); }
+    // Named from the registration, not the description: two classes may refer to each other.
+    static std::string Name() {
+        const char* written = detail::SlotOf<T>().name;
+        return "reference to " + (written ? detail::CleanTypeName(written) : TypeOf<T>().Name());
+    }
     static void Read(Ref<T>& value, const ContentNode& node, LoadContext& context) {
         value.Reset();
         GameObject* from = context.Owner();

@@ -58,7 +58,7 @@ bool ReadArgument(const ContentNode& node, ValueKind kind, const OperationInfo& 
             return true;
         }
         case ValueKind::Object: {
-            const TypeInfo& wanted = operation.argumentType ? *operation.argumentType : TypeOf<Object>();
+            const TypeInfo& wanted = operation.ArgumentType() ? *operation.ArgumentType() : TypeOf<Object>();
             Object* object = context.Resolve(node, from, wanted);
             out = object ? object->Id() : ObjectId{};
             return object != nullptr || node.IsNull();

@@ -7,11 +7,12 @@
 
 namespace engine {
 
-DESCRIBE(Transform, Component) {}
+DESCRIBE(Transform, Component) {
+    // A transform has no per-frame callbacks: keep it out of the lists from the first one.
+    type.SetUnusedCallbacks(0xFFFFFFFFu);
+}
 
-void Transform::MarkDirty() {
-    _dirty = true;
-    ++_changes;
+void Transform::MarkChildrenDirty() {
     for (Transform* child : _children) child->MarkDirty();
 }
 
@@ -36,11 +37,6 @@ const Matrix4& Transform::LocalToWorld() const {
 }
 
 Matrix4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
-
-void Transform::SetLocalPosition(const Vector3& position) {
-    _localPosition = position;
-    MarkDirty();
-}
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
     _localRotation = rotation;

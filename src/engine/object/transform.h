@@ -16,7 +16,10 @@ public:
     static void Describe(Type<Transform>& type);
 
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& position);
+    void SetLocalPosition(const Vector3& position) {
+        _localPosition = position;
+        MarkDirty();
+    }
     Quaternion LocalRotation() const { return _localRotation; }
     void SetLocalRotation(const Quaternion& rotation);
     Vector3 LocalScale() const { return _localScale; }
@@ -71,7 +74,12 @@ public:
     uint32_t ChangeCount() const { return _changes; }
 
 private:
-    void MarkDirty();
+    void MarkDirty() {
+        _dirty = true;
+        ++_changes;
+        if (!_children.empty()) MarkChildrenDirty();
+    }
+    void MarkChildrenDirty();
     void Recompute() const;
 
     Vector3 _localPosition{0.0f};

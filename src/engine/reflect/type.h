@@ -47,7 +47,9 @@ struct OperationInfo {
     std::string name;
     ValueKind argument = ValueKind::None;
     std::string argumentTypeName;
-    const class TypeInfo* argumentType = nullptr;  // for object arguments: the class they must be
+    // For object arguments: the class they must be (looked up when needed: two classes may name each other).
+    const class TypeInfo& (*argumentTypeOf)() = nullptr;
+    const class TypeInfo* ArgumentType() const { return argumentTypeOf ? &argumentTypeOf() : nullptr; }
     void (*call)(void* object, const Value& argument) = nullptr;
 };
 
@@ -155,6 +157,7 @@ public:
     // Lower runs first: created, enabled, started and ticked before higher priorities.
     void Priority(int priority) { _info._priority = priority; }
     void Author(const char* command) { _info._authorCommands.emplace_back(command); }
+    void SetUnusedCallbacks(uint32_t callbacks) { _info.unusedCallbacks = callbacks; }
     // For the engine's root classes only.
     void SetKind(TypeInfo::Kind kind) { _info._kind = kind; }
 

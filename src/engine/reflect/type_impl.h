@@ -66,9 +66,21 @@ Plain* ObjectArgumentAs(const Value& argument) {
     return typed;
 }
 
+// Objects are passed by reference; everything else by value.
+template <class T, class = void>
+struct HasElementType : std::false_type {};
+template <class T>
+struct HasElementType<T, std::void_t<typename T::element_type>> : std::true_type {};
+
+template <class A>
+using UnboxedType = std::conditional_t<ArgumentOf<A>::kind == ValueKind::Object &&
+                                           !std::is_pointer_v<std::remove_cvref_t<A>> &&
+                                           !HasElementType<std::remove_cvref_t<A>>::value,
+                                       std::remove_cvref_t<A>&, std::remove_cvref_t<A>>;
+
 // Converts a boxed argument for a parameter of type A; throws on a wrong kind.
 template <class A>
-decltype(auto) Unbox(const Value& argument) {
+UnboxedType<A> Unbox(const Value& argument) {
     using Plain = std::remove_cvref_t<A>;
     if constexpr (std::is_same_v<Plain, bool>) {
         if (const bool* b = argument.As<bool>()) return *b;
@@ -113,20 +125,22 @@ std::string ArgumentTypeName() {
     } else if constexpr (requires { typename Plain::element_type; }) {
         return ArgumentTypeName<typename Plain::element_type>();
     } else if constexpr (Described<Plain>) {
-        return TypeOf<Plain>().Name();
+        // From the registration, not the description: two classes may name each other.
+        const char* written = SlotOf<Plain>().name;
+        return written ? CleanTypeName(written) : std::string("object");
     } else {
         return ValueKindName(ArgumentOf<Plain>::kind);
     }
 }
 
 template <class Plain>
-const TypeInfo* ArgumentTypeInfo() {
+auto ArgumentTypeInfo() -> const TypeInfo& (*)() {
     if constexpr (std::is_pointer_v<Plain>) {
         return ArgumentTypeInfo<std::remove_pointer_t<Plain>>();
     } else if constexpr (requires { typename Plain::element_type; }) {
         return ArgumentTypeInfo<typename Plain::element_type>();
     } else if constexpr (std::is_base_of_v<Object, Plain> && Described<Plain>) {
-        return &TypeOf<Plain>();
+        return &TypeOf<Plain>;
     } else {
         return nullptr;
     }
@@ -229,7 +243,7 @@ void Type<T>::Operation(const char* name) {
         using A = typename Traits::Argument;
         operation.argument = detail::ArgumentOf<A>::kind;
         operation.argumentTypeName = detail::ArgumentTypeName<A>();
-        operation.argumentType = detail::ArgumentTypeInfo<A>();
+        operation.argumentTypeOf = detail::ArgumentTypeInfo<A>();
     }
     // The method may belong to a base class: call through the described class.
     operation.call = [](void* object, const Value& argument) {

@@ -20,6 +20,8 @@ public:
     void SetFixedStep(float step) { _fixedStep = step > 0.0001f ? step : 0.0001f; }
     uint64_t FrameCount() const { return _frame; }
     bool InPhysicsStep() const { return _inPhysicsStep; }
+    // How far game time has run past the last physics step, in steps: the interpolation factor.
+    float PhysicsAlpha() const { return static_cast<float>(_physicsAccumulator / _fixedStep); }
     int TargetFrameRate() const { return _targetFrameRate; }
     void SetTargetFrameRate(int rate) { _targetFrameRate = rate; }
     int VSyncCount() const { return _vSyncCount; }

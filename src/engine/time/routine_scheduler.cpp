@@ -47,9 +47,9 @@ bool RoutineScheduler::Step(Record& record) {
         } catch (const std::exception& e) {
             _world.ReportFailure(record.owner.Get(), fmt::format("in routine {}: {}", record.name, e.what()));
         }
-        record.stopped = true;
+        MarkStopped(record);
     }
-    if (record.handle.done()) record.stopped = true;
+    if (record.handle.done()) MarkStopped(record);
     if (record.stopped) return false;
     Arm(record);
     return true;
@@ -107,20 +107,16 @@ void RoutineScheduler::Resume(Phase phase) {
     ++_resuming;                           // nothing is erased while the pass walks the list
     for (size_t i = 0; i < count; ++i) {
         Record& record = *_records[i];
-        if (record.stopped) continue;
-        Component* owner = record.owner.Get();
-        if (!owner || owner->IsDestroying() || !owner->GetGameObject().ActiveInHierarchy()) {
-            record.stopped = true;
-            continue;
-        }
-        if (Due(record, phase)) Step(record);
+        // Deactivating or destroying the owner stops its routines, so no owner check is needed here.
+        if (!record.stopped && Due(record, phase)) Step(record);
     }
     --_resuming;
     Collect();
 }
 
 void RoutineScheduler::Collect() {
-    if (_resuming > 0) return;  // never free a running frame
+    if (_resuming > 0 || _stoppedCount == 0) return;  // never free a running frame
+    _stoppedCount = 0;
     std::erase_if(_records, [](const std::unique_ptr<Record>& record) {
         if (!record->stopped || record->running) return false;
         record->handle.destroy();
@@ -130,21 +126,21 @@ void RoutineScheduler::Collect() {
 
 void RoutineScheduler::Stop(const Component& owner, std::string_view name) {
     for (auto& record : _records) {
-        if (record->owner.Get() == &owner && record->name == name) record->stopped = true;
+        if (record->owner.Get() == &owner && record->name == name) MarkStopped(*record);
     }
     Collect();
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
     for (auto& record : _records) {
-        if (record->id == handle.id) record->stopped = true;
+        if (record->id == handle.id) MarkStopped(*record);
     }
     Collect();
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
     for (auto& record : _records) {
-        if (record->owner.Get() == &owner) record->stopped = true;
+        if (record->owner.Get() == &owner) MarkStopped(*record);
     }
     Collect();
 }

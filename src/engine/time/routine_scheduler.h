@@ -46,11 +46,16 @@ private:
     void Arm(Record& record);
     bool Due(const Record& record, Phase phase) const;
     void Collect();
+    void MarkStopped(Record& record) {
+        record.stopped = true;
+        ++_stoppedCount;
+    }
 
     World& _world;
     std::vector<std::unique_ptr<Record>> _records;
     uint64_t _nextId = 0;
     int _resuming = 0;
+    size_t _stoppedCount = 0;
 };
 
 }  // namespace engine

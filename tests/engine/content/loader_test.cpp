@@ -179,3 +179,52 @@ TEST(Content, EveryErrorIsReportedWithItsFileAndLine) {
     EXPECT_TRUE(has("loop_a.yaml", "a cycle of templates"));
     EXPECT_TRUE(has("passwd", "leaves the content folder"));
 }
+
+namespace {
+
+// Operations of every argument kind can be described and called by a binding.
+class Dial : public Component {
+public:
+    static void Describe(Type<Dial>& type);
+    void SetSpeed(float speed) { this->speed = speed; }
+    void SetOn(bool on) { this->on = on; }
+    void SetTint(Color tint) { this->tint = tint; }
+    void SetOffset(Vector3 offset) { this->offset = offset; }
+    float speed = 0;
+    bool on = false;
+    Color tint;
+    Vector3 offset{0.0f};
+};
+DESCRIBE(Dial, Component) { OPERATIONS(SetSpeed, SetOn, SetTint, SetOffset); }
+
+class DialPanel : public Component {
+public:
+    static void Describe(Type<DialPanel>& type);
+    SceneEvent<> OnPress;
+};
+DESCRIBE(DialPanel, Component) { FIELDS(OnPress); }
+
+}  // namespace
+
+TEST(Content, BindingsCallOperationsOfEveryArgumentKind) {
+    TestWorld world;
+    world.LoadScene(R"(
+objects:
+  - name: Panel
+    components:
+      - Dial
+      - DialPanel:
+          OnPress:
+            - {target: ., call: Dial.SetSpeed, arg: 2.5}
+            - {target: ., call: Dial.SetOn, arg: true}
+            - {target: ., call: Dial.SetTint, arg: "#00ff00"}
+            - {target: ., call: Dial.SetOffset, arg: [1, 2, 3]}
+)");
+    GameObject* panel = World::Current().FindObject("Panel");
+    panel->GetComponent<DialPanel>()->OnPress.Invoke();
+    const Dial* dial = panel->GetComponent<Dial>();
+    EXPECT_EQ(dial->speed, 2.5f);
+    EXPECT_TRUE(dial->on);
+    EXPECT_EQ(dial->tint, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(dial->offset, Vector3(1, 2, 3));
+}

@@ -1,0 +1,3 @@
+// Particles that add their light to what is behind.
+#include "particle.glsl"
+#pragma blend 5 1

@@ -1,0 +1,3 @@
+#include "core/flow/gameplay_behaviour_event_effect.h"
+
+DESCRIBE(GameplayBehaviourEventEffect, GameplayBehaviourBase) { FIELDS(OnSetup, OnStop, OnUnsetup); }

@@ -1,0 +1,37 @@
+#include "core/progression/currency_controller.h"
+
+#include "core/utilities/scene_singleton.h"
+#include "engine/object/world.h"
+#include "engine/storage/preference_store.h"
+
+// Created before the other components, so that an early add cannot be overwritten by the load.
+DESCRIBE(CurrencyController, engine::Component) {
+    FIELDS(_currentCurrency);
+    OPERATIONS(SetCurrentCurrency, ResetCurrency);
+    PRIORITY(-200);
+}
+
+CurrencyController* CurrencyController::Instance() { return FindSceneSingleton<CurrencyController>(); }
+
+void CurrencyController::Created() {
+    auto* store = engine::World::Current().Preferences();
+    SetCurrentCurrency(store ? store->GetInt(PPKey_Currency, 0) : 0);
+}
+
+void CurrencyController::SetCurrentCurrency(int value) {
+    if (value == _currentCurrency) return;
+    _currentCurrency = value;
+    if (auto* store = engine::World::Current().Preferences()) {
+        store->SetInt(PPKey_Currency, value);
+        store->Flush();
+    }
+    OnCurrencyChanged.Invoke(value);
+}
+
+void CurrencyController::ResetCurrency() {
+    SetCurrentCurrency(0);
+    if (auto* store = engine::World::Current().Preferences()) {
+        store->SetInt(PPKey_Currency, 0);
+        store->Flush();
+    }
+}

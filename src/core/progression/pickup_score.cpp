@@ -1,0 +1,3 @@
+#include "core/progression/pickup_score.h"
+
+DESCRIBE(PickupScoreComponent, engine::Component) { FIELDS(ScoreAmount); }

@@ -1,0 +1,150 @@
+#include "core/services/feature_sets.h"
+
+#include <unordered_map>
+
+#include "core/utilities/scene_singleton.h"
+#include "engine/input/key_serializer.h"
+#include "engine/object/ref_serializer.h"
+#include "engine/object/world.h"
+
+DESCRIBE_RECORD(StringPair) { FIELDS(Key, Value); }
+
+DESCRIBE_RECORD(FeatureSetData) { FIELDS(FeatureID, KeyValueList); }
+
+DESCRIBE(FeatureSetDataManager, engine::DataAsset) { FIELDS(DefaultFeatureSet, FeatureSetDataList); }
+
+DESCRIBE(FeatureSetRuntimeManager, engine::Component) {
+    FIELDS(FeatureSetDataManager, _currentFeatureSetIndex);
+    OPERATIONS(SetCurrentFeatureSetIndex, Initialize, SetDefaultFeatureSet, SetNextFeatureSet,
+               SetPreviousFeatureSet);
+}
+
+FeatureSetRuntimeManager* FeatureSetRuntimeManager::Instance() {
+    if (FeatureSetRuntimeManager* stored = CachedSceneSingleton<FeatureSetRuntimeManager>()) return stored;
+    FeatureSetRuntimeManager* found = FindSceneSingleton<FeatureSetRuntimeManager>();
+    if (found) found->SetCurrentFeatureSetIndex(-1);
+    return found;
+}
+
+FeatureSetRuntimeManager* FeatureSetRuntimeManager::RawInstance() {
+    return CachedSceneSingleton<FeatureSetRuntimeManager>();
+}
+
+void FeatureSetRuntimeManager::Created() {
+    if (CachedSceneSingleton<FeatureSetRuntimeManager>()) return;
+    StoreSceneSingleton(this);
+    SetCurrentFeatureSetIndex(-1);
+}
+
+int FeatureSetRuntimeManager::SetCount() const {
+    return FeatureSetDataManager ? static_cast<int>(FeatureSetDataManager->FeatureSetDataList.size()) : 0;
+}
+
+void FeatureSetRuntimeManager::SetCurrentFeatureSetIndex(int index) {
+    _currentFeatureSetIndex = index;
+    Merge();
+    OnFeatureSetChanged.Invoke(CurrentFeatureList);
+}
+
+const FeatureSetData* FeatureSetRuntimeManager::CurrentFeatureSet() const {
+    if (!FeatureSetDataManager) return nullptr;
+    if (_currentFeatureSetIndex < 0) return &FeatureSetDataManager->DefaultFeatureSet;
+    if (_currentFeatureSetIndex >= SetCount()) return nullptr;
+    return &FeatureSetDataManager->FeatureSetDataList[_currentFeatureSetIndex];
+}
+
+void FeatureSetRuntimeManager::Merge() {
+    CurrentFeatureList.clear();
+    if (!FeatureSetDataManager) return;
+    const std::vector<StringPair>& defaults = FeatureSetDataManager->DefaultFeatureSet.KeyValueList;
+    const FeatureSetData* selected = _currentFeatureSetIndex < 0 ? nullptr : CurrentFeatureSet();
+    if (_currentFeatureSetIndex < 0 || !selected) {
+        // An index past the list of sets selects nothing beyond the default.
+        CurrentFeatureList = defaults;
+        return;
+    }
+    std::unordered_map<std::string, size_t> positions;
+    for (const StringPair& pair : defaults) {
+        if (positions.try_emplace(pair.Key, CurrentFeatureList.size()).second)
+            CurrentFeatureList.push_back(pair);
+    }
+    for (const StringPair& pair : selected->KeyValueList) {
+        if (const auto found = positions.find(pair.Key); found != positions.end()) {
+            CurrentFeatureList[found->second].Value = pair.Value;
+        } else {
+            CurrentFeatureList.push_back(pair);
+        }
+    }
+}
+
+void FeatureSetRuntimeManager::Initialize() { SetCurrentFeatureSetIndex(-1); }
+
+void FeatureSetRuntimeManager::SetDefaultFeatureSet() { SetCurrentFeatureSetIndex(-1); }
+
+void FeatureSetRuntimeManager::SetNextFeatureSet() {
+    const int next = _currentFeatureSetIndex + 1;
+    SetCurrentFeatureSetIndex(next == SetCount() ? -1 : next);
+}
+
+void FeatureSetRuntimeManager::SetPreviousFeatureSet() {
+    SetCurrentFeatureSetIndex(_currentFeatureSetIndex == -1 ? SetCount() - 1 : _currentFeatureSetIndex - 1);
+}
+
+DESCRIBE(FeatureSetBehaviourBase, engine::Component) { FIELDS(SetupMode); }
+
+void FeatureSetBehaviourBase::Follow() {
+    FeatureSetRuntimeManager* manager = FeatureSetRuntimeManager::Instance();
+    if (!manager) return;
+    OnFeatureSetChanged(manager->CurrentFeatureList);
+    manager->OnFeatureSetChanged.AddListener(this, &FeatureSetBehaviourBase::OnFeatureSetChanged);
+}
+
+void FeatureSetBehaviourBase::Started() {
+    if (SetupMode == SetupType::Start) Follow();
+}
+
+void FeatureSetBehaviourBase::Enabled() {
+    if (SetupMode == SetupType::EnableDisable) Follow();
+}
+
+void FeatureSetBehaviourBase::Disabled() {
+    if (SetupMode != SetupType::EnableDisable) return;
+    if (FeatureSetRuntimeManager* manager = FeatureSetRuntimeManager::RawInstance()) {
+        manager->OnFeatureSetChanged.RemoveListener(this, &FeatureSetBehaviourBase::OnFeatureSetChanged);
+    }
+}
+
+DESCRIBE_RECORD(GameObjectFeatureData) { FIELDS(GameObjectsToActivateList, GameObjectsToDeactivateList); }
+
+DESCRIBE_RECORD(GameObjectFeatureDataSet) { FIELDS(FeatureValue, FeatureData); }
+
+DESCRIBE(GameObjectFeatureSetBehaviour, FeatureSetBehaviourBase) { FIELDS(FeatureID, FeatureDataSetList); }
+
+void GameObjectFeatureSetBehaviour::OnFeatureSetChanged(std::vector<StringPair> featureSet) {
+    for (const StringPair& pair : featureSet) {
+        if (pair.Key != FeatureID) continue;
+        for (const GameObjectFeatureDataSet& set : FeatureDataSetList) {
+            const bool positive = set.FeatureValue == pair.Value;
+            for (const auto& object : set.FeatureData.GameObjectsToActivateList) {
+                if (object) object->SetActive(positive);
+            }
+            for (const auto& object : set.FeatureData.GameObjectsToDeactivateList) {
+                if (object) object->SetActive(!positive);
+            }
+        }
+    }
+}
+
+DESCRIBE(FeatureSetRuntimeManagerTestBridge, engine::Component) {
+    FIELDS(FeatureSetRuntimeManager, UseComboKeyForActivation, ComboKeyForActivation, DefaultFeatureSetKey,
+           PreviousFeatureSetKey, NextFeatureSetKey);
+}
+
+void FeatureSetRuntimeManagerTestBridge::AuthoringReset() {
+    if (!FeatureSetRuntimeManager)
+        FeatureSetRuntimeManager = GetGameObject().GetComponent<::FeatureSetRuntimeManager>();
+}
+
+bool FeatureSetRuntimeManagerTestBridge::IsComboKeyValid() const {
+    return !UseComboKeyForActivation || engine::World::Current().GetInput().KeyHeld(ComboKeyForActivation);
+}

@@ -1,0 +1,37 @@
+#include "core/services/transform_cache_controller.h"
+
+#include "core/utilities/scene_singleton.h"
+#include "engine/object/ref_serializer.h"
+
+DESCRIBE(TransformCacheController, engine::Component) {}
+
+TransformCacheController* TransformCacheController::Instance() {
+    return FindSceneSingleton<TransformCacheController>();
+}
+
+void TransformCacheController::Register(const std::string& id, engine::Transform* transform) {
+    _idToTransformDict.try_emplace(id, transform);
+}
+
+void TransformCacheController::Unregister(const std::string& id) { _idToTransformDict.erase(id); }
+
+engine::Transform* TransformCacheController::GetTransformForID(const std::string& id) const {
+    const auto found = _idToTransformDict.find(id);
+    return found == _idToTransformDict.end() ? nullptr : found->second.Get();
+}
+
+DESCRIBE(TransformCacheElement, engine::Component) { FIELDS(ID, Transform); }
+
+void TransformCacheElement::AuthoringReset() {
+    if (!Transform) Transform = &GetTransform();
+}
+
+void TransformCacheElement::Started() {
+    if (TransformCacheController* cache = TransformCacheController::Instance()) {
+        cache->Register(ID, Transform.Get());
+    }
+}
+
+void TransformCacheElement::Destroyed() {
+    if (TransformCacheController* cache = TransformCacheController::Instance()) cache->Unregister(ID);
+}

@@ -1,0 +1,40 @@
+#include "engine/device/application_state.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include "engine/content/content.h"
+#include "engine/log/log.h"
+#include "engine/object/world.h"
+#include "engine/storage/preference_store.h"
+
+namespace engine {
+
+std::string ApplicationVersion(World& world) {
+    const std::string path = world.Options().game + "/build.yaml";
+    try {
+        if (world.Options().game.empty() || !world.GetContent().Exists(path)) {
+            Log::Error(fmt::format("there is no {} to read the version from", path));
+            return {};
+        }
+        const YAML::Node build = YAML::Load(world.GetContent().ReadText(path));
+        if (!build.IsMap() || !build["version"] || !build["version"].IsScalar()) {
+            Log::Error(fmt::format("{} has no version", path));
+            return {};
+        }
+        return build["version"].as<std::string>();
+    } catch (const YAML::Exception& failure) {
+        Log::Error(fmt::format("{}: {}", path, failure.what()));
+        return {};
+    }
+}
+
+void ApplicationFocusChanged(World& world, bool focused) {
+    world.SetApplicationPaused(!focused);
+    if (!focused && world.Preferences()) {
+        // The system may end a paused app without another frame: save now, not at the frame's end.
+        world.Preferences()->Flush();
+        world.Preferences()->EndFrame();
+    }
+}
+
+}  // namespace engine

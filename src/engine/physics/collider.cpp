@@ -1,0 +1,170 @@
+#include "engine/physics/collider.h"
+
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/physics/physics_service.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+
+DESCRIBE(Collider, Component) { FIELDS(_isTrigger, _center, _friction, _bounce); }
+DESCRIBE(BoxCollider, Collider) { FIELDS(_size); }
+DESCRIBE(SphereCollider, Collider) { FIELDS(_radius); }
+DESCRIBE(CapsuleCollider, Collider) { FIELDS(_radius, _height); }
+
+namespace {
+
+bool Near(Vector3 a, Vector3 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), Vector3(1e-5f))); }
+bool Near(Quaternion a, Quaternion b) {
+    return std::abs(a.w - b.w) <= 1e-5f && Near(Vector3(a.x, a.y, a.z), Vector3(b.x, b.y, b.z));
+}
+bool SameShape(const ColliderShape& a, const ColliderShape& b) {
+    return a.kind == b.kind && a.size == b.size && a.radius == b.radius && a.height == b.height &&
+           a.mesh == b.mesh;
+}
+
+}  // namespace
+
+Rigidbody* Collider::AttachedRigidbody() const { return _body; }
+
+void Collider::Sync(bool force) {
+    PhysicsService& service = PhysicsService::Current();
+    PhysicsWorld& physics = service.Physics();
+    Transform& transform = GetTransform();
+    Rigidbody* body = GetGameObject().GetComponentInParent<Rigidbody>(true);
+    if (body && !body->Body()) body = nullptr;
+    const bool moved = body != _body;
+    const uint32_t bodyChanges = body ? body->GetTransform().ChangeCount() : 0;
+    const int layer = GetGameObject().Layer();
+    if (_collider && !force && !moved && transform.ChangeCount() == _seenChanges &&
+        bodyChanges == _seenBodyChanges && layer == _seenLayer) {
+        return;
+    }
+    _seenChanges = transform.ChangeCount();
+    _seenBodyChanges = bodyChanges;
+
+    const Vector3 scale = transform.LossyScale();
+    const Quaternion rotation = transform.Rotation();
+    Pose pose;
+    if (body && &body->GetGameObject() == &GetGameObject()) {
+        // Exactly the body's origin when centred, so a lone collider can be swept as the body's own shape.
+        pose = {_center * scale, kIdentity};
+    } else {
+        const Vector3 world = transform.Position() + rotation * (_center * scale);
+        if (body) {
+            const Quaternion inverse = glm::inverse(glm::normalize(body->GetTransform().Rotation()));
+            pose = {inverse * (world - body->GetTransform().Position()), inverse * rotation};
+        } else {
+            pose = {world, rotation};
+        }
+    }
+    const ColliderShape shape = Shape(glm::abs(scale));
+
+    if (!_collider) {
+        ColliderDesc desc;
+        desc.userId = PhysicsUserId(*this);
+        desc.shape = shape;
+        desc.position = pose.position;
+        desc.rotation = pose.rotation;
+        desc.layer = layer;
+        desc.trigger = _isTrigger;
+        desc.friction = _friction;
+        desc.bounce = _bounce;
+        _collider = physics.CreateCollider(desc, body ? body->Body() : BodyId{});
+        if (!_collider) return;
+        _body = body;
+        _pose = pose;
+        _shape = shape;
+        _seenLayer = layer;
+        service.Track(*this);
+        return;
+    }
+    if (moved) {
+        physics.SetBody(_collider, body ? body->Body() : BodyId{});
+        _body = body;
+    }
+    if (moved || !Near(pose.position, _pose.position) || !Near(pose.rotation, _pose.rotation)) {
+        if (physics.SetColliderPose(_collider, pose.position, pose.rotation)) _pose = pose;
+    }
+    if (layer != _seenLayer) {
+        physics.SetLayer(_collider, layer);
+        _seenLayer = layer;
+    }
+    if (!SameShape(shape, _shape) && physics.SetShape(_collider, shape)) _shape = shape;
+}
+
+void Collider::Enabled() {
+    if (_collider) PhysicsService::Current().Physics().SetEnabled(_collider, true);
+    Sync(true);
+}
+
+void Collider::Disabled() {
+    if (_collider) PhysicsService::Current().Physics().SetEnabled(_collider, false);
+}
+
+void Collider::Destroyed() {
+    PhysicsService& service = PhysicsService::Current();
+    if (_collider) service.Physics().DestroyCollider(_collider);
+    _collider = {};
+    service.Untrack(*this);
+}
+
+void Collider::ShapeChanged() {
+    if (_collider) Sync(true);
+}
+
+void Collider::SetIsTrigger(bool trigger) {
+    _isTrigger = trigger;
+    if (_collider) PhysicsService::Current().Physics().SetTrigger(_collider, trigger);
+}
+
+void Collider::SetCenter(Vector3 center) {
+    _center = center;
+    ShapeChanged();
+}
+
+void Collider::SetMaterial(float friction, float bounce) {
+    _friction = friction;
+    _bounce = bounce;
+    if (_collider) PhysicsService::Current().Physics().SetMaterial(_collider, friction, bounce);
+}
+
+ColliderShape BoxCollider::Shape(Vector3 scale) const {
+    ColliderShape shape;
+    shape.kind = ShapeKind::Box;
+    shape.size = _size * scale;
+    return shape;
+}
+void BoxCollider::SetSize(Vector3 size) {
+    _size = size;
+    ShapeChanged();
+}
+
+ColliderShape SphereCollider::Shape(Vector3 scale) const {
+    ColliderShape shape;
+    shape.kind = ShapeKind::Sphere;
+    shape.radius = _radius * std::max({scale.x, scale.y, scale.z});
+    return shape;
+}
+void SphereCollider::SetRadius(float radius) {
+    _radius = radius;
+    ShapeChanged();
+}
+
+ColliderShape CapsuleCollider::Shape(Vector3 scale) const {
+    ColliderShape shape;
+    shape.kind = ShapeKind::Capsule;
+    shape.radius = _radius * std::max(scale.x, scale.z);
+    shape.height = _height * scale.y;
+    return shape;
+}
+void CapsuleCollider::SetRadius(float radius) {
+    _radius = radius;
+    ShapeChanged();
+}
+void CapsuleCollider::SetHeight(float height) {
+    _height = height;
+    ShapeChanged();
+}
+
+}  // namespace engine

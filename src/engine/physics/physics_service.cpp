@@ -1,0 +1,129 @@
+#include "engine/physics/physics_service.h"
+
+#include <stdexcept>
+
+#include "engine/object/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/contact.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+
+REGISTER_WORLD_SERVICE(PhysicsService);
+
+namespace {
+
+uint64_t Pack(ObjectId id) { return (uint64_t{id.index} << 32) | id.generation; }
+
+}  // namespace
+
+PhysicsService::PhysicsService(World& world) : _world(world) {}
+PhysicsService::~PhysicsService() = default;
+
+PhysicsService& PhysicsService::Current() {
+    PhysicsService* service = World::Current().Service<PhysicsService>();
+    if (!service) throw std::logic_error("the world has no physics");
+    return *service;
+}
+
+void PhysicsService::Track(Collider& collider) {
+    if (std::find(_colliders.begin(), _colliders.end(), &collider) == _colliders.end()) {
+        _colliders.push_back(&collider);
+    }
+}
+
+void PhysicsService::Track(Rigidbody& body) {
+    if (std::find(_bodies.begin(), _bodies.end(), &body) == _bodies.end()) _bodies.push_back(&body);
+}
+
+void PhysicsService::Untrack(const Object& object) {
+    std::erase(_colliders, &object);
+    std::erase(_bodies, &object);
+    for (Collider* collider : _colliders) {
+        if (collider->_body == &object) collider->_body = nullptr;
+    }
+}
+
+void PhysicsService::Released(Object& object) { Untrack(object); }
+
+void PhysicsService::Rehome() {
+    for (Collider* collider : std::vector<Collider*>(_colliders)) {
+        if (!collider->IsDestroying() && collider->_collider) collider->Sync(true);
+    }
+}
+
+void PhysicsService::PhysicsStep(float step) {
+    for (Rigidbody* body : _bodies) {
+        Transform& transform = body->GetTransform();
+        if (!body->_body || transform.ChangeCount() == body->_seenChanges) continue;
+        _physics.SetPosition(body->_body, transform.Position());
+        _physics.SetRotation(body->_body, transform.Rotation());
+        body->_seenChanges = transform.ChangeCount();
+    }
+    for (Collider* collider : _colliders) {
+        if (collider->_collider && !collider->IsDestroying()) collider->Sync(false);
+    }
+    _physics.Step(step);
+    for (Rigidbody* body : _bodies) {
+        if (!body->_body || _physics.Type(body->_body) != BodyType::Dynamic) continue;
+        Transform& transform = body->GetTransform();
+        transform.SetPositionAndRotation(_physics.Position(body->_body), _physics.Rotation(body->_body));
+        body->_seenChanges = transform.ChangeCount();
+    }
+    for (const CollisionEvent& event : _physics.Events()) Deliver(event);
+}
+
+void PhysicsService::LateFrame() {
+    const float alpha = _world.GetClock().PhysicsAlpha();
+    for (Rigidbody* body : _bodies) {
+        if (!body->_body || !body->_interpolate || _physics.Type(body->_body) != BodyType::Dynamic) continue;
+        const Pose pose = _physics.InterpolatedPose(body->_body, alpha);
+        Transform& transform = body->GetTransform();
+        transform.SetPositionAndRotation(pose.position, pose.rotation);
+        body->_seenChanges = transform.ChangeCount();
+    }
+}
+
+void PhysicsService::Deliver(const CollisionEvent& event) {
+    auto find = [this](uint64_t userId) {
+        Object* object =
+            _world.Objects().Find({static_cast<uint32_t>(userId >> 32), static_cast<uint32_t>(userId)});
+        auto* collider = dynamic_cast<Collider*>(object);
+        return collider && !collider->IsDestroying() ? collider : nullptr;
+    };
+    Collider* self = find(event.selfUserId);
+    Collider* other = find(event.otherUserId);
+    if (!self || !other) return;
+    Contact contact{self,        other, other->AttachedRigidbody(), event.normal, event.relativeVelocity,
+                    event.points};
+    auto hear = [&](GameObject& object) {
+        for (Component* component :
+             std::vector<Component*>(object.Components().begin(), object.Components().end())) {
+            if (component->IsDestroying() || !component->IsActiveAndEnabled()) continue;
+            _world.Guard(component, [&] {
+                switch (event.phase) {
+                    case CollisionPhase::Enter:
+                        event.trigger ? component->TriggerEntered(*other)
+                                      : component->ContactEntered(contact);
+                        break;
+                    case CollisionPhase::Stay:
+                        event.trigger ? component->TriggerStayed(*other) : component->ContactStayed(contact);
+                        break;
+                    case CollisionPhase::Exit:
+                        event.trigger ? component->TriggerExited(*other) : component->ContactExited(contact);
+                        break;
+                }
+            });
+        }
+    };
+    hear(self->GetGameObject());
+    // The body's object hears what its child colliders meet.
+    if (Rigidbody* body = self->AttachedRigidbody();
+        body && &body->GetGameObject() != &self->GetGameObject()) {
+        hear(body->GetGameObject());
+    }
+}
+
+uint64_t PhysicsUserId(const Object& object) { return Pack(object.Id()); }
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/render/camera.h"
+
+#include "engine/math/matrix.h"
+#include "engine/object/ref_serializer.h"
+#include "engine/object/transform.h"
+#include "engine/render/frustum.h"
+
+namespace engine {
+
+DESCRIBE(Camera, Component) {
+    FIELDS(_fieldOfView, _orthographic, _orthographicSize, _nearClip, _farClip, _viewport, _depth,
+           _cullingMask, _clear, _background, _target, _effects);
+}
+
+CameraFrame Camera::Frame() const {
+    CameraFrame frame;
+    const Transform& t = GetTransform();
+    frame.cameraToWorld = TRS(t.Position(), t.Rotation(), Vector3(1.0f));
+    frame.orthographic = _orthographic;
+    frame.fieldOfView = _fieldOfView;
+    frame.orthographicSize = _orthographicSize;
+    frame.nearClip = _nearClip;
+    frame.farClip = _farClip;
+    frame.viewport = _viewport;
+    frame.depth = _depth;
+    frame.cullingMask = _cullingMask;
+    frame.clear = _clear;
+    frame.background = _background;
+    frame.target = _target.Get();
+    for (const Ref<Material>& effect : _effects) {
+        if (effect) frame.effects.push_back(effect.Get());
+    }
+    return frame;
+}
+
+namespace {
+
+Matrix4 ViewProjection(const CameraFrame& frame, Vector2Int screen) {
+    const Vector2 size = Vector2(screen) * Vector2(frame.viewport.z, frame.viewport.w);
+    return ProjectionMatrix(frame, size.y > 0.0f ? size.x / size.y : 1.0f) * ViewMatrix(frame);
+}
+
+}  // namespace
+
+Ray Camera::ScreenPointToRay(Vector2 pixel, Vector2Int screen) const {
+    const CameraFrame frame = Frame();
+    const Vector2 origin = Vector2(screen) * Vector2(frame.viewport.x, frame.viewport.y);
+    const Vector2 size = Vector2(screen) * Vector2(frame.viewport.z, frame.viewport.w);
+    const Vector2 ndc = (pixel - origin) / glm::max(size, Vector2(1.0f)) * 2.0f - 1.0f;
+    const Matrix4 inverse = glm::inverse(ViewProjection(frame, screen));
+    const Vector4 nearPoint = inverse * Vector4(ndc, -1.0f, 1.0f);
+    const Vector4 farPoint = inverse * Vector4(ndc, 1.0f, 1.0f);
+    const Vector3 from = Vector3(nearPoint) / nearPoint.w;
+    return Ray(from, Vector3(farPoint) / farPoint.w - from);
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world, Vector2Int screen) const {
+    const CameraFrame frame = Frame();
+    const Vector4 clip = ViewProjection(frame, screen) * Vector4(world, 1.0f);
+    const Vector2 ndc = Vector2(clip) / clip.w;
+    const Vector2 origin = Vector2(screen) * Vector2(frame.viewport.x, frame.viewport.y);
+    const Vector2 size = Vector2(screen) * Vector2(frame.viewport.z, frame.viewport.w);
+    // z is the distance in front of the camera, as a player would measure it.
+    const float depth = (ViewMatrix(frame) * Vector4(world, 1.0f)).z;
+    return {origin + (ndc * 0.5f + 0.5f) * size, depth};
+}
+
+}  // namespace engine

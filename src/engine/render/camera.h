@@ -1,0 +1,61 @@
+// A view of the world drawn each frame: its projection, viewport, clearing, target and image effects.
+#pragma once
+
+#include <vector>
+
+#include "engine/object/component.h"
+#include "engine/render/frame.h"
+
+namespace engine {
+
+class Camera : public Component {
+public:
+    static void Describe(Type<Camera>& type);
+
+    float FieldOfView() const { return _fieldOfView; }
+    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+    bool Orthographic() const { return _orthographic; }
+    void SetOrthographic(bool on) { _orthographic = on; }
+    float OrthographicSize() const { return _orthographicSize; }
+    void SetOrthographicSize(float size) { _orthographicSize = size; }
+    float NearClip() const { return _nearClip; }
+    void SetNearClip(float distance) { _nearClip = distance; }
+    float FarClip() const { return _farClip; }
+    void SetFarClip(float distance) { _farClip = distance; }
+    Vector4 Viewport() const { return _viewport; }
+    void SetViewport(const Vector4& rect) { _viewport = rect; }
+    float Depth() const { return _depth; }
+    void SetDepth(float depth) { _depth = depth; }
+    uint32_t CullingMask() const { return _cullingMask; }
+    void SetCullingMask(uint32_t mask) { _cullingMask = mask; }
+    ClearMode Clear() const { return _clear; }
+    void SetClear(ClearMode clear) { _clear = clear; }
+    Color Background() const { return _background; }
+    void SetBackground(const Color& color) { _background = color; }
+    const Ref<RenderTexture>& Target() const { return _target; }
+    void SetTarget(Ref<RenderTexture> target) { _target = target; }
+    // Full-screen passes applied in order after the camera draws.
+    std::vector<Ref<Material>>& Effects() { return _effects; }
+
+    // The camera's part of a frame, without items, light or settings.
+    CameraFrame Frame() const;
+    // Window pixels from the bottom left to a world ray through them, for a screen of the given size.
+    Ray ScreenPointToRay(Vector2 pixel, Vector2Int screen) const;
+    Vector3 WorldToScreenPoint(const Vector3& world, Vector2Int screen) const;
+
+private:
+    float _fieldOfView = 60.0f;
+    bool _orthographic = false;
+    float _orthographicSize = 5.0f;
+    float _nearClip = 0.3f;
+    float _farClip = 1000.0f;
+    Vector4 _viewport{0.0f, 0.0f, 1.0f, 1.0f};
+    float _depth = 0.0f;
+    uint32_t _cullingMask = 0xffffffffu;
+    ClearMode _clear = ClearMode::Sky;
+    Color _background = kBlack;
+    Ref<RenderTexture> _target;
+    std::vector<Ref<Material>> _effects;
+};
+
+}  // namespace engine

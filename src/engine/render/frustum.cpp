@@ -1,0 +1,44 @@
+#include "engine/render/frustum.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+
+Matrix4 ViewMatrix(const CameraFrame& camera) { return glm::inverse(camera.cameraToWorld); }
+
+Matrix4 ProjectionMatrix(const CameraFrame& camera, float aspect) {
+    aspect = aspect > 0.0f ? aspect : 1.0f;
+    if (camera.orthographic) {
+        const float h = camera.orthographicSize, w = h * aspect;
+        return glm::orthoLH_NO(-w, w, -h, h, camera.nearClip, camera.farClip);
+    }
+    return glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClip, camera.farClip);
+}
+
+Bounds TransformBounds(const Bounds& bounds, const Matrix4& m) {
+    Bounds out;
+    out.center = Vector3(m * Vector4(bounds.center, 1.0f));
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) out.extents[i] += std::abs(m[j][i]) * bounds.extents[j];
+    }
+    return out;
+}
+
+Frustum::Frustum(const Matrix4& m) {
+    const Vector4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
+    const Vector4 row1(m[0][1], m[1][1], m[2][1], m[3][1]);
+    const Vector4 row2(m[0][2], m[1][2], m[2][2], m[3][2]);
+    const Vector4 row3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    _planes = {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+}
+
+bool Frustum::Intersects(const Bounds& bounds) const {
+    for (const Vector4& plane : _planes) {
+        const Vector3 n(plane);
+        const float reach = glm::dot(glm::abs(n), bounds.extents);
+        if (glm::dot(n, bounds.center) + plane.w + reach < 0.0f) return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+// Ribbons through points, turned to face the viewer: lines set by code (LineRenderer) and trails left by a
+// moving object (TrailRenderer).
+#pragma once
+
+#include <vector>
+
+#include "engine/object/component.h"
+#include "engine/render/frame.h"
+
+namespace engine {
+
+// Fills `mesh` with a ribbon of `width` through the points, its flat side towards `viewer`; colours run from
+// `start` to `end` along it.
+void BuildRibbon(Mesh& mesh, std::span<const Vector3> points, float startWidth, float endWidth,
+                 const Color& start, const Color& end, const Vector3& viewer);
+
+class LineRenderer : public Component {
+public:
+    static void Describe(Type<LineRenderer>& type);
+
+    std::vector<Vector3>& Positions() { return _positions; }
+    void SetPositions(std::vector<Vector3> positions) { _positions = std::move(positions); }
+    float Width() const { return _width; }
+    void SetWidth(float width) { _width = width; }
+    void SetColors(const Color& start, const Color& end) { _startColor = start, _endColor = end; }
+    void SetMaterial(Ref<engine::Material> material) { _material = material; }
+
+    // The ribbon as seen from `viewer`; false when there is nothing to draw.
+    bool Fill(DrawItem& item, const Vector3& viewer);
+
+private:
+    std::vector<Vector3> _positions;
+    float _width = 0.1f;
+    Color _startColor = kWhite;
+    Color _endColor = kWhite;
+    bool _loop = false;
+    bool _useWorldSpace = true;       // otherwise the points move with the object
+    Ref<engine::Material> _material;  // none: the plain line material
+
+    Mesh _mesh;
+    engine::Material _default;
+};
+
+class TrailRenderer : public Component {
+public:
+    static void Describe(Type<TrailRenderer>& type);
+
+    // Seconds a point of the trail lasts.
+    float Time() const { return _time; }
+    void SetTime(float seconds) { _time = seconds; }
+    void SetWidth(float start, float end) { _startWidth = start, _endWidth = end; }
+    void SetColors(const Color& start, const Color& end) { _startColor = start, _endColor = end; }
+    void SetMaterial(Ref<engine::Material> material) { _material = material; }
+    // Forgets the trail, as after a teleport.
+    void Clear() { _points.clear(); }
+    size_t PointCount() const { return _points.size(); }
+
+    bool Fill(DrawItem& item, const Vector3& viewer);
+
+private:
+    void LateTick() override;
+
+    struct Point {
+        Vector3 position;
+        double born;
+    };
+    float _time = 1.0f;
+    float _startWidth = 0.2f;  // at the object
+    float _endWidth = 0.0f;    // at the oldest point
+    Color _startColor = kWhite;
+    Color _endColor{1.0f, 1.0f, 1.0f, 0.0f};
+    float _minVertexDistance = 0.1f;
+    Ref<engine::Material> _material;
+
+    std::vector<Point> _points;  // oldest first
+    Mesh _mesh;
+    engine::Material _default;
+};
+
+}  // namespace engine

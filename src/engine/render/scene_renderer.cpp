@@ -1,0 +1,134 @@
+#include "engine/render/scene_renderer.h"
+
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/object/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace engine {
+
+REGISTER_WORLD_SERVICE(SceneRenderer);
+
+Frame SceneRenderer::BuildFrame() {
+    std::vector<DrawItem> items;
+    _sources.clear();
+    for (MeshRenderer* renderer : _world.FindAll<MeshRenderer>()) {
+        if (!renderer->IsEnabled()) continue;
+        const auto* filter = renderer->GetGameObject().GetComponent<MeshFilter>();
+        const Mesh* mesh = filter ? filter->Mesh().Get() : nullptr;
+        if (!mesh) continue;
+        const Source source{renderer, items.size(), 0};
+        const Matrix4& world = renderer->GetTransform().LocalToWorld();
+        const auto& materials = renderer->Materials();
+        for (int submesh = 0; submesh < mesh->SubmeshCount() && submesh < int(materials.size()); ++submesh) {
+            const Material* material = materials[size_t(submesh)].Get();
+            if (!material) continue;
+            items.push_back({mesh, material, submesh, world, renderer->GetGameObject().Layer(),
+                             renderer->CastShadows(), renderer->ReceiveShadows()});
+        }
+        _sources.push_back({source.renderer, source.firstItem, items.size() - source.firstItem});
+    }
+
+    // Ribbons turn towards the first camera; others see them at a slant.
+    const std::vector<Camera*> cameras = _world.FindAll<Camera>();
+    Vector3 viewer(0.0f);
+    for (Camera* camera : cameras) {
+        if (camera->IsEnabled()) {
+            viewer = camera->GetTransform().Position();
+            break;
+        }
+    }
+    DrawItem item;
+    for (SpriteRenderer* sprite : _world.FindAll<SpriteRenderer>()) {
+        if (sprite->IsEnabled() && sprite->Fill(item)) items.push_back(item);
+    }
+    for (LineRenderer* line : _world.FindAll<LineRenderer>()) {
+        if (line->IsEnabled() && line->Fill(item, viewer)) items.push_back(item);
+    }
+    for (TrailRenderer* trail : _world.FindAll<TrailRenderer>()) {
+        if (trail->IsEnabled() && trail->Fill(item, viewer)) items.push_back(item);
+    }
+
+    FrameSettings settings;
+    for (RenderSettings* found : _world.FindAll<RenderSettings>()) {
+        if (found->IsEnabled()) {
+            settings = found->Settings();
+            break;
+        }
+    }
+    DirectionalLight light;
+    light.enabled = false;
+    for (Light* found : _world.FindAll<Light>()) {
+        if (found->IsEnabled()) {
+            light = found->Frame();
+            break;
+        }
+    }
+
+    Frame frame;
+    for (Camera* camera : cameras) {
+        if (!camera->IsEnabled()) continue;
+        CameraFrame view = camera->Frame();
+        view.settings = settings;
+        view.light = light;
+        view.items = items;
+        view.lines = _lines;
+        frame.cameras.push_back(std::move(view));
+    }
+    return frame;
+}
+
+void SceneRenderer::AddLine(const Vector3& from, const Vector3& to, const Color& color) {
+    _lines.push_back({from, to, color});
+}
+
+FrameStats SceneRenderer::Render(Renderer& renderer) {
+    const Frame frame = BuildFrame();
+    _lines.clear();
+    FrameStats stats = renderer.Render(frame);
+
+    std::vector<Ref<MeshRenderer>> nowVisible;
+    for (const Source& source : _sources) {
+        bool seen = false;
+        for (const auto& camera : stats.visible) {
+            for (size_t i = source.firstItem; i < source.firstItem + source.itemCount && !seen; ++i) {
+                seen = camera[i];
+            }
+        }
+        source.renderer->_visible = seen;
+        if (seen) nowVisible.emplace_back(source.renderer);
+    }
+    const auto contains = [](const std::vector<Ref<MeshRenderer>>& list, const MeshRenderer* renderer) {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const Ref<MeshRenderer>& r) { return r.Get() == renderer; });
+    };
+    const auto tell = [&](MeshRenderer& renderer, bool visible) {
+        // A callback may add or destroy components: call those there were when the change was seen.
+        const auto components = renderer.GetGameObject().Components();
+        std::vector<Ref<Component>> listeners(components.begin(), components.end());
+        for (const Ref<Component>& listener : listeners) {
+            Component* component = listener.Get();
+            if (!component || component->IsDestroying()) continue;
+            _world.Guard(component,
+                         [&] { visible ? component->BecameVisible() : component->BecameInvisible(); });
+        }
+    };
+    for (const Ref<MeshRenderer>& was : _visible) {
+        MeshRenderer* renderer = was.Get();
+        if (!renderer || renderer->IsDestroying() || contains(nowVisible, renderer)) continue;
+        renderer->_visible = false;
+        tell(*renderer, false);
+    }
+    for (const Ref<MeshRenderer>& now : nowVisible) {
+        if (!contains(_visible, now.Get())) tell(*now, true);
+    }
+    _visible = std::move(nowVisible);
+    return stats;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// Turns the world's cameras, mesh renderers, light and settings into frames, and tells objects when they
+// come into and go out of every camera's view.
+#pragma once
+
+#include <vector>
+
+#include "engine/object/ref.h"
+#include "engine/object/world_service.h"
+#include "engine/render/frame.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class MeshRenderer;
+
+class SceneRenderer : public WorldService {
+public:
+    explicit SceneRenderer(World& world) : _world(world) {}
+
+    // Cameras by the order the world finds them (the renderer sorts them by depth), each with every active
+    // mesh, sprite, line and trail renderer, the first active light and the first active render settings.
+    Frame BuildFrame();
+    // Builds the frame, draws it with `renderer` (the null one when headless), then sends BecameVisible and
+    // BecameInvisible to every component of an object whose renderer changed. A renderer that is disabled,
+    // deactivated or left without a mesh counts as out of view.
+    FrameStats Render(Renderer& renderer);
+    // World-space lines drawn over the next frame by every camera, then forgotten: the debug overlay's.
+    void AddLine(const Vector3& from, const Vector3& to, const Color& color);
+
+private:
+    struct Source {
+        MeshRenderer* renderer;
+        size_t firstItem;
+        size_t itemCount;
+    };
+
+    World& _world;
+    std::vector<Source> _sources;  // of the last frame built, in item order
+    std::vector<Ref<MeshRenderer>> _visible;
+    std::vector<Line> _lines;
+};
+
+}  // namespace engine

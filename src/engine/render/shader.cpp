@@ -1,0 +1,150 @@
+#include "engine/render/shader.h"
+
+#include "engine/content/content.h"
+#include "engine/object/world.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+[[noreturn]] void Fail(const std::string& name, const std::string& what) {
+    throw std::runtime_error(fmt::format("{}: {}", name, what));
+}
+
+int ParseInt(const std::string& name, const std::string& word) {
+    try {
+        size_t used = 0;
+        const int value = std::stoi(word, &used);
+        if (used == word.size()) return value;
+    } catch (const std::exception&) {
+    }
+    Fail(name, fmt::format("'{}' is not a whole number", word));
+}
+
+}  // namespace
+
+std::shared_ptr<Shader> Shader::Load(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) Fail(path, "cannot open shader");
+    std::stringstream text;
+    text << file.rdbuf();
+    // '#include "name.glsl"' pulls in a file beside this one, once, one level deep.
+    const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+    std::string source;
+    std::istringstream lines(text.str());
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("#include")) {
+            source += line + "\n";
+            continue;
+        }
+        const size_t open = line.find('"'), close = line.rfind('"');
+        const std::string name = open < close ? line.substr(open + 1, close - open - 1) : std::string();
+        if (name.empty() || name[0] == '.' || name.find('/') != std::string::npos ||
+            name.find('\\') != std::string::npos) {
+            Fail(path, fmt::format("bad include line '{}'", line));
+        }
+        std::ifstream included(folder + name, std::ios::binary);
+        if (!included) Fail(path, fmt::format("cannot open included shader {}", folder + name));
+        std::stringstream part;
+        part << included.rdbuf();
+        if (part.str().find("#include") != std::string::npos)
+            Fail(folder + name, "included shaders may not include");
+        source += part.str() + "\n";
+    }
+    return FromSource(path, std::move(source));
+}
+
+std::shared_ptr<Shader> Shader::FromSource(std::string name, std::string source) {
+    if (source.find('\0') != std::string::npos) Fail(name, "shader is not text");
+    if (source.find("#ifdef VERTEX") == std::string::npos ||
+        source.find("#ifdef FRAGMENT") == std::string::npos) {
+        Fail(name, "shader needs an '#ifdef VERTEX' and an '#ifdef FRAGMENT' part");
+    }
+    auto shader = std::make_shared<Shader>();
+    std::istringstream lines(source);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string hash, key;
+        words >> hash >> key;
+        if (hash != "#pragma") continue;
+        std::vector<std::string> args;
+        for (std::string w; words >> w;) args.push_back(w);
+        const auto need = [&](size_t n) {
+            if (args.size() != n) Fail(name, fmt::format("'#pragma {}' takes {} values", key, n));
+        };
+        if (key == "queue") {
+            need(1);
+            shader->_queue = ParseInt(name, args[0]);
+        } else if (key == "blend") {
+            need(2);
+            shader->_blendSource = ParseInt(name, args[0]);
+            shader->_blendDestination = ParseInt(name, args[1]);
+        } else if (key == "zwrite") {
+            need(1);
+            shader->_zwrite = args[0] != "off";
+        } else if (key == "cull") {
+            need(1);
+            shader->_cull = args[0] == "off"     ? CullMode::Off
+                            : args[0] == "front" ? CullMode::Front
+                                                 : CullMode::Back;
+        } else if (key == "property") {
+            if (args.size() < 2 || args.size() > 5)
+                Fail(name, "'#pragma property' takes a name and 1 to 4 numbers");
+            std::vector<float> values;
+            for (size_t i = 1; i < args.size(); ++i) {
+                float v = 0.0f;
+                const char* end = args[i].data() + args[i].size();
+                const auto [at, error] = std::from_chars(args[i].data(), end, v);
+                if (error != std::errc() || at != end)
+                    Fail(name, fmt::format("'{}' is not a number", args[i]));
+                values.push_back(v);
+            }
+            shader->_defaults[args[0]] = std::move(values);
+        }
+    }
+    shader->_name = std::move(name);
+    shader->_source = std::move(source);
+    return shader;
+}
+
+DESCRIBE(ShaderFile, Asset) {}
+
+static const bool kShaderLoader = [] {
+    RegisterFileLoader("glsl", [](World& world, const std::string&, const std::string& file) -> Object* {
+        return &world.CreateAsset<ShaderFile>(Shader::Load(file));
+    });
+    return true;
+}();
+
+std::string ShaderFolder() {
+    const char* content = std::getenv("QEL_CONTENT");
+    return fmt::format("{}/common/shaders", content && *content ? content : QEL_SOURCE_DIR "/content");
+}
+
+std::shared_ptr<Shader> LoadShader(const std::string& name) {
+    return Shader::Load(fmt::format("{}/{}.glsl", ShaderFolder(), name));
+}
+
+namespace {
+
+struct ShaderCache {
+    std::map<std::string, std::shared_ptr<Shader>, std::less<>> shaders;
+};
+
+}  // namespace
+
+std::shared_ptr<Shader> FindShader(const std::string& name) {
+    World* world = World::CurrentOrNull();
+    if (!world) return LoadShader(name);
+    auto& cache = world->Statics<ShaderCache>().shaders;
+    if (const auto it = cache.find(name); it != cache.end()) return it->second;
+    return cache[name] = LoadShader(name);
+}
+
+}  // namespace engine
