@@ -1,13 +1,15 @@
 #include "engine/animation/skinned_mesh_renderer.h"
 
 #include "engine/log/log.h"
+#include "engine/object/game_object.h"
 #include "engine/object/ref_serializer.h"
 #include "engine/object/transform.h"
+#include "engine/render/shader.h"
 
 namespace engine {
 
 DESCRIBE(SkinnedMeshRenderer, Component) {
-    FIELDS(_model, _meshIndex, _skinIndex, _bones, _blendShapeWeights);
+    FIELDS(_model, _meshIndex, _skinIndex, _bones, _blendShapeWeights, _materials, _castShadows);
 }
 
 namespace {
@@ -124,6 +126,28 @@ SkinnedVertices SkinnedMeshRenderer::Bake() const {
             out.normals[v] = Normalize(Vector3(blended * Vector4(out.normals[v], 0.0f)));
     }
     return out;
+}
+
+void SkinnedMeshRenderer::Fill(std::vector<DrawItem>& items) {
+    const ModelMesh* mesh = SharedMesh();
+    if (!mesh || mesh->positions.empty()) return;
+    SkinnedVertices baked = Bake();
+    _mesh.Clear();
+    _mesh.SetVertices(std::move(baked.positions));
+    _mesh.SetNormals(std::move(baked.normals));
+    _mesh.SetUv(mesh->uv);
+    for (size_t s = 0; s < mesh->submeshes.size(); ++s)
+        _mesh.SetTriangles(mesh->submeshes[s], static_cast<int>(s));
+    _mesh.RecalculateBounds();
+    for (size_t s = 0; s < mesh->submeshes.size(); ++s) {
+        const Material* material = s < _materials.size() ? _materials[s].Get() : nullptr;
+        if (!material) {
+            if (!_defaultMaterial.GetShader()) _defaultMaterial.SetShader(FindShader("lit"));
+            material = &_defaultMaterial;
+        }
+        items.push_back({&_mesh, material, static_cast<int>(s), GetTransform().LocalToWorld(),
+                         GetGameObject().Layer(), _castShadows, true});
+    }
 }
 
 }  // namespace engine

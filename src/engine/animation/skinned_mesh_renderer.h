@@ -8,6 +8,7 @@
 #include "engine/animation/animated_property.h"
 #include "engine/animation/model.h"
 #include "engine/object/component.h"
+#include "engine/render/frame.h"
 
 namespace engine {
 
@@ -44,6 +45,11 @@ public:
     // its vertices where the bind pose has them.
     SkinnedVertices Bake() const;
 
+    // Material i paints submesh i; a submesh without one is painted with the plain lit material.
+    std::vector<Ref<Material>>& Materials() { return _materials; }
+    // Bakes the mesh and adds one item a submesh, placed by this object's transform.
+    void Fill(std::vector<DrawItem>& items);
+
     // Clips drive blend shapes as "SkinnedMeshRenderer.blendShape.NAME".
     std::optional<float> AnimatedFloat(std::string_view name) const override;
     void SetAnimatedFloat(std::string_view name, float value) override;
@@ -54,6 +60,10 @@ private:
     int _skinIndex = -1;
     std::vector<Ref<Transform>> _bones;
     std::vector<float> _blendShapeWeights;
+    std::vector<Ref<Material>> _materials;
+    bool _castShadows = true;
+    Mesh _mesh;
+    Material _defaultMaterial;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/particles/particle_modules.h"
 
+#include "engine/object/ref_serializer.h"
+
 namespace engine {
 
 DESCRIBE_RECORD(ParticleMain) {

@@ -1,11 +1,13 @@
 // The authored parts of a particle system, each a record of the ParticleSystem component.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/math/vector.h"
+#include "engine/object/ref.h"
 #include "engine/particles/ranged_value.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 
@@ -131,8 +133,8 @@ struct ParticleNoise {
 struct ParticleRendering {
     static void Describe(Type<ParticleRendering>& type);
     ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
-    std::string material;  // content path of the material
-    std::string mesh;      // content path of the mesh, for mesh mode
+    Ref<Material> material;  // none: the plain particle material
+    Ref<Mesh> mesh;          // mesh mode: each particle draws a copy of its first submesh
     ParticleSortMode sortMode = ParticleSortMode::None;
     float velocityScale = 0.0f;  // stretched: extra length per unit of speed
     float lengthScale = 2.0f;    // stretched: length per unit of size

@@ -6,6 +6,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
+#include "engine/render/shader.h"
 
 namespace engine {
 
@@ -503,6 +504,50 @@ ParticleGeometry ParticleSystem::BuildGeometry(const Vector3& cameraPosition,
         for (uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u}) geometry.indices.push_back(base + index);
     }
     return geometry;
+}
+
+bool ParticleSystem::Fill(DrawItem& item, const Vector3& cameraPosition, const Quaternion& cameraRotation) {
+    if (_particles.empty()) return false;
+    const ParticleGeometry geometry = BuildGeometry(cameraPosition, cameraRotation);
+    std::vector<Vector3> positions;
+    std::vector<Vector2> uv;
+    std::vector<Color> colors;
+    std::vector<uint32_t> indices;
+    if (rendering.renderMode == ParticleRenderMode::Mesh) {
+        const Mesh* shape = rendering.mesh.Get();
+        if (!shape || shape->VertexCount() == 0) return false;
+        const auto& shapeUv = shape->Uv();
+        const auto& shapeColors = shape->Colors();
+        for (const ParticleInstance& instance : geometry.instances) {
+            const auto base = static_cast<uint32_t>(positions.size());
+            for (int v = 0; v < shape->VertexCount(); ++v) {
+                positions.push_back(Vector3(instance.transform * Vector4(shape->Vertices()[v], 1.0f)));
+                uv.push_back(shapeUv.empty() ? Vector2(0.0f) : shapeUv[v]);
+                colors.push_back(shapeColors.empty() ? instance.color : shapeColors[v] * instance.color);
+            }
+            for (uint32_t index : shape->Triangles(0)) indices.push_back(base + index);
+        }
+    } else {
+        for (const ParticleVertex& vertex : geometry.vertices) {
+            positions.push_back(vertex.position);
+            uv.push_back(vertex.uv);
+            colors.push_back(vertex.color);
+        }
+        indices = geometry.indices;
+    }
+    _mesh.Clear();
+    _mesh.SetVertices(std::move(positions));
+    _mesh.SetUv(std::move(uv));
+    _mesh.SetColors(std::move(colors));
+    _mesh.SetTriangles(std::move(indices));
+    _mesh.RecalculateBounds();
+    const Material* material = rendering.material.Get();
+    if (!material) {
+        if (!_defaultMaterial.GetShader()) _defaultMaterial.SetShader(FindShader("particle"));
+        material = &_defaultMaterial;
+    }
+    item = {&_mesh, material, 0, Matrix4(1.0f), GetGameObject().Layer(), false, false};
+    return true;
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/object/scene_event.h"
 #include "engine/particles/particle_geometry.h"
 #include "engine/particles/particle_modules.h"
+#include "engine/render/frame.h"
 
 namespace engine {
 
@@ -91,6 +92,8 @@ public:
 
     // Camera-facing quads or mesh instances for the current particles, in world space.
     ParticleGeometry BuildGeometry(const Vector3& cameraPosition, const Quaternion& cameraRotation) const;
+    // The particles as one world-space mesh for the renderer; false when there is nothing to draw.
+    bool Fill(DrawItem& item, const Vector3& cameraPosition, const Quaternion& cameraRotation);
 
 private:
     void Created() override;
@@ -119,6 +122,8 @@ private:
     bool _paused = false;
     bool _stopped = false;  // no longer emitting
     bool _finished = true;  // the stop action has run
+    Mesh _mesh;
+    Material _defaultMaterial;
 };
 
 }  // namespace engine

@@ -1,8 +1,13 @@
 // Particle systems as a scene uses them: emission, lifetimes, stop actions, bulk access, seeds and geometry.
 #include <gtest/gtest.h>
 
+#include "engine/animation/skinned_mesh_renderer.h"
+#include "engine/content/content.h"
 #include "engine/object/transform.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/primitives.h"
+#include "engine/render/scene_renderer.h"
 #include "support/test_world.h"
 
 using namespace engine;
@@ -448,4 +453,42 @@ TEST(ParticleSystem, LocalParticlesFollowTheEmitterAndWorldOnesStay) {
         EXPECT_EQ(seen, space == SimulationSpace::Local ? Vector3(5, 0, 0) : Vector3(1, 0, 0));
         EXPECT_EQ(system.BuildGeometry(kZero3, kIdentity).vertices.at(0).position.x, seen.x - 0.5f);
     }
+}
+
+TEST(ParticleSystem, GoesIntoTheFrameAsOneMeshBesideSkinnedModels) {
+    TestWorld world;
+    world.Spawn<Camera>("Camera");
+    auto& system = MakeSystem(world, [](ParticleSystem& s) { s.main.startColor = Color{0, 1, 0, 1}; });
+    system.Emit(3);
+    GameObject& strip = world->GetContent().Load<Model>("common/models/bending_strip.gltf")->Instantiate();
+    strip.GetTransform().SetPosition({0, 0, 4});
+    const auto find = [](const Frame& frame, int vertices) -> const DrawItem* {
+        for (const DrawItem& item : frame.cameras.at(0).items) {
+            if (item.mesh->VertexCount() == vertices) return &item;
+        }
+        return nullptr;
+    };
+
+    Frame frame = world->Service<SceneRenderer>()->BuildFrame();
+    const DrawItem* quads = find(frame, 12);
+    ASSERT_NE(quads, nullptr);
+    EXPECT_EQ(quads->mesh->TriangleCount(0), 6);
+    EXPECT_EQ(quads->mesh->Colors().at(11), (Color{0, 1, 0, 1}));
+    EXPECT_NE(quads->material->GetShader(), nullptr);
+    int stripItems = 0;
+    for (const DrawItem& item : frame.cameras.at(0).items) {
+        if (item.mesh->VertexCount() == 8) {
+            ++stripItems;
+            EXPECT_EQ(Vector3(item.world[3]), Vector3(0, 0, 4));
+        }
+    }
+    EXPECT_EQ(stripItems, 2);  // one a submesh
+
+    auto& box = world->CreateAsset<Mesh>(Primitives::Box());
+    system.rendering.renderMode = ParticleRenderMode::Mesh;
+    system.rendering.mesh = &box;
+    frame = world->Service<SceneRenderer>()->BuildFrame();
+    const DrawItem* boxes = find(frame, 3 * box.VertexCount());
+    ASSERT_NE(boxes, nullptr);
+    EXPECT_EQ(boxes->mesh->TriangleCount(0), 3 * box.TriangleCount(0));
 }
