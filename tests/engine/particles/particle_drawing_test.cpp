@@ -68,7 +68,8 @@ TEST_F(ParticleDrawing, SkinnedStripBendsAndWidensOnScreen) {
     Stage stage;
     GameObject& strip =
         stage.world->GetContent().Load<Model>("common/models/bending_strip.gltf")->Instantiate();
-    strip.GetTransform().SetPosition({0, -1, 3});
+    // The model faces +z, so it is turned round to face the camera.
+    strip.GetTransform().SetPositionAndRotation({0, -1, 3}, Euler(0, 180, 0));
     auto* skinned = strip.GetComponentInChildren<SkinnedMeshRenderer>();
     auto& green = stage.world->CreateAsset<Material>(FindShader("unlit"));
     green.SetMainColor({0, 1, 0, 1});
@@ -76,14 +77,15 @@ TEST_F(ParticleDrawing, SkinnedStripBendsAndWidensOnScreen) {
     stage.world.Frame();
     const Image rest = stage.Draw(*this, *renderer, "skinned_rest.png");
     EXPECT_GT(Seen(rest, 0, 0.75f, 3).g, 0.9f);      // the upper square
-    EXPECT_LT(Seen(rest, 0.75f, -0.1f, 3).g, 0.1f);  // beside the strip
+    EXPECT_LT(Seen(rest, 0.75f, -0.6f, 3).g, 0.1f);  // beside the strip
 
     strip.GetTransform().Find("Root/Tip")->SetLocalPosition({0, 0, 0});
     skinned->SetBlendShapeWeight("Widen", 100);
     const Image bent = stage.Draw(*this, *renderer, "skinned_bent.png");
-    EXPECT_LT(Seen(bent, 0, 0.75f, 3).g, 0.1f);  // the top has come down to half height
-    EXPECT_GT(Seen(bent, 0, 0.25f, 3).g, 0.9f);
-    EXPECT_GT(Seen(bent, 0.75f, -0.1f, 3).g, 0.9f);  // the middle row reaches out
+    // The top row has come down a unit with its bone, the middle row half a unit, and reaches out.
+    EXPECT_LT(Seen(bent, 0, 0.25f, 3).g, 0.1f);
+    EXPECT_GT(Seen(bent, 0, -0.25f, 3).g, 0.9f);
+    EXPECT_GT(Seen(bent, 0.75f, -0.6f, 3).g, 0.9f);
 }
 
 }  // namespace
