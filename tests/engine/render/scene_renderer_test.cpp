@@ -98,7 +98,7 @@ TEST(SceneRenderer, TellsObjectsWhenTheyComeIntoAndLeaveView) {
          3, 2},
         {"renderer disabled", [&] { s.renderer->SetIsEnabled(false); }, 3, 3},
         {"renderer enabled", [&] { s.renderer->SetIsEnabled(true); }, 4, 3},
-        {"layer culled", [&] { s.camera.SetCullingMask(~(1u << 5)), s.cube.SetLayer(5); }, 4, 4},
+        {"layer culled", [&] { s.camera.SetCullingMask({~(1u << 5)}), s.cube.SetLayer(5); }, 4, 4},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
@@ -109,7 +109,7 @@ TEST(SceneRenderer, TellsObjectsWhenTheyComeIntoAndLeaveView) {
         EXPECT_EQ(s.renderer->IsVisible(), step.shown > step.hidden);
     }
     // A destroyed object hears nothing more, and nothing breaks.
-    s.camera.SetCullingMask(~0u);
+    s.camera.SetCullingMask({});
     frame();
     s.world->Destroy(&s.cube);
     frame();
