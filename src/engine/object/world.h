@@ -27,6 +27,7 @@ struct WorldOptions {
     uint64_t seed = 1;
     int screenWidth = 540;
     int screenHeight = 960;
+    bool trace = false;  // print each change of game state on standard output
 };
 
 // A scene being loaded in the background; it activates at a frame's end once allowed.
@@ -161,7 +162,11 @@ public:
     void CancelDelayedCalls(const Component& owner, std::string_view name, bool all = false);
     bool HasDelayedCall(const Component& owner, std::string_view name) const;
     // Builds a bare object (no callbacks): the loader's and Instantiate's first phase.
-    GameObject& BuildObject(std::string name, Scene* scene, Transform* parent, bool prototype);
+    GameObject& BuildObject(std::string name, Scene* scene, Transform* parent, bool prototype,
+                            const TypeInfo* transformType = nullptr);
+    // Gives the object a transform of a kind of Transform in place of a plain one, keeping its placement,
+    // parent and children. References to the old transform go empty.
+    Transform& ReplaceTransform(GameObject& object, const TypeInfo& type);
     Component& BuildComponent(GameObject& object, const TypeInfo& type);
     // Runs created and enabled for the subtree, then queues the starts: the loader's second phase.
     void Awaken(const std::vector<GameObject*>& roots);

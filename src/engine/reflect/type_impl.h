@@ -89,7 +89,7 @@ UnboxedType<A> Unbox(const Value& argument) {
         if (const int* i = argument.As<int>()) return static_cast<Plain>(*i);
         ThrowWrongArgument("int", argument);
     } else if constexpr (std::is_same_v<Plain, float>) {
-        if (const float* f = argument.As<float>()) return *f;
+        if (const float* f = argument.As<float>()) return static_cast<float>(*f);
         if (const int* i = argument.As<int>()) return static_cast<float>(*i);
         ThrowWrongArgument("float", argument);
     } else if constexpr (std::is_same_v<Plain, std::string> || std::is_same_v<Plain, std::string_view>) {

@@ -23,7 +23,7 @@ CameraFrame Camera::Frame() const {
     frame.farClip = _farClip;
     frame.viewport = _viewport;
     frame.depth = _depth;
-    frame.cullingMask = _cullingMask;
+    frame.cullingMask = _cullingMask.bits;
     frame.clear = _clear;
     frame.background = _background;
     frame.target = _target.Get();

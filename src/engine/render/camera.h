@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/object/component.h"
+#include "engine/object/layer_mask.h"
 #include "engine/render/frame.h"
 
 namespace engine {
@@ -26,8 +27,8 @@ public:
     void SetViewport(const Vector4& rect) { _viewport = rect; }
     float Depth() const { return _depth; }
     void SetDepth(float depth) { _depth = depth; }
-    uint32_t CullingMask() const { return _cullingMask; }
-    void SetCullingMask(uint32_t mask) { _cullingMask = mask; }
+    LayerMask CullingMask() const { return _cullingMask; }
+    void SetCullingMask(LayerMask mask) { _cullingMask = mask; }
     ClearMode Clear() const { return _clear; }
     void SetClear(ClearMode clear) { _clear = clear; }
     Color Background() const { return _background; }
@@ -51,7 +52,7 @@ private:
     float _farClip = 1000.0f;
     Vector4 _viewport{0.0f, 0.0f, 1.0f, 1.0f};
     float _depth = 0.0f;
-    uint32_t _cullingMask = 0xffffffffu;
+    LayerMask _cullingMask;
     ClearMode _clear = ClearMode::Sky;
     Color _background = kBlack;
     Ref<RenderTexture> _target;

@@ -98,7 +98,7 @@ TEST(SceneRenderer, TellsObjectsWhenTheyComeIntoAndLeaveView) {
          3, 2},
         {"renderer disabled", [&] { s.renderer->SetIsEnabled(false); }, 3, 3},
         {"renderer enabled", [&] { s.renderer->SetIsEnabled(true); }, 4, 3},
-        {"layer culled", [&] { s.camera.SetCullingMask(~(1u << 5)), s.cube.SetLayer(5); }, 4, 4},
+        {"layer culled", [&] { s.camera.SetCullingMask({~(1u << 5)}), s.cube.SetLayer(5); }, 4, 4},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
@@ -109,7 +109,7 @@ TEST(SceneRenderer, TellsObjectsWhenTheyComeIntoAndLeaveView) {
         EXPECT_EQ(s.renderer->IsVisible(), step.shown > step.hidden);
     }
     // A destroyed object hears nothing more, and nothing breaks.
-    s.camera.SetCullingMask(~0u);
+    s.camera.SetCullingMask({});
     frame();
     s.world->Destroy(&s.cube);
     frame();
@@ -240,7 +240,7 @@ TEST_F(GlTest, ComponentsDrawTheirScene) {
     Stage s;
     s.world.Frame();
     s.Scene().Render(*renderer);
-    const Image image = renderer->ReadPixels();
+    const PixelImage image = renderer->ReadPixels();
     const Color centre = image.Pixel(image.width / 2, image.height / 2);
     EXPECT_GT(centre.r, 0.5f);
     EXPECT_LT(centre.g, 0.1f);
@@ -259,7 +259,7 @@ TEST_F(GlTest, ComponentsDrawTheirScene) {
     line.SetWidth(0.5f);
     s.world.Frame();
     s.Scene().Render(*renderer);
-    const Image both = renderer->ReadPixels();
+    const PixelImage both = renderer->ReadPixels();
     ExpectNear(both.Pixel(both.width / 2, both.height / 2), {0, 1, 0}, 0.01f);
     const Vector3 onLine = s.camera.WorldToScreenPoint({0, 2, 5}, {both.width, both.height});
     ExpectNear(both.Pixel(int(onLine.x), int(onLine.y)), {0, 0, 1}, 0.01f);
