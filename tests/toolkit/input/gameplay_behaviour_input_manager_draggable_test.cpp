@@ -11,6 +11,7 @@
 #include "core/flow/game_rig.h"
 #include "core/flow/game_states.h"
 #include "engine/object/game_object.h"
+#include "engine/ui/ui_scene.h"
 #include "support/test_world.h"
 #include "toolkit/input/gameplay_behaviour_input_manager_draggable.h"
 
@@ -168,5 +169,38 @@ TEST(GameplayBehaviourInputManagerDraggable, SwallowsTheMenuTouchUntilItEnds) {
         world.Press({7, 7});
         world.Frame();
         EXPECT_EQ(log.Take(), Lines{"pressed 7,7"}) << "the next press is reported";
+    }
+}
+
+// The centre of the screen is a button 200 pixels wide.
+TEST(GameplayBehaviourInputManagerDraggable, IgnoresOrEndsTheTouchOverTheInterface) {
+    for (const bool end : {false, true}) {
+        SCOPED_TRACE(end ? "ends the touch" : "ignores the pointer");
+        TestWorld world;
+        UiScene ui(world);
+        ui.Box("Button", {400, 400});
+        auto& drag = world.Spawn<GameplayBehaviourInputManagerDraggable>("Input");
+        drag.EndTouchOnPointerOverObjects = end;
+        DragLog log(drag);
+        drag.Setup();
+        world.Frame();
+
+        world.Press({270, 480});
+        world.Frame();
+        world.Drag({270, 700});
+        world.Frame();
+        world.Drag({280, 700});
+        world.Frame();
+        if (end) {
+            EXPECT_EQ(log.Take(), (Lines{"released", "released at 270,480"})) << "the mouse touch ends once";
+        } else {
+            EXPECT_EQ(log.Take(), (Lines{"step 10,0", "delta 10,0", "at 280,700"}))
+                << "the first move off the button only anchors";
+        }
+        world.Drag({270, 480});
+        world.Frame();
+        world.Release({270, 480});
+        world.Frame();
+        EXPECT_EQ(log.Take(), Lines{}) << "nothing over the button, not even the release";
     }
 }
