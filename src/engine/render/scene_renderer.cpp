@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_renderer.h"
 
 namespace engine {
 
@@ -80,6 +81,7 @@ Frame SceneRenderer::BuildFrame() {
         view.lines = _lines;
         frame.cameras.push_back(std::move(view));
     }
+    AppendInterface(_world, frame);
     return frame;
 }
 
