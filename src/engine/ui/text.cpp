@@ -102,6 +102,7 @@ const TextLayout& Text::Layout() const {
     const Vector2 size{rect.width, rect.height};
     GlyphAtlas& atlas = UiFonts().Atlas();
     if (_valid && size == _laidOutSize && _atlasSize == atlas.SizeVersion()) return _layout;
+    _onlyUvsMoved = _valid && size == _laidOutSize;
     const auto* chain = Chain();
     _layout = chain ? LayoutText(_text, *chain, atlas, Settings(), rect) : TextLayout{};
     _laidOutSize = size;
@@ -189,7 +190,13 @@ void RichText::Refresh() const {
     Layout();
     if (_seenLayout == _layoutCount) return;
     _seenLayout = _layoutCount;
-    _editing = Layout().quads;
+    const std::vector<GlyphQuad>& fresh = Layout().quads;
+    if (_onlyUvsMoved && fresh.size() == _editing.size() && fresh.size() == _drawn.size()) {
+        // The atlas grew: the glyphs moved in it, and the edits stay.
+        for (size_t i = 0; i < fresh.size(); ++i) _editing[i].uvs = _drawn[i].uvs = fresh[i].uvs;
+        return;
+    }
+    _editing = fresh;
     _drawn = _editing;
 }
 

@@ -53,7 +53,8 @@ protected:
 
     std::string _text;
     std::string _font{FontLibrary::kGameFont};
-    mutable uint64_t _layoutCount = 0;  // rises with every new layout
+    mutable uint64_t _layoutCount = 0;   // rises with every new layout
+    mutable bool _onlyUvsMoved = false;  // the last new layout differs only by the atlas having grown
 
 private:
     int _fontSize = 36;
