@@ -32,39 +32,39 @@ FontLibrary& UiFonts() {
 void Text::SetText(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
-    _valid = false;
+    Invalidate();
 }
 
 void Text::SetFontName(std::string name) {
     _font = std::move(name);
-    _valid = false;
+    Invalidate();
 }
 
 void Text::SetFontSize(int size) {
     _fontSize = std::max(size, 1);
-    _valid = false;
+    Invalidate();
 }
 
 void Text::SetAlignment(TextAnchor alignment) {
     _alignment = alignment;
-    _valid = false;
+    Invalidate();
 }
 
 void Text::SetWrap(bool wrap) {
     _wrap = wrap;
-    _valid = false;
+    Invalidate();
 }
 
 void Text::SetBestFit(bool on, int minSize, int maxSize) {
     _bestFit = on;
     _minSize = std::max(1, std::min(minSize, maxSize));
     _maxSize = std::max(_minSize, maxSize);
-    _valid = false;
+    Invalidate();
 }
 
 void Text::SetLineSpacing(float spacing) {
     _lineSpacing = spacing;
-    _valid = false;
+    Invalidate();
 }
 
 TextSettings Text::Settings() const {
@@ -114,6 +114,18 @@ const TextLayout& Text::Layout() const {
 }
 
 Vector2 Text::PreferredSize() const {
+    const RectTransform* box = Rect();
+    const float boxWidth = box ? box->Rect().width : 0.0f;
+    if (_preferred && _preferredWidth == boxWidth && _preferredAtlas == UiFonts().Atlas().SizeVersion()) {
+        return *_preferred;
+    }
+    _preferred = MeasurePreferred();
+    _preferredWidth = boxWidth;
+    _preferredAtlas = UiFonts().Atlas().SizeVersion();
+    return *_preferred;
+}
+
+Vector2 Text::MeasurePreferred() const {
     const auto* chain = Chain();
     if (!chain || _text.empty()) return {0.0f, 0.0f};
     TextSettings settings = Settings();
