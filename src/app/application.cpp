@@ -2,15 +2,22 @@
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 
 #include "engine/content/content.h"
+#include "engine/device/application_state.h"
 #include "engine/device/paths.h"
 #include "engine/input/input_script.h"
+#include "engine/input/platform_events.h"
 #include "engine/log/log.h"
 #include "engine/object/world.h"
+#include "engine/render/renderer.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/render/window.h"
 #include "engine/storage/preference_store.h"
 
 namespace app {
@@ -55,6 +62,22 @@ int Check(const std::string& content) {
     return errors.empty() ? 0 : 1;
 }
 
+// Draws the world's cameras; null when nothing is drawn.
+std::unique_ptr<engine::Renderer> MakeRenderer(engine::Window* window, engine::Vector2Int size) {
+    if (window) return engine::Renderer::CreateGl(*window);
+    return engine::Renderer::CreateNull(size);
+}
+
+bool SaveScreenshot(engine::Renderer& renderer, const std::string& path) {
+    const engine::PixelImage image = renderer.ReadPixels();
+    if (!engine::WritePng(path, image)) {
+        fmt::print(stderr, "error: the screenshot could not be written to {}\n", path);
+        return false;
+    }
+    fmt::print(stderr, "info: wrote {}\n", path);
+    return true;
+}
+
 int Play(const Options& options) {
     int width = 540;
     int height = 960;
@@ -71,34 +94,76 @@ int Play(const Options& options) {
             return 2;
         }
     }
-    if (!options.headless) {
-        fmt::print(stderr, "error: this build draws nothing yet; run with --headless\n");
-        return 2;
+    // A window when playing, or a hidden one when a headless run must draw its last frame.
+    std::unique_ptr<engine::Window> window;
+    if (!options.headless || !options.screenshot.empty()) {
+        engine::WindowOptions windowOptions;
+        windowOptions.size = {width, height};
+        windowOptions.offscreen = options.headless;
+        try {
+            window = engine::Window::Open(windowOptions);
+        } catch (const std::exception& e) {
+            fmt::print(stderr, "error: {}\n", e.what());
+            return 2;
+        }
     }
+    const engine::Vector2Int pixels = window ? window->PixelSize() : engine::Vector2Int(width, height);
     engine::World world({.contentRoot = options.content,
                          .game = options.game,
                          .seed = options.seed,
-                         .screenWidth = width,
-                         .screenHeight = height});
+                         .screenWidth = pixels.x,
+                         .screenHeight = pixels.y,
+                         .trace = options.trace});
+    world.GetInput().SetMouseAsTouch(true);
     const std::string saves =
         options.saveDir.empty() ? engine::UserDataFolder(options.game) : options.saveDir;
     std::filesystem::create_directories(saves);
     engine::PreferenceStore store;
     store.Open((std::filesystem::path(saves) / "preferences.txt").string());
     world.SetPreferences(&store);
+    std::unique_ptr<engine::Renderer> renderer = MakeRenderer(window.get(), pixels);
+    auto* scene = world.Service<engine::SceneRenderer>();
 
     const int errorsBefore = engine::Log::ErrorCount();
     world.LoadScene(0);
     const bool contentBroken = engine::Log::ErrorCount() > errorsBefore;
-    for (int frame = 1; frame <= options.frames && !world.QuitRequested() && !g_terminate; ++frame) {
-        script.Feed(static_cast<uint64_t>(frame), world.GetInput());
-        world.Frame(1.0f / 60.0f);
-        store.EndFrame();
+    bool screenshotOk = true;
+    if (options.headless) {
+        for (int frame = 1; frame <= options.frames && !world.QuitRequested() && !g_terminate; ++frame) {
+            script.Feed(static_cast<uint64_t>(frame), world.GetInput());
+            world.Frame(1.0f / 60.0f);
+            store.EndFrame();
+        }
+        if (window && scene) {
+            scene->Render(*renderer);
+            screenshotOk = SaveScreenshot(*renderer, options.screenshot);
+        }
+    } else {
+        uint64_t frame = 0;
+        auto last = std::chrono::steady_clock::now();
+        while (!world.QuitRequested() && !g_terminate) {
+            const engine::PlatformEvents events = engine::PumpPlatformEvents(world);
+            if (events.quit) break;
+            if (events.focusLost) engine::ApplicationFocusChanged(world, false);
+            if (events.focusGained) engine::ApplicationFocusChanged(world, true);
+            script.Feed(++frame, world.GetInput());
+            const auto now = std::chrono::steady_clock::now();
+            const float delta = std::chrono::duration<float>(now - last).count();
+            last = now;
+            world.Frame(delta);
+            store.EndFrame();
+            if (scene) scene->Render(*renderer);
+            window->Present();
+            if (!options.screenshot.empty() && options.frames > 0 &&
+                frame == static_cast<uint64_t>(options.frames)) {
+                screenshotOk = SaveScreenshot(*renderer, options.screenshot);
+            }
+        }
     }
     world.Shutdown();
     store.Close();
-    if (contentBroken) return 1;
-    return world.CaughtFailures() > 0 ? 1 : 0;
+    if (contentBroken || !screenshotOk) return 1;
+    return options.headless && world.CaughtFailures() > 0 ? 1 : 0;
 }
 
 }  // namespace

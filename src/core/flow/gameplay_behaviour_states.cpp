@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/flow/gameplay_manager.h"
+#include "core/utilities/scene_singleton.h"
 #include "engine/log/log.h"
 
 DESCRIBE(GameplayBehaviourBaseUpdateableComposite, GameplayBehaviourBaseUpdateable) {
@@ -152,5 +153,5 @@ void GameplayBehaviourBaseStateNextEvaluator::EvaluateState(GameplayBehaviourBas
 }
 
 void GameplayBehaviourBaseStateWinEvaluator::EvaluateState(GameplayBehaviourBaseState* /*state*/) {
-    GameplayManager::Instance()->GameWon();
+    Must(GameplayManager::Instance()).GameWon();
 }

@@ -30,7 +30,7 @@ bool Is(const State* state) {
 }  // namespace
 
 bool GameOverPreventConditionLevelIndex::IsGameOverPrevented() {
-    return !LevelManager::Instance()->CanLoseByLevelIndex();
+    return !Must(LevelManager::Instance()).CanLoseByLevelIndex();
 }
 
 GameplayManager* GameplayManager::Instance() { return FindSceneSingleton<GameplayManager>(); }
@@ -38,7 +38,7 @@ GameplayManager* GameplayManager::Instance() { return FindSceneSingleton<Gamepla
 void GameplayManager::Created() { StoreSceneSingleton(this); }
 
 void GameplayManager::Started() {
-    GameLogic* logic = GameLogic::Instance();
+    GameLogic* logic = &Must(GameLogic::Instance());
     logic->OnStateChanged.AddListener(this, &GameplayManager::OnGameStateChangedListener);
     // Only the change handler replays: a machine that starts in Setup stays in Setup.
     OnGameStateChangedListener(nullptr, logic->GetCurrentState());
@@ -50,18 +50,20 @@ int GameplayManager::CurrentLevelIndex() const {
     return levels ? levels->CurrentLevelIndex() : -1;
 }
 
-bool GameplayManager::IsInMenu() const { return Is<GameStateMenu>(GameLogic::Instance()->GetCurrentState()); }
+bool GameplayManager::IsInMenu() const {
+    return Is<GameStateMenu>(Must(GameLogic::Instance()).GetCurrentState());
+}
 bool GameplayManager::IsInGameplay() const {
-    return Is<GameStateGameplay>(GameLogic::Instance()->GetCurrentState());
+    return Is<GameStateGameplay>(Must(GameLogic::Instance()).GetCurrentState());
 }
 bool GameplayManager::IsGameWon() const {
-    return Is<GameStateLevelWon>(GameLogic::Instance()->GetCurrentState());
+    return Is<GameStateLevelWon>(Must(GameLogic::Instance()).GetCurrentState());
 }
 bool GameplayManager::IsGameLost() const {
-    return Is<GameStateGameOver>(GameLogic::Instance()->GetCurrentState());
+    return Is<GameStateGameOver>(Must(GameLogic::Instance()).GetCurrentState());
 }
 bool GameplayManager::WasGameWon() const {
-    return Is<GameStateLevelWon>(GameLogic::Instance()->GetLastState());
+    return Is<GameStateLevelWon>(Must(GameLogic::Instance()).GetLastState());
 }
 
 void GameplayManager::OnGameStateChangedListener(State* lastState, State* newState) {
@@ -99,7 +101,7 @@ void GameplayManager::OnGameStateChangedListener(State* lastState, State* newSta
 
 void GameplayManager::OnPostGameStateChangedListener(State* /*lastState*/, State* newState) {
     if (Is<GameStateSetup>(newState)) {
-        GameLogic::Instance()->ChangeState<GameStateGameplay>();
+        Must(GameLogic::Instance()).ChangeState<GameStateGameplay>();
     } else if (Is<GameStatePostOver>(newState)) {
         StartRoutine("NextStateCRT", NextStateCRT());
     }
@@ -125,12 +127,12 @@ void GameplayManager::SetupFromSetupState(State* lastState) {
         return;
     }
     // A lost bonus level is not replayed: the player moves on and keeps the score.
-    const bool bonus = LevelManager::Instance()->IsBonusLevel();
+    const bool bonus = Must(LevelManager::Instance()).IsBonusLevel();
     SetupGameplay(bonus, bonus, changedLevel);
 }
 
 void GameplayManager::SetupGameplay(bool isNextlevel, bool keepScore, bool didGoOverToMenuSetLevel) {
-    if (!didGoOverToMenuSetLevel) LevelManager::Instance()->SetNewCurrentLevelIndex(isNextlevel);
+    if (!didGoOverToMenuSetLevel) Must(LevelManager::Instance()).SetNewCurrentLevelIndex(isNextlevel);
     OnSetupGameplayDone.Invoke(isNextlevel || didGoOverToMenuSetLevel, keepScore || didGoOverToMenuSetLevel);
     if (!isNextlevel && !didGoOverToMenuSetLevel) OnSessionStart.Invoke();
 }
@@ -162,7 +164,7 @@ void GameplayManager::Unsetup(bool isQuittingGameplay) {
 void GameplayManager::GameWon() {
     if (!IsInGameplay()) return;
     OnGameWon.Invoke(CurrentLevelIndex());
-    GameLogic::Instance()->ChangeState<GameStateLevelWon>();
+    Must(GameLogic::Instance()).ChangeState<GameStateLevelWon>();
     Stop();
 }
 
@@ -173,7 +175,7 @@ void GameplayManager::GameOver() {
         return;
     }
     OnGameOver.Invoke(CurrentLevelIndex());
-    GameLogic::Instance()->ChangeState<GameStateGameOver>();
+    Must(GameLogic::Instance()).ChangeState<GameStateGameOver>();
     Stop();
 }
 
@@ -185,7 +187,7 @@ bool GameplayManager::CanLose() {
 }
 
 void GameplayManager::ProgressToNextState() {
-    GameLogic* logic = GameLogic::Instance();
+    GameLogic* logic = &Must(GameLogic::Instance());
     // Two callers may answer one PostOver (the routine, the reward screen, the ads): only the first leaves
     // it.
     if (!Is<GameStatePostOver>(logic->GetCurrentState())) return;
@@ -194,25 +196,25 @@ void GameplayManager::ProgressToNextState() {
         return;
     }
     if (Is<GameStateLevelWon>(logic->GetLastState())) {
-        LevelManager::Instance()->SetNewCurrentLevelIndex(true);
+        Must(LevelManager::Instance()).SetNewCurrentLevelIndex(true);
         _didGoFromOverToMenuAndChangedLevel = true;
     }
     logic->ChangeState(CustomStateAfterOver.Get());
 }
 
-void GameplayManager::GoToSetup() { GameLogic::Instance()->ChangeState<GameStateSetup>(); }
+void GameplayManager::GoToSetup() { Must(GameLogic::Instance()).ChangeState<GameStateSetup>(); }
 
 void GameplayManager::GoToMenu() {
     Unsetup(true);
-    GameLogic::Instance()->ChangeState<GameStateMenu>();
+    Must(GameLogic::Instance()).ChangeState<GameStateMenu>();
 }
 
 void GameplayManager::DoResetLevelKeepScore() {
     _shouldResetLevelKeepScore = true;
-    GameLogic::Instance()->ChangeState<GameStatePostOver>();
+    Must(GameLogic::Instance()).ChangeState<GameStatePostOver>();
 }
 
 void GameplayManager::DoNextLevelKeepScore() {
     _shouldNextLevelKeepScore = true;
-    GameLogic::Instance()->ChangeState<GameStatePostOver>();
+    Must(GameLogic::Instance()).ChangeState<GameStatePostOver>();
 }

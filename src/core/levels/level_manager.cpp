@@ -100,7 +100,7 @@ void LevelManager::ResetCurrentLevelIndexTo0() {
         logic->ChangeState<GameStatePostOver>();
     } else if (dynamic_cast<GameStateLevelWon*>(current)) {
         // Through GoToMenu, so the won level is unset before the next setup.
-        GameplayManager::Instance()->GoToMenu();
+        Must(GameplayManager::Instance()).GoToMenu();
         logic->ChangeState<GameStateSetup>();
     }
 }

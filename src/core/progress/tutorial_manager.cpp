@@ -15,7 +15,7 @@ TutorialManager* TutorialManager::Instance() { return FindSceneSingleton<Tutoria
 
 void TutorialManager::Created() {
     Load();
-    GameplayManager::Instance()->OnGameWon.AddListener(this, &TutorialManager::OnGameWon);
+    Must(GameplayManager::Instance()).OnGameWon.AddListener(this, &TutorialManager::OnGameWon);
 }
 
 void TutorialManager::Load() { DidPlayTutorial = engine::SavedValues::GetInt(PPKey_DidPlayTutorial, 0) == 1; }

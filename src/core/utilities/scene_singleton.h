@@ -1,6 +1,7 @@
 // The scene singleton look-up: a per-world cached instance, found again in the scene once it is gone.
 #pragma once
 
+#include "engine/object/ref.h"
 #include "engine/object/world.h"
 
 template <class T>
@@ -27,4 +28,12 @@ T* CachedSceneSingleton() {
 template <class T>
 void StoreSceneSingleton(T* instance) {
     engine::World::Current().Statics<SceneSingletonCache<T>>().instance = instance;
+}
+
+// A singleton that the caller cannot go on without: a missing one fails like an empty reference, which the
+// engine reports at its callback boundary.
+template <class T>
+T& Must(T* instance) {
+    if (!instance) throw engine::EmptyReference("the scene has no " + engine::TypeOf<T>().Name());
+    return *instance;
 }

@@ -31,6 +31,17 @@ void RegisterFileLoader(std::string extension, FileLoader loader) {
     FileLoaders()[std::move(extension)] = loader;
 }
 
+namespace {
+std::map<std::string, AssetReader, std::less<>>& AssetReaders() {
+    static std::map<std::string, AssetReader, std::less<>> readers;
+    return readers;
+}
+}  // namespace
+
+void RegisterAssetReader(std::string typeName, AssetReader reader) {
+    AssetReaders()[std::move(typeName)] = reader;
+}
+
 ProjectSettings::ProjectSettings() {
     layers[0] = "Default";
     std::fill(std::begin(collisionMatrix), std::end(collisionMatrix), 0xFFFFFFFFu);
@@ -396,6 +407,18 @@ Object* Content::LoadDataAsset(const std::string& path, const ContentNode& node,
     if (!typeNode) {
         context.Error(node, "a data asset starts with `type: ClassName`");
         return nullptr;
+    }
+    if (auto reader = AssetReaders().find(typeNode->Text()); reader != AssetReaders().end()) {
+        Object* asset = reader->second(_world, path, node, context);
+        if (auto* named = dynamic_cast<class Asset*>(asset)) {
+            named->SetAssetPath(path);
+            named->SetName(fs::path(path).stem().string());
+        }
+        for (const auto* unread : node.UnreadEntries()) {
+            context.Error(unread->second,
+                          fmt::format("a {} has no key \"{}\"", typeNode->Text(), unread->first));
+        }
+        return asset;
     }
     const TypeInfo* type = TypeRegistry::Find(typeNode->Text());
     if (!type || !type->IsA(TypeOf<DataAsset>()) || type->IsAbstract()) {

@@ -39,6 +39,12 @@ struct ProjectSettings {
 using FileLoader = Object* (*)(World& world, const std::string& path, const std::string& file);
 void RegisterFileLoader(std::string extension, FileLoader loader);
 
+// Reads an asset of a type whose content form is not a list of described fields (a material, say):
+// `type: Material` and the rest of the map, which the reader must consume.
+using AssetReader = Object* (*)(World& world, const std::string& path, const ContentNode& node,
+                                LoadContext& context);
+void RegisterAssetReader(std::string typeName, AssetReader reader);
+
 class Content {
 public:
     Content(World& world, std::string root);

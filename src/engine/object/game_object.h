@@ -153,6 +153,19 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
     return nullptr;
 }
 
+template <class T>
+T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+    return _gameObject->GetComponentInParent<T>(includeInactive);
+}
+
 // A component parameter given an object receives that object's component, and the reverse.
 template <class Plain>
 Plain* AdaptObjectArgument(Object* object) {

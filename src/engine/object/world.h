@@ -27,6 +27,7 @@ struct WorldOptions {
     uint64_t seed = 1;
     int screenWidth = 540;
     int screenHeight = 960;
+    bool trace = false;  // print each change of game state on standard output
 };
 
 // A scene being loaded in the background; it activates at a frame's end once allowed.

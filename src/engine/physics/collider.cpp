@@ -11,6 +11,7 @@ DESCRIBE(Collider, Component) { FIELDS(_isTrigger, _center, _friction, _bounce);
 DESCRIBE(BoxCollider, Collider) { FIELDS(_size); }
 DESCRIBE(SphereCollider, Collider) { FIELDS(_radius); }
 DESCRIBE(CapsuleCollider, Collider) { FIELDS(_radius, _height); }
+DESCRIBE(MeshCollider, Collider) {}
 
 namespace {
 
@@ -59,9 +60,16 @@ void Collider::Sync(bool force) {
         }
     }
     const ColliderShape shape = Shape(glm::abs(scale));
+    if (shape.kind == ShapeKind::Mesh && !shape.mesh) {
+        // A mesh collider waits, without error, for its mesh.
+        if (_collider) physics.DestroyCollider(_collider);
+        _collider = {};
+        return;
+    }
 
     if (!_collider) {
         ColliderDesc desc;
+        desc.name = GetGameObject().Path();
         desc.userId = PhysicsUserId(*this);
         desc.shape = shape;
         desc.position = pose.position;
@@ -94,11 +102,13 @@ void Collider::Sync(bool force) {
 }
 
 void Collider::Enabled() {
+    _live = true;
     if (_collider) PhysicsService::Current().Physics().SetEnabled(_collider, true);
     Sync(true);
 }
 
 void Collider::Disabled() {
+    _live = false;
     if (_collider) PhysicsService::Current().Physics().SetEnabled(_collider, false);
 }
 
@@ -106,11 +116,12 @@ void Collider::Destroyed() {
     PhysicsService& service = PhysicsService::Current();
     if (_collider) service.Physics().DestroyCollider(_collider);
     _collider = {};
+    _live = false;
     service.Untrack(*this);
 }
 
 void Collider::ShapeChanged() {
-    if (_collider) Sync(true);
+    if (_live) Sync(true);
 }
 
 void Collider::SetIsTrigger(bool trigger) {
@@ -164,6 +175,29 @@ void CapsuleCollider::SetRadius(float radius) {
 }
 void CapsuleCollider::SetHeight(float height) {
     _height = height;
+    ShapeChanged();
+}
+
+ColliderShape MeshCollider::Shape(Vector3 scale) const {
+    ColliderShape shape;
+    shape.kind = ShapeKind::Mesh;
+    if (!_mesh || scale == Vector3(1.0f)) {
+        shape.mesh = _mesh;
+        return shape;
+    }
+    if (!_scaled || _scaledFor != scale) {
+        auto scaled = std::make_shared<CollisionMesh>(*_mesh);
+        for (Vector3& vertex : scaled->vertices) vertex *= scale;
+        _scaled = std::move(scaled);
+        _scaledFor = scale;
+    }
+    shape.mesh = _scaled;
+    return shape;
+}
+
+void MeshCollider::SetMesh(std::shared_ptr<const CollisionMesh> mesh) {
+    _mesh = std::move(mesh);
+    _scaled.reset();
     ShapeChanged();
 }
 

@@ -43,6 +43,7 @@ private:
     float _bounce = 0.0f;
 
     ColliderId _collider;
+    bool _live = false;          // between enabled and disabled
     Rigidbody* _body = nullptr;  // tracked by the service, cleared before the body's memory goes
     uint32_t _seenChanges = 0;
     uint32_t _seenBodyChanges = 0;
@@ -86,6 +87,22 @@ private:
     ColliderShape Shape(Vector3 scale) const override;
     float _radius = 0.5f;
     float _height = 2.0f;
+};
+
+// Triangles: static where the collider cannot move, their convex hull on a kinematic or dynamic body.
+class MeshCollider : public Collider {
+public:
+    static void Describe(Type<MeshCollider>& type);
+    const std::shared_ptr<const CollisionMesh>& Mesh() const { return _mesh; }
+    // Refused, with an error, if an index is outside the vertices.
+    void SetMesh(std::shared_ptr<const CollisionMesh> mesh);
+
+private:
+    ColliderShape Shape(Vector3 scale) const override;
+    std::shared_ptr<const CollisionMesh> _mesh;
+    // The mesh at the scale last asked for, kept so that an unchanged scale gives the same shape.
+    mutable std::shared_ptr<const CollisionMesh> _scaled;
+    mutable Vector3 _scaledFor{1.0f};
 };
 
 }  // namespace engine

@@ -88,6 +88,7 @@ struct ColliderShape {
 };
 
 struct ColliderDesc {
+    std::string name;  // named in errors; else its body's name
     uint64_t userId = 0;
     ColliderShape shape;
     // On a body: the pose in the body's space. Without a body: the pose in the world.

@@ -150,6 +150,7 @@ bool PhysicsWorld::Impl::PairFilter::needBroadphaseCollision(btBroadphaseProxy* 
 }
 
 std::string PhysicsWorld::Impl::NameFor(const ColliderRecord& c) const {
+    if (!c.desc.name.empty()) return fmt::format("collider '{}'", c.desc.name);
     if (const BodyRecord* body = bodies.AtSlot(c.body)) return BodyName(*body);
     return fmt::format("static collider {}", c.desc.userId);
 }
@@ -652,7 +653,9 @@ void Resync(PhysicsWorld::Impl& impl, ColliderRecord& c) {
 ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& desc, BodyId body) {
     CheckLayer(desc.layer);
     BodyRecord* b = body ? &_impl->Body(body) : nullptr;
-    const std::string who = b ? BodyName(*b) : fmt::format("static collider {}", desc.userId);
+    const std::string who = !desc.name.empty() ? fmt::format("collider '{}'", desc.name)
+                            : b                ? BodyName(*b)
+                                               : fmt::format("static collider {}", desc.userId);
     if (!Finite(desc.position))
         return Refuse(who, "a non-finite collider position", Show(desc.position)), ColliderId{};
     if (!Usable(desc.rotation))

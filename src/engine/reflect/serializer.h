@@ -224,11 +224,24 @@ struct Serializer<std::vector<T>> {
         }
         value.clear();
         value.resize(node.Size());
-        for (size_t i = 0; i < node.Size(); ++i) Serializer<T>::Read(value[i], node[i], context);
+        for (size_t i = 0; i < node.Size(); ++i) {
+            if constexpr (std::is_same_v<T, bool>) {
+                bool element = false;  // a list of flags packs its elements: read each through a plain bool
+                Serializer<bool>::Read(element, node[i], context);
+                value[i] = element;
+            } else {
+                Serializer<T>::Read(value[i], node[i], context);
+            }
+        }
     }
     static void Copy(std::vector<T>& destination, const std::vector<T>& source, CopyContext& context) {
-        destination.resize(source.size());
-        for (size_t i = 0; i < source.size(); ++i) Serializer<T>::Copy(destination[i], source[i], context);
+        if constexpr (std::is_same_v<T, bool>) {
+            destination = source;
+        } else {
+            destination.resize(source.size());
+            for (size_t i = 0; i < source.size(); ++i)
+                Serializer<T>::Copy(destination[i], source[i], context);
+        }
     }
     static Value Box(const std::vector<T>&) { return {}; }
     static bool Unbox(std::vector<T>&, const Value&) { return false; }

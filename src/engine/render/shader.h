@@ -7,6 +7,8 @@
 // set the defaults a material may override.
 #pragma once
 
+#include "engine/reflect/serializer.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +21,7 @@
 namespace engine {
 
 enum class CullMode { Off, Front, Back };
+ENUM_NAMES(CullMode, Off, Front, Back)
 
 class Shader {
 public:

@@ -257,6 +257,78 @@ TEST(PhysicsBodies, NonFiniteValuesNeverReachTheSimulation) {
     EXPECT_THROW(world.Position(BodyId{7, 1}), std::invalid_argument);
 }
 
+// Each shape comes to rest on the floor at its own extent below its origin.
+TEST(PhysicsBodies, ShapesRestAtTheirSize) {
+    ColliderDesc box = BoxCollider({1, 0.6f, 1});
+    ColliderDesc sphere = SphereCollider(0.25f);
+    ColliderDesc capsule;
+    capsule.shape.kind = ShapeKind::Capsule;
+    capsule.shape.radius = 0.3f;
+    capsule.shape.height = 2.0f;  // caps included
+    ColliderDesc offset = SphereCollider(0.25f, {0, 0.5f, 0});
+    const struct {
+        const char* name;
+        ColliderDesc collider;
+        float restingY;
+    } cases[] = {{"box", box, 0.3f},
+                 {"sphere", sphere, 0.25f},
+                 {"capsule", capsule, 1.0f},
+                 {"offset", offset, -0.25f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsWorld world;
+        world.CreateCollider(BoxCollider({10, 1, 10}, {0, -0.5f, 0}));
+        BodyDesc desc = Body(BodyType::Dynamic, {0, 3, 0});
+        desc.freeze = kFreezeRotation;
+        const BodyId body = world.CreateBody(desc);
+        world.CreateCollider(c.collider, body);
+        StepFor(world, 2.0f);
+        EXPECT_NEAR(world.Position(body).y, c.restingY, 0.02f);
+    }
+}
+
+// Bounce and friction are each the average of the two colliders'.
+TEST(PhysicsBodies, MaterialsDecideBounceAndSlide) {
+    const struct {
+        float bounce;
+        float friction;
+        float minRebound, maxRebound;  // highest point after the first touch, dropped from 2
+        float minSlide, maxSlide;      // distance slid after a push of 3 units a second
+    } cases[] = {
+        {0, 0.6f, 0.0f, 0.05f, 0.3f, 1.5f}, {1, 0.6f, 1.5f, 2.25f, 0.3f, 1.5f}, {0, 0, 0, 0.05f, 5.0f, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("bounce {} friction {}", c.bounce, c.friction));
+        PhysicsWorld world;
+        ColliderDesc floor = BoxCollider({40, 1, 40}, {0, -0.5f, 0});
+        floor.bounce = c.bounce;
+        floor.friction = c.friction;
+        world.CreateCollider(floor);
+        const BodyId ball = world.CreateBody(Body(BodyType::Dynamic, {0, 2.25f, 0}));
+        ColliderDesc sphere = SphereCollider(0.25f);
+        sphere.bounce = c.bounce;
+        world.CreateCollider(sphere, ball);
+        float highest = 0;
+        bool touched = false;
+        for (int step = 0; step < 120; ++step) {
+            world.Step(1.0f / 60);
+            touched = touched || !world.Events().empty();
+            if (touched) highest = std::max(highest, world.Position(ball).y - 0.25f);
+        }
+        EXPECT_GE(highest, c.minRebound);
+        EXPECT_LE(highest, c.maxRebound);
+        const BodyId crate = world.CreateBody(Body(BodyType::Dynamic, {5, 0.25f, 0}));
+        ColliderDesc box = BoxCollider(Vector3(0.5f));
+        box.friction = c.friction;
+        world.CreateCollider(box, crate);
+        world.SetFreeze(crate, kFreezeRotation);
+        world.SetVelocity(crate, {3, 0, 0});
+        StepFor(world, 2.0f);
+        const float slide = world.Position(crate).x - 5;
+        EXPECT_GE(slide, c.minSlide);
+        EXPECT_LE(slide, c.maxSlide);
+    }
+}
+
 // Several worlds keep apart: stepping one moves nothing in another.
 TEST(PhysicsBodies, WorldsAreIndependent) {
     PhysicsWorld a, b;

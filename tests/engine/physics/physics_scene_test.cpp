@@ -205,3 +205,33 @@ components:
 }
 
 }  // namespace
+
+namespace {
+
+// A unit quad scaled up into a static floor, and a tetrahedron on a body that falls onto it as its hull.
+TEST(PhysicsScene, MeshCollidersStayStaticOrMoveAsHulls) {
+    TestWorld world;
+    auto quad = std::make_shared<CollisionMesh>();
+    quad->vertices = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
+    quad->indices = {0, 2, 1, 0, 3, 2};
+    GameObject& floor = world.Create("Floor");
+    floor.GetTransform().SetLocalScale({10, 1, 10});
+    auto& floorMesh = floor.AddComponent<MeshCollider>();  // no mesh yet: nothing, and no error
+    floorMesh.SetMesh(quad);
+    auto tetra = std::make_shared<CollisionMesh>();
+    tetra->vertices = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}};
+    tetra->indices = {0, 1, 2, 0, 1, 3, 0, 2, 3, 1, 2, 3};
+    GameObject& rock = world.Create("Rock");
+    rock.GetTransform().SetPosition({7, 2, 7});  // over the scaled part of the quad
+    rock.AddComponent<Rigidbody>();
+    rock.AddComponent<MeshCollider>().SetMesh(tetra);
+    auto& ears = rock.AddComponent<Listener>();
+    world.RunSeconds(1.5f);
+    EXPECT_NEAR(rock.GetTransform().Position().y, 0.0f, 0.05f);
+    EXPECT_EQ(ears.heard, std::vector<std::string>{"contact enter Floor"});
+    // A mesh that points past its vertices is refused by name.
+    world.ExpectError("Floor");
+    floorMesh.SetMesh(std::make_shared<CollisionMesh>(CollisionMesh{{{0, 0, 0}}, {0, 0, 1}}));
+}
+
+}  // namespace
