@@ -529,6 +529,7 @@ void Animator::Pose() {
             }
             case AnimatedProperty::Kind::Field:
             case AnimatedProperty::Kind::Channel:
+            case AnimatedProperty::Kind::MaterialFloat:
                 channel.Write(result[c]);
                 break;
         }
