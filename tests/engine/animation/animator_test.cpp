@@ -330,4 +330,15 @@ TEST(Animator, ReportsTransitionsToStatesThatDoNotExist) {
     rig.animator.SetController(&rig.controller);
     world.RunSeconds(0.1f);
     EXPECT_TRUE(rig.animator.CurrentStateInfo().IsName("Idle"));
+
+    // A controller that loses a layer in memory starts over rather than reading past its layers.
+    rig.controller.layers[0].transitions.clear();
+    rig.controller.layers.resize(2);
+    rig.controller.layers[1].states = {State("Wave", nullptr)};
+    world.Frame();
+    EXPECT_EQ(rig.animator.LayerCount(), 2);
+    rig.controller.layers.resize(1);
+    world.Frame();
+    EXPECT_EQ(rig.animator.LayerCount(), 1);
+    EXPECT_EQ(rig.animator.CurrentStateHash(1), 0);
 }
