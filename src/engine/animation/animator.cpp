@@ -35,7 +35,7 @@ void Animator::SetController(AnimatorController* controller) {
     Rebuild();
 }
 
-void Animator::Started() {
+void Animator::Created() {
     if (_builtFor != _controller.Get()) Rebuild();
 }
 
@@ -89,6 +89,7 @@ void Animator::Rebuild() {
 // ---- parameters
 
 Animator::Parameter* Animator::SettableParameter(std::string_view name) {
+    if (_builtFor != _controller.Get()) Rebuild();
     const auto found = _parameters.find(std::string(name));
     if (found == _parameters.end()) {
         Log::Warning(fmt::format("{}: there is no animator parameter '{}'", Path(), name), this);

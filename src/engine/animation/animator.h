@@ -89,7 +89,7 @@ private:
         float weight = 1.0f;
     };
 
-    void Started() override;
+    void Created() override;
     void Tick() override;
     void BecameVisible() override { _visible = true; }
     void BecameInvisible() override { _visible = false; }

@@ -208,31 +208,32 @@ void ParticleSystem::Tick() {
 
 void ParticleSystem::Advance(float seconds) {
     UpdateParticles(seconds);
-    if (_playing && !_stopped && emission.enabled) {
+    if (_playing && !_stopped) {
         float left = seconds;
         if (_delayLeft > 0.0f) {
             const float used = std::min(_delayLeft, left);
             _delayLeft -= used;
             left -= used;
         }
+        const float cycle = std::max(main.duration, kShortestCycle);
         const Vector3 here = GetTransform().Position();
-        if (left > 0.0f) {
-            const float cycleT = _time / std::max(main.duration, kShortestCycle);
-            _emitCarry += glm::distance(here, _lastPosition) *
-                          std::max(0.0f, emission.rateOverDistance.Evaluate(cycleT, _random.Value()));
+        if (left > 0.0f && emission.enabled) {
+            const float rate = emission.rateOverDistance.Evaluate(_time / cycle, _random.Value());
+            _emitCarry += glm::distance(here, _lastPosition) * std::max(0.0f, rate);
         }
         if (_delayLeft <= 0.0f) _lastPosition = here;
-        const float cycle = std::max(main.duration, kShortestCycle);
         while (left > 0.0f && !_stopped) {
             const float step = std::min(left, cycle - _time);
-            const float rate = std::max(0.0f, emission.rateOverTime.Evaluate(_time / cycle, _random.Value()));
-            _emitCarry += rate * step;
-            FireBursts(_time, _time + step);
-            // A small allowance keeps 60 frames of 1/60 s at 10 a second from emitting 9.
-            const int owed = static_cast<int>(std::floor(_emitCarry + 1e-4f));
-            if (owed > 0) {
-                _emitCarry -= static_cast<float>(owed);
-                EmitNow(owed, _time + step);
+            if (emission.enabled) {
+                const float rate = emission.rateOverTime.Evaluate(_time / cycle, _random.Value());
+                _emitCarry += std::max(0.0f, rate) * step;
+                FireBursts(_time, _time + step);
+                // A small allowance keeps 60 frames of 1/60 s at 10 a second from emitting 9.
+                const int owed = static_cast<int>(std::floor(_emitCarry + 1e-4f));
+                if (owed > 0) {
+                    _emitCarry -= static_cast<float>(owed);
+                    EmitNow(owed, _time + step);
+                }
             }
             _time += step;
             left -= step;
@@ -243,18 +244,6 @@ void ParticleSystem::Advance(float seconds) {
                     _time = cycle;
                     _stopped = true;
                 }
-            }
-        }
-    } else if (_playing && !_stopped && _delayLeft <= 0.0f) {
-        // Emission switched off: the cycle still runs, so a one-shot system still ends.
-        _time += seconds;
-        const float cycle = std::max(main.duration, kShortestCycle);
-        if (_time >= cycle) {
-            if (main.looping) {
-                _time = std::fmod(_time, cycle);
-            } else {
-                _time = cycle;
-                _stopped = true;
             }
         }
     }

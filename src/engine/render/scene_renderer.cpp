@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_renderer.h"
 
 namespace engine {
 
@@ -90,6 +91,7 @@ Frame SceneRenderer::BuildFrame() {
         view.lines = _lines;
         frame.cameras.push_back(std::move(view));
     }
+    AppendInterface(_world, frame);
     return frame;
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/input/input.h"
 #include "engine/object/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/frustum.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
@@ -12,7 +14,7 @@
 namespace engine {
 
 DESCRIBE(Canvas, Component) {
-    FIELDS(_renderMode, _camera, _planeDistance, _cameraFieldOfView, _sortOrder);
+    FIELDS(_renderMode, _camera, _planeDistance, _sortOrder);
     OPERATIONS(SetSortOrder);
     PRIORITY(-50);
 }
@@ -98,16 +100,18 @@ float Canvas::ScaleFactor() const {
     return std::isfinite(scale) && scale > 0.0f ? scale : 1.0f;
 }
 
+Camera* Canvas::GetCamera() const { return _camera.Get(); }
+void Canvas::SetCamera(Camera* camera) { _camera = camera; }
+
 std::optional<UiCamera> Canvas::View() const {
-    if (_renderMode == RenderMode::Overlay) return std::nullopt;
+    const Camera* camera = _camera.Get();
+    if (_renderMode == RenderMode::Overlay || !camera) return std::nullopt;
     UiCamera view;
     view.screenSize = World::Current().GetInput().ScreenSize();
-    if (const Transform* camera = _camera.Get()) {
-        view.cameraToWorld =
-            glm::translate(Matrix4(1.0f), camera->Position()) * glm::mat4_cast(camera->Rotation());
-    }
+    const CameraFrame frame = camera->Frame();
+    view.cameraToWorld = frame.cameraToWorld;
     const float aspect = view.screenSize.y > 0.0f ? view.screenSize.x / view.screenSize.y : 1.0f;
-    view.projection = glm::perspectiveLH_NO(glm::radians(_cameraFieldOfView), aspect, 0.3f, 1000.0f);
+    view.projection = ProjectionMatrix(frame, aspect);
     return view;
 }
 
@@ -144,10 +148,13 @@ void Canvas::UpdateLayout() {
             rect.SetPositionAndRotation({screen * 0.5f, 0.0f}, kIdentity);
             rect.SetLocalScale(Vector3(scale));
         } else {
-            const Transform& camera = *_camera;
-            const float height = 2.0f * _planeDistance * std::tan(glm::radians(_cameraFieldOfView) * 0.5f);
-            rect.SetPositionAndRotation(camera.Position() + camera.Forward() * _planeDistance,
-                                        camera.Rotation());
+            const Camera& camera = *_camera;
+            const Transform& eye = camera.GetTransform();
+            const float height =
+                camera.Orthographic()
+                    ? 2.0f * camera.OrthographicSize()
+                    : 2.0f * _planeDistance * std::tan(glm::radians(camera.FieldOfView()) * 0.5f);
+            rect.SetPositionAndRotation(eye.Position() + eye.Forward() * _planeDistance, eye.Rotation());
             rect.SetLocalScale(Vector3(height / std::max(size.y, 1.0f)));
         }
     }

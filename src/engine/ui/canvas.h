@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Camera;
 class Graphic;
 
 // Gives an object a RectTransform in place of its plain transform, when it has none yet.
@@ -24,14 +25,12 @@ public:
 
     RenderMode Mode() const { return _renderMode; }
     void SetMode(RenderMode mode) { _renderMode = mode; }
-    // Camera mode: the camera's transform, how far in front of it the canvas stands, and its vertical
-    // field of view in degrees.
-    Transform* CameraTransform() const { return _camera.Get(); }
-    void SetCamera(Transform* camera) { _camera = camera; }
+    // Camera mode: the camera, and how far in front of it the canvas stands. World canvases take hits
+    // through it too. Without a camera a camera canvas is placed as an overlay.
+    Camera* GetCamera() const;
+    void SetCamera(Camera* camera);
     float PlaneDistance() const { return _planeDistance; }
     void SetPlaneDistance(float distance) { _planeDistance = distance; }
-    float CameraFieldOfView() const { return _cameraFieldOfView; }
-    void SetCameraFieldOfView(float degrees) { _cameraFieldOfView = degrees; }
     // Higher draws later, above, and is hit first.
     int SortOrder() const { return _sortOrder; }
     void SetSortOrder(int order) { _sortOrder = order; }
@@ -43,7 +42,7 @@ public:
     // Whether the canvas and every canvas above it is enabled: a disabled canvas hides its elements and
     // takes no hits while their objects stay active.
     bool IsShown() const;
-    // The camera for camera and world canvases; none for an overlay.
+    // The camera for camera and world canvases; none for an overlay, or when no camera is set.
     std::optional<UiCamera> View() const;
 
     // Places the root and lays out every element below: anchors, layout groups and size fitters.
@@ -58,9 +57,8 @@ private:
     void LateTick() override;
 
     RenderMode _renderMode = RenderMode::Overlay;
-    Ref<Transform> _camera;
+    Ref<Camera> _camera;
     float _planeDistance = 100.0f;
-    float _cameraFieldOfView = 60.0f;
     int _sortOrder = 0;
 };
 

@@ -2,14 +2,10 @@
 
 #include "core/flow/gameplay_manager.h"
 #include "engine/object/world.h"
+#include "engine/ui/event_system.h"
 
 using engine::TouchPhase;
 using engine::Vector3;
-
-namespace {
-// The scene has no interface event system yet: nothing is under the pointer.
-bool IsPointerOverInterface() { return false; }
-}  // namespace
 
 DESCRIBE(GameplayBehaviourInputManagerBase, GameplayBehaviourBaseUpdateable) {
     FIELDS(CheckPointerOverObjects, EndTouchOnPointerOverObjects, ShouldWaitForUpSetup, ShouldWaitForUpResume,
@@ -92,7 +88,7 @@ void GameplayBehaviourInputManagerBase::CustomUpdate() {
     const Vector3 position(touch.position, 0.0f);
     if (_isWaitingForUp) {
         if (touch.phase == TouchPhase::Ended) _isWaitingForUp = false;
-    } else if (CheckPointerOverObjects && IsPointerOverInterface()) {
+    } else if (CheckPointerOverObjects && engine::IsPointerOverInterface()) {
         if (EndTouchOnPointerOverObjects) {
             touch.phase = TouchPhase::Ended;
             OnTouchEnded(position);

@@ -492,3 +492,30 @@ TEST(ParticleSystem, GoesIntoTheFrameAsOneMeshBesideSkinnedModels) {
     ASSERT_NE(boxes, nullptr);
     EXPECT_EQ(boxes->mesh->TriangleCount(0), 3 * box.TriangleCount(0));
 }
+
+TEST(ParticleSystem, ScalesByTheHierarchyItsOwnScaleOrOnlyTheShape) {
+    const struct {
+        ScalingMode mode;
+        Vector3 stored;  // where the particle is kept, in the system's space
+        Vector3 seen;    // where it is in the world
+    } cases[] = {
+        {ScalingMode::Hierarchy, {1, 0, 0}, {2, 0, 0}},
+        {ScalingMode::Local, {1, 0, 0}, {3, 0, 0}},
+        {ScalingMode::Shape, {2, 0, 0}, {2, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        TestWorld world;
+        GameObject& parent = world.Create("Parent");
+        parent.GetTransform().SetLocalScale(Vector3(2.0f / 3.0f));
+        auto& system = world.Create("Sparks", &parent).AddComponent<ParticleSystem>();
+        system.GetTransform().SetLocalScale(Vector3(3.0f));
+        system.main.scalingMode = c.mode;
+        system.shape.shape = EmitterShape::None;
+        system.shape.position = {1, 0, 0};
+        system.Emit(1);
+        const Particle& p = system.Particles().at(0);
+        EXPECT_NEAR(glm::distance(p.position, c.stored), 0.0f, 1e-5f);
+        EXPECT_NEAR(glm::distance(system.WorldPosition(p), c.seen), 0.0f, 1e-5f);
+    }
+}

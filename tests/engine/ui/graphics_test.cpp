@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/text.h"
@@ -172,8 +173,8 @@ TEST(Canvas, NestedCanvasSwitchesAlone) {
 TEST(Canvas, CameraCanvasFacesItsCameraAndTakesHits) {
     TestWorld world;
     UiScene ui(world);
-    Transform& camera = world.Create("Camera").GetTransform();
-    camera.SetPosition({0, 0, -10});
+    auto& camera = world.Spawn<Camera>("Camera");
+    camera.GetTransform().SetPosition({0, 0, -10});
     ui.canvas->SetMode(Canvas::RenderMode::Camera);
     ui.canvas->SetCamera(&camera);
     ui.canvas->SetPlaneDistance(5);
