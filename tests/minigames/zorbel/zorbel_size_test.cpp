@@ -61,7 +61,8 @@ TEST(ZorbelPlayerSize, GrowsAndShrinksOneStepAPieceWithinItsRange) {
         int landed;
         int stolen;
         float radius;
-    } cases[] = {{0, 0, 0.5f}, {1, 0, 0.525f}, {40, 0, 1.5f}, {45, 0, 1.5f}, {2, 1, 0.525f}, {1, 3, 0.5f}};
+    } cases[] = {{0, 0, 0.5f},  {1, 0, 0.525f}, {20, 0, 1.0f}, {40, 0, 1.5f},
+                 {45, 0, 1.5f}, {2, 1, 0.525f}, {1, 3, 0.5f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("{} landed, {} stolen", c.landed, c.stolen));
         Sized player;
