@@ -80,6 +80,8 @@ TEST(ZorbelPlayerSize, GrowsAndShrinksOneStepAPieceWithinItsRange) {
 // Each change starts from the radius shown so far, so three quick pieces grow without a jump back.
 TEST(ZorbelPlayerSize, QuickChangesEaseOnFromWhereTheyAre) {
     Sized player;
+    std::vector<float> heard;
+    player.size->OnSizeNormalizedChanged.AddListener(nullptr, [&](float size) { heard.push_back(size); });
     float last = player.model->LocalScale().x;
     for (int i = 0; i < 3; ++i) {
         player.Land(1);
@@ -90,6 +92,10 @@ TEST(ZorbelPlayerSize, QuickChangesEaseOnFromWhereTheyAre) {
         }
     }
     EXPECT_LT(last, 0.575f);
+    // Every frame of an eased change announces the size it is heading for.
+    ASSERT_FALSE(heard.empty());
+    EXPECT_NEAR(heard.front(), 0.025f, 1e-5f);
+    EXPECT_NEAR(heard.back(), 0.075f, 1e-5f);
     player.world.RunSeconds(0.3f);
     EXPECT_NEAR(player.model->LocalScale().x, 0.575f, 1e-5f);
     EXPECT_NEAR(player.animator->GetFloat("Speed"), 1.8875f, 1e-4f);
