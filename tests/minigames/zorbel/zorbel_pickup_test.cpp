@@ -149,6 +149,30 @@ TEST(ZorbelPickup, ABombDropsTheWholeLoad) {
     EXPECT_NEAR(rig.Player().GetComponent<ZorbelPlayerSizeController>()->CurrentRadius(), 0.55f, 1e-5f);
 }
 
+// A magnet that takes the piece still flying onto the player: it lands on the magnet, and its landing still
+// counts as the player's.
+TEST(ZorbelPickup, APieceStolenInFlightStillReportsItsLanding) {
+    TestWorld world;
+    WritePieces(world);
+    const ZorbelRig rig = StartZorbelLevel(world, {.extra = Pieces({{0, 0, 2}}) + R"(  - name: Magnet
+    layer: Zone
+    position: [0, 1, 3]
+    components:
+      - BoxCollider: {_size: [4, 2, 0.5], _isTrigger: true}
+      - ZorbelMagnetController: {_attachTransformList: [Land]}
+    children:
+      - {name: Land, position: [3, 0, 0]}
+)"});
+    auto added = Count(rig.Load().OnAddPickup);
+    auto removed = Count(rig.Load().OnRemovePickup);
+    world.RunSeconds(1.5f);
+    EXPECT_EQ(*removed, 1);
+    EXPECT_EQ(*added, 1);
+    EXPECT_EQ(rig.Load().CurrentPickupCount(), 0);
+    EXPECT_EQ(world->FindObject("piece0")->GetTransform().Parent(),
+              &world->FindObject("Land")->GetTransform());
+}
+
 // Past the finish line a touched piece marks itself taken but stays where it is.
 TEST(ZorbelPickup, PiecesMetAfterTheFinishStayPut) {
     TestWorld world;
