@@ -11,8 +11,8 @@
 #include "engine/input/input.h"
 #include "engine/storage/preference_store.h"
 #include "minigames/zorbel/zorbel_player_main_controller.h"
-#include "toolkit/movement/generic_straight_runner_movement_controller.h"
 #include "support/test_world.h"
+#include "toolkit/movement/generic_straight_runner_movement_controller.h"
 
 using namespace engine;
 
@@ -92,7 +92,8 @@ public:
         if (In<GameStateGameOver>() && !crash) {
             const Vector3 at = FindFirst<ZorbelPlayerMainController>()->GetTransform().Position();
             std::string near;
-            for (Transform* piece : engine::World::Current().FindObject("LevelRoot")->GetTransform().Children()) {
+            for (Transform* piece :
+                 engine::World::Current().FindObject("LevelRoot")->GetTransform().Children()) {
                 const Vector3 p = piece->Position();
                 if (std::abs(p.z - at.z) < 3 && std::abs(p.x - at.x) < 2) {
                     near += fmt::format(" {}@({:.2f},{:.2f})", piece->GetGameObject().Name(), p.x, p.z);
@@ -100,12 +101,16 @@ public:
             }
             ADD_FAILURE() << fmt::format("lost at ({:.2f}, {:.2f}) near{}", at.x, at.z, near);
         }
-        for (int wait = 0; wait < 60 * 30 && !In<GameStateLevelWon>() && !In<GameStateGameOver>(); ++wait) Frames(1);
+        for (int wait = 0; wait < 60 * 30 && !In<GameStateLevelWon>() && !In<GameStateGameOver>(); ++wait)
+            Frames(1);
         if (!In<GameStateLevelWon>() && !In<GameStateGameOver>()) {
             auto* player = FindFirst<ZorbelPlayerMainController>();
-            auto* movement = player ? player->GetGameObject().GetComponent<GenericStraightRunnerMovementController>() : nullptr;
+            auto* movement =
+                player ? player->GetGameObject().GetComponent<GenericStraightRunnerMovementController>()
+                       : nullptr;
             ADD_FAILURE() << "the level never ended: player at "
-                          << (player ? fmt::format("{:.2f} {:.2f} state {} speed {}", player->GetTransform().Position().x,
+                          << (player ? fmt::format("{:.2f} {:.2f} state {} speed {}",
+                                                   player->GetTransform().Position().x,
                                                    player->GetTransform().Position().z,
                                                    static_cast<int>(player->CurrentGameState()),
                                                    movement ? movement->Speed() : -1.0f)
@@ -141,7 +146,8 @@ public:
 private:
     void Steer(bool crash) {
         auto* player = FindFirst<ZorbelPlayerMainController>();
-        if (!player || player->CurrentGameState() != ZorbelPlayerMainController::GameStateType::Running) return;
+        if (!player || player->CurrentGameState() != ZorbelPlayerMainController::GameStateType::Running)
+            return;
         const Vector3 at = player->GetTransform().Position();
         float score[kLanes] = {};
         bool blockedNear[kLanes] = {};
