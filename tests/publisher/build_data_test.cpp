@@ -37,11 +37,11 @@ TEST(PublisherSceneDataManagerSO, FindsTheFirstAssetWithAnID) {
                     "type: PublisherSceneDataSO_Pelto\nPublisherID: "
                     "Pelto\nRequiredSceneNameBeforeGameplayList: [Consent]\n");
     world.WriteFile("tests/fresh.yaml", "type: PublisherSceneDataSO_Yarrick\n");
-    world.WriteFile(std::string(PublisherSceneDataManagerSO::ContentPath),
+    world.WriteFile("tests/publishers.yaml",
                     "type: PublisherSceneDataManagerSO\n"
                     "PublisherSceneDataSOList: [tests/sirrel.yaml, tests/pelto.yaml, tests/sirrel2.yaml, "
                     "tests/fresh.yaml]\n");
-    auto* manager = PublisherSceneDataManagerSO::Instance();
+    auto* manager = world->GetContent().Load<PublisherSceneDataManagerSO>("tests/publishers.yaml");
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->GetPublisherIDList(), (std::vector<std::string>{"Sirrel", "Pelto", "Sirrel", ""}));
     const auto* sirrel = manager->GetPublisherSceneDataSOForID("Sirrel");
@@ -57,5 +57,13 @@ TEST(PublisherSceneDataManagerSO, FindsTheFirstAssetWithAnID) {
     EXPECT_EQ(fresh->RequiredSceneCount, 1);
     EXPECT_FALSE(fresh->RequiresGABridge || fresh->RequiresAppsFlyer || fresh->RequiresFlurry ||
                  fresh->RequiresAdjust);
-    EXPECT_EQ(PublisherSceneDataManagerSO::Instance(), manager) << "cached";
+}
+
+TEST(PublisherSceneDataManagerSO, IsTheProjectsListInTheContent) {
+    TestWorld world;
+    auto* shipped = PublisherSceneDataManagerSO::Instance();
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_EQ(shipped, world->GetContent().Load<PublisherSceneDataManagerSO>(
+                           PublisherSceneDataManagerSO::ContentPath));
+    EXPECT_EQ(PublisherSceneDataManagerSO::Instance(), shipped) << "cached";
 }
