@@ -82,3 +82,15 @@ TEST(QuorvanePeltoBridge, MarksTheFirstLaunchAndWordsSessionsAndLevels) {
     PublisherRig again(later, "  - {name: Pelto, components: [QuorvanePeltoBridge]}\n");
     EXPECT_EQ(store.GetInt("PeltoLaunched"), 1);
 }
+
+TEST(QuorvanePeltoBridge, WordsNoSessionFromTheHundredthOn) {
+    TestWorld world(PublisherWorldOptions());
+    SetLocalNowOverride(LocalDateTime{2024, 3, 5, 17, 0, 0});
+    PublisherRig rig(world, "  - {name: Pelto, components: [QuorvanePeltoBridge]}\n");
+    auto* pelto = FindFirst<QuorvanePeltoBridge>();
+    for (int i = 0; i < 99; ++i) rig.flow->OnSessionStart.Invoke();
+    EXPECT_EQ(pelto->LastEventText(), "Session:99:Started 0");
+    rig.flow->OnSessionStart.Invoke();
+    world->SetApplicationPaused(true);
+    EXPECT_EQ(pelto->LastEventText(), "Session:99:Started 0");
+}
