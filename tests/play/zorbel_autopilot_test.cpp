@@ -99,7 +99,7 @@ public:
                     near += fmt::format(" {}@({:.2f},{:.2f})", piece->GetGameObject().Name(), p.x, p.z);
                 }
             }
-            ADD_FAILURE() << fmt::format("lost at ({:.2f}, {:.2f}) near{}", at.x, at.z, near);
+            ADD_FAILURE() << fmt::format("lost at ({:.2f}, {:.2f}) near{}\n{}", at.x, at.z, near, fmt::join(_history, "\n"));
         }
         for (int wait = 0; wait < 60 * 30 && !In<GameStateLevelWon>() && !In<GameStateGameOver>(); ++wait)
             Frames(1);
@@ -163,7 +163,7 @@ private:
             float worth = Worth(name);
             if (crash && name == "Barrier") worth = 5000.0f;
             score[lane] += worth / (1.0f + std::max(ahead, 0.0f) * 0.3f);
-            if (worth <= -30.0f && ahead < 2.8f) blockedNear[lane] = true;
+            if (worth <= -30.0f && ahead < 3.5f) blockedNear[lane] = true;
         }
         const int current = std::clamp(static_cast<int>(std::lround(at.x)) + 2, 0, kLanes - 1);
         // Between two lanes the player stands in both.
@@ -178,11 +178,16 @@ private:
                     reachable = false;
                 }
             }
+            if (blockedNear[lane] && !crash) reachable = false;
             const float preference = -0.5f * std::abs(lane - current);
-            if (reachable && score[lane] + preference > score[best] + 0.01f) best = lane;
+            if (reachable && (score[lane] + preference > score[best] + 0.01f || (blockedNear[best] && !crash))) {
+                best = lane;
+            }
         }
         const float targetX = static_cast<float>(best - 2);
-        const float dx = std::clamp(targetX - at.x, -0.25f, 0.25f);
+        _history.push_back(fmt::format("z{:.1f} x{:.2f} cur{} low{} high{} best{} s[{:.0f},{:.0f},{:.0f},{:.0f},{:.0f}] b[{}{}{}{}{}]", at.z, at.x, current, low, high, best, score[0], score[1], score[2], score[3], score[4], blockedNear[0], blockedNear[1], blockedNear[2], blockedNear[3], blockedNear[4]));
+        if (_history.size() > 12) _history.erase(_history.begin());
+        const float dx = std::clamp(targetX - at.x, -0.15f, 0.15f);
         if (!_fingerDown) {
             _finger = Screen() * Vector2(0.5f, 0.3f);
             _world->Press(_finger);
@@ -199,6 +204,7 @@ private:
         _world->Drag(_finger);
     }
 
+    std::vector<std::string> _history;
     std::unique_ptr<TestWorld> _world;
     PreferenceStore _store;
     Vector2 _finger{0.0f};
