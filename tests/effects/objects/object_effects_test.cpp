@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/flow/game_rig.h"
 #include "core/levels/level_manager.h"
 #include "core/pool/pool.h"
 #include "core/progression/currency_controller.h"
@@ -262,5 +263,22 @@ TEST(ChangeCurrencyEffect, AddsAndClampsAtZeroWhenNegativesAreRefused) {
         EXPECT_EQ(CurrencyController::Instance()->CurrentCurrency(), c.expected);
         effect.Execute(20);
         EXPECT_EQ(CurrencyController::Instance()->CurrentCurrency(), c.expected + 20);
+    }
+}
+
+TEST(ChangeActiveAfterLevelX, ShowsItsObjectOnlyBelowTheThresholdAndFollowsChanges) {
+    TestWorld world;
+    PreferenceStore store;
+    world->SetPreferences(&store);
+    WriteTestLevels(world);
+    world.LoadScene(GameRigYaml("", "", "Menu", R"(  - name: Sign
+    components: [{ChangeActiveAfterLevelX: {Go: /Sign/Board}}]
+    children: [{name: Board}]
+)"));
+    GameObject& board = world->FindObject("Sign")->GetTransform().Find("Board")->GetGameObject();
+    world.Frame();
+    for (int index : {0, 1, 2, 3, 1}) {
+        LevelManager::Instance()->SetCurrentLevelIndex(index);
+        EXPECT_EQ(board.ActiveSelf(), index < 2) << "level " << index;
     }
 }
