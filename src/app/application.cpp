@@ -69,7 +69,7 @@ std::unique_ptr<engine::Renderer> MakeRenderer(engine::Window* window, engine::V
 }
 
 bool SaveScreenshot(engine::Renderer& renderer, const std::string& path) {
-    const engine::Image image = renderer.ReadPixels();
+    const engine::PixelImage image = renderer.ReadPixels();
     if (!engine::WritePng(path, image)) {
         fmt::print(stderr, "error: the screenshot could not be written to {}\n", path);
         return false;

@@ -302,7 +302,15 @@ void Content::ReadComponentEntry(GameObject& object, const ContentNode& entry, b
     }
     Component* component = nullptr;
     bool built = false;
-    if (type == &TypeOf<Transform>()) {
+    if (type->IsA(TypeOf<Transform>())) {
+        if (&object.GetTransform().GetType() != type && !type->IsAbstract()) {
+            try {
+                _world.ReplaceTransform(object, *type);
+            } catch (const std::invalid_argument& failure) {
+                context.Error(entry, failure.what());
+                return;
+            }
+        }
         component = &object.GetTransform();
     } else if (overriding) {
         for (Component* existing : object.Components()) {

@@ -85,14 +85,15 @@ ObjectId World::Register(std::unique_ptr<Object> object, const TypeInfo& type) {
     return id;
 }
 
-GameObject& World::BuildObject(std::string name, Scene* scene, Transform* parent, bool prototype) {
+GameObject& World::BuildObject(std::string name, Scene* scene, Transform* parent, bool prototype,
+                               const TypeInfo* transformType) {
     auto owned = std::unique_ptr<GameObject>(new GameObject());
     GameObject& object = *owned;
     Register(std::move(owned), TypeOf<GameObject>());
     object._name = std::move(name);
     object._prototype = prototype;
     object._scene = parent ? parent->GetGameObject()._scene : (prototype ? nullptr : scene);
-    Component& transform = BuildComponent(object, TypeOf<Transform>());
+    Component& transform = BuildComponent(object, transformType ? *transformType : TypeOf<Transform>());
     object._transform = static_cast<Transform*>(&transform);
     if (parent) {
         object._transform->_parent = parent;
@@ -123,8 +124,37 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     return object;
 }
 
+Transform& World::ReplaceTransform(GameObject& object, const TypeInfo& type) {
+    Transform& old = *object._transform;
+    if (&old.GetType() == &type) return old;
+    if (!type.IsA(TypeOf<Transform>()) || &old.GetType() != &TypeOf<Transform>()) {
+        throw std::invalid_argument(
+            fmt::format("an object has exactly one transform; it cannot become a {}", type.Name()));
+    }
+    auto& made = static_cast<Transform&>(BuildComponent(object, type));
+    std::erase(object._components, &made);
+    object._components.insert(object._components.begin(), &made);
+    made._localPosition = old._localPosition;
+    made._localRotation = old._localRotation;
+    made._localScale = old._localScale;
+    made._parent = old._parent;
+    made._children = old._children;
+    if (made._parent)
+        std::replace(made._parent->_children.begin(), made._parent->_children.end(), &old, &made);
+    for (Transform* child : made._children) child->_parent = &made;
+    made._created = old._created;
+    made._enabledCalled = old._enabledCalled;
+    made._started = old._started;
+    object._transform = &made;
+    made.MarkDirty();
+    old._parent = nullptr;
+    old._children.clear();
+    ReleaseComponent(old);
+    return made;
+}
+
 Component& World::AddComponent(GameObject& object, const TypeInfo& type) {
-    if (type.IsA(TypeOf<Transform>())) throw std::invalid_argument("an object has exactly one transform");
+    if (type.IsA(TypeOf<Transform>())) return ReplaceTransform(object, type);
     Component& component = BuildComponent(object, type);
     if (!object._prototype && object.ActiveInHierarchy()) {
         RunCreated(component);
@@ -163,7 +193,8 @@ struct CopiedPair {
 
 static GameObject& CopyTree(World& world, const GameObject& original, Scene* scene, Transform* parent,
                             bool prototype, CopyContext& context, std::vector<CopiedPair>& pairs) {
-    GameObject& copy = world.BuildObject(original.Name(), scene, parent, prototype);
+    GameObject& copy =
+        world.BuildObject(original.Name(), scene, parent, prototype, &original.GetTransform().GetType());
     copy.SetLayer(original.Layer());
     copy.SetTag(original.Tag());
     context.Map(original, copy);
@@ -172,6 +203,7 @@ static GameObject& CopyTree(World& world, const GameObject& original, Scene* sce
     transform.SetLocalPosition(original.GetTransform().LocalPosition());
     transform.SetLocalRotation(original.GetTransform().LocalRotation());
     transform.SetLocalScale(original.GetTransform().LocalScale());
+    pairs.push_back({&original.GetTransform(), &transform});
     for (Component* component : original.Components()) {
         if (component == &original.GetTransform() || component->IsDestroying()) continue;
         Component& made = world.BuildComponent(copy, component->GetType());

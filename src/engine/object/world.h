@@ -162,7 +162,11 @@ public:
     void CancelDelayedCalls(const Component& owner, std::string_view name, bool all = false);
     bool HasDelayedCall(const Component& owner, std::string_view name) const;
     // Builds a bare object (no callbacks): the loader's and Instantiate's first phase.
-    GameObject& BuildObject(std::string name, Scene* scene, Transform* parent, bool prototype);
+    GameObject& BuildObject(std::string name, Scene* scene, Transform* parent, bool prototype,
+                            const TypeInfo* transformType = nullptr);
+    // Gives the object a transform of a kind of Transform in place of a plain one, keeping its placement,
+    // parent and children. References to the old transform go empty.
+    Transform& ReplaceTransform(GameObject& object, const TypeInfo& type);
     Component& BuildComponent(GameObject& object, const TypeInfo& type);
     // Runs created and enabled for the subtree, then queues the starts: the loader's second phase.
     void Awaken(const std::vector<GameObject*>& roots);

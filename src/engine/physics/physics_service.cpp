@@ -65,9 +65,18 @@ void PhysicsService::PhysicsStep(float step) {
     }
     _physics.Step(step);
     for (Rigidbody* body : _bodies) {
-        if (!body->_body || _physics.Type(body->_body) != BodyType::Dynamic) continue;
+        if (!body->_body) continue;
+        const BodyType type = _physics.Type(body->_body);
+        if (type == BodyType::Static) continue;
         Transform& transform = body->GetTransform();
-        transform.SetPositionAndRotation(_physics.Position(body->_body), _physics.Rotation(body->_body));
+        const Vector3 position = _physics.Position(body->_body);
+        const Quaternion rotation = _physics.Rotation(body->_body);
+        // A kinematic body moves only when code moves it: its transform is written only then, so one under a
+        // moving parent does not drift.
+        if (type == BodyType::Kinematic && transform.Position() == position &&
+            transform.Rotation() == rotation)
+            continue;
+        transform.SetPositionAndRotation(position, rotation);
         body->_seenChanges = transform.ChangeCount();
     }
     for (const CollisionEvent& event : _physics.Events()) Deliver(event);

@@ -102,7 +102,7 @@ public:
 
     FrameStats Render(const Frame& frame) override;
     void Blit(const Texture* source, RenderTexture* target, const Material& material) override;
-    Image ReadPixels(const RenderTexture* target) override;
+    PixelImage ReadPixels(const RenderTexture* target) override;
     bool DrawsPixels() const override { return true; }
 
 private:
@@ -583,8 +583,8 @@ void GlRenderer::Blit(const Texture* source, RenderTexture* target, const Materi
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-Image GlRenderer::ReadPixels(const RenderTexture* target) {
-    Image image;
+PixelImage GlRenderer::ReadPixels(const RenderTexture* target) {
+    PixelImage image;
     const Vector2Int size = target ? Vector2Int(target->Width(), target->Height()) : _window.PixelSize();
     image.width = size.x;
     image.height = size.y;

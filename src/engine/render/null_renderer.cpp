@@ -11,7 +11,7 @@ public:
 
     FrameStats Render(const Frame& frame) override { return PlanFrame(frame, _size, _faults).stats; }
     void Blit(const Texture*, RenderTexture*, const Material&) override {}
-    Image ReadPixels(const RenderTexture*) override { return {}; }
+    PixelImage ReadPixels(const RenderTexture*) override { return {}; }
     bool DrawsPixels() const override { return false; }
 
 private:

@@ -20,7 +20,7 @@ public:
     // (null: the window).
     virtual void Blit(const Texture* source, RenderTexture* target, const Material& material) = 0;
     // The window's back buffer, or a render texture; empty when nothing is drawn.
-    virtual Image ReadPixels(const RenderTexture* target = nullptr) = 0;
+    virtual PixelImage ReadPixels(const RenderTexture* target = nullptr) = 0;
     virtual bool DrawsPixels() const = 0;
 
     static std::unique_ptr<Renderer> CreateNull(Vector2Int windowSize = {540, 960});

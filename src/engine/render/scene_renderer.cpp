@@ -1,14 +1,17 @@
 #include "engine/render/scene_renderer.h"
 
+#include "engine/animation/skinned_mesh_renderer.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_renderer.h"
 
 namespace engine {
 
@@ -37,9 +40,11 @@ Frame SceneRenderer::BuildFrame() {
     // Ribbons turn towards the first camera; others see them at a slant.
     const std::vector<Camera*> cameras = _world.FindAll<Camera>();
     Vector3 viewer(0.0f);
+    Quaternion viewerRotation = kIdentity;
     for (Camera* camera : cameras) {
         if (camera->IsEnabled()) {
             viewer = camera->GetTransform().Position();
+            viewerRotation = camera->GetTransform().Rotation();
             break;
         }
     }
@@ -52,6 +57,12 @@ Frame SceneRenderer::BuildFrame() {
     }
     for (TrailRenderer* trail : _world.FindAll<TrailRenderer>()) {
         if (trail->IsEnabled() && trail->Fill(item, viewer)) items.push_back(item);
+    }
+    for (ParticleSystem* particles : _world.FindAll<ParticleSystem>()) {
+        if (particles->IsEnabled() && particles->Fill(item, viewer, viewerRotation)) items.push_back(item);
+    }
+    for (SkinnedMeshRenderer* skinned : _world.FindAll<SkinnedMeshRenderer>()) {
+        if (skinned->IsEnabled()) skinned->Fill(items);
     }
 
     FrameSettings settings;
@@ -80,6 +91,7 @@ Frame SceneRenderer::BuildFrame() {
         view.lines = _lines;
         frame.cameras.push_back(std::move(view));
     }
+    AppendInterface(_world, frame);
     return frame;
 }
 

@@ -18,7 +18,8 @@ public:
     explicit SceneRenderer(World& world) : _world(world) {}
 
     // Cameras by the order the world finds them (the renderer sorts them by depth), each with every active
-    // mesh, sprite, line and trail renderer, the first active light and the first active render settings.
+    // mesh, sprite, line and trail renderer, the first active light and the first active render settings;
+    // then the interface's canvases.
     Frame BuildFrame();
     // Builds the frame, draws it with `renderer` (the null one when headless), then sends BecameVisible and
     // BecameInvisible to every component of an object whose renderer changed. A renderer that is disabled,

@@ -119,13 +119,13 @@ RenderTexture::RenderTexture(int width, int height, bool depth) : _depth(depth) 
     _wrap = TextureWrap::Clamp;
 }
 
-Color Image::Pixel(int x, int y) const {
+Color PixelImage::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return kClear;
     const uint8_t* p = rgba.data() + (size_t(y) * size_t(width) + size_t(x)) * 4;
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-bool WritePng(const std::string& path, const Image& image) {
+bool WritePng(const std::string& path, const PixelImage& image) {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != size_t(image.width) * size_t(image.height) * 4) {
         Log::Error(fmt::format("{}: no picture to write", path));

@@ -98,7 +98,7 @@ private:
 };
 
 // Pixels read back: RGBA8, bottom row first.
-struct Image {
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;
@@ -107,6 +107,6 @@ struct Image {
 };
 
 // Writes a PNG with the top row first; false (and an error naming the file) when it cannot.
-bool WritePng(const std::string& path, const Image& image);
+bool WritePng(const std::string& path, const PixelImage& image);
 
 }  // namespace engine

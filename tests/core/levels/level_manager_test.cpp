@@ -63,6 +63,18 @@ private:
 
 DESCRIBE(CountingGenerator, LevelGeneratorBaseSO) {}
 
+// Reads the level index when enabled, as level-gated activations do.
+class IndexReader : public Component {
+public:
+    static void Describe(Type<IndexReader>& type);
+    int seen = -2;
+
+private:
+    void Enabled() override { seen = LevelManager::Instance()->CurrentLevelIndex(); }
+};
+
+DESCRIBE(IndexReader, Component) {}
+
 LevelDataManager& MakeManager(TestWorld& world, int count, LevelDataManager::LevelSamplingType mode, int last,
                               float percentage) {
     auto& manager = world->CreateAsset<LevelDataManager>();
@@ -164,6 +176,19 @@ TEST(LevelManager, LoadsTheSavedIndexAndSavesItBack) {
         EXPECT_EQ(levels.LevelDataSOSource.Get(),
                   levels.LevelDataManager->LevelData[static_cast<size_t>(c.loaded % 3)].Get());
     }
+}
+
+TEST(LevelManager, IsReadyBeforeOrdinaryComponentsAreEnabled) {
+    TestWorld world;
+    PreferenceStore store;
+    store.SetInt("PPKey_CurrentLevel", 4);
+    world->SetPreferences(&store);
+    WriteTestLevels(world);
+    // Listed before the game logic, and still created after it.
+    std::string scene = GameRigYaml();
+    scene.insert(std::string("objects:\n").size(), "  - {name: Reader, components: [IndexReader]}\n");
+    world.LoadScene(scene);
+    EXPECT_EQ(FindFirst<IndexReader>()->seen, 4);
 }
 
 TEST(LevelManager, ChoosesTheNextIndex) {

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-Color Centre(const Image& image) { return image.Pixel(image.width / 2, image.height / 2); }
+Color Centre(const PixelImage& image) { return image.Pixel(image.width / 2, image.height / 2); }
 
 void ExpectNear(const Color& seen, const Color& wanted, float tolerance) {
     EXPECT_NEAR(seen.r, wanted.r, tolerance);
@@ -25,7 +25,7 @@ TEST_F(GlTest, RedLitCubeInFrontOfBlueSky) {
     camera.light.direction = {0.0f, 0.0f, 1.0f};
     camera.items.push_back({&cube, &red, 0, glm::rotate(Matrix4(1.0f), 0.3f, kUp)});
     const FrameStats stats = renderer->Render({{camera}});
-    const Image image = renderer->ReadPixels();
+    const PixelImage image = renderer->ReadPixels();
 
     const Color centre = Centre(image);
     EXPECT_GT(centre.r, 0.6f);
@@ -102,7 +102,7 @@ TEST_F(GlTest, ShadowDarkensTheGroundUnderABox) {
     camera.items.push_back({&ground, &grey});
     camera.items.push_back({&box, &grey, 0, Placed({0.0f, 1.5f, -1.0f})});
     renderer->Render({{camera}});
-    const Image lit = renderer->ReadPixels();
+    const PixelImage lit = renderer->ReadPixels();
     // The light runs down and along +z: the box's centre throws its shadow to (0, 0, 0.5), which the camera
     // sees past the box.
     const Matrix4 viewProjection =
@@ -134,7 +134,7 @@ TEST_F(GlTest, RenderTextureAndBlitReadBack) {
     camera.viewport = {0.5f, 0.0f, 0.5f, 1.0f};  // the right half only
     camera.items.push_back({&quad, &half});
     renderer->Render({{camera}});
-    Image image = renderer->ReadPixels(target.get());
+    PixelImage image = renderer->ReadPixels(target.get());
     ASSERT_EQ(image.width, 64);
     ASSERT_EQ(image.height, 32);
     ExpectNear(image.Pixel(48, 16), {0.0f, 0.5f, 1.0f}, 0.01f);
@@ -203,7 +203,7 @@ TEST_F(GlTest, CamerasDrawByDepthAndOverlayLast) {
     const Mesh square = Primitives::Quad({10.0f, 10.0f});
     frame.overlay.push_back({&square, &ui, 0, Placed({20.0f, 20.0f, 0.0f})});
     renderer->Render(frame);
-    const Image image = renderer->ReadPixels();
+    const PixelImage image = renderer->ReadPixels();
     ExpectNear(image.Pixel(image.width / 4, image.height / 2), {0.0f, 0.0f, 1.0f}, 0.01f);
     ExpectNear(image.Pixel(image.width * 3 / 4, image.height / 2), {0.0f, 1.0f, 0.0f}, 0.01f);
     ExpectNear(image.Pixel(20, 20), kWhite, 0.01f);
@@ -273,7 +273,7 @@ TEST_F(GlTest, LinesAndSpritesBlendOverTheScene) {
     // Across the middle of the view, at the depth of the quad.
     camera.lines.push_back({{-10.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 1.0f}});
     const FrameStats stats = renderer->Render({{camera}});
-    const Image image = renderer->ReadPixels();
+    const PixelImage image = renderer->ReadPixels();
     ExpectNear(image.Pixel(image.width / 2, image.height / 4), {0.5f, 0.5f, 0.5f}, 0.01f);
     bool redRow = false;
     for (int y = image.height / 2 - 2; y <= image.height / 2 + 2; ++y) {
@@ -300,7 +300,7 @@ TEST_F(GlTest, EqualItemsDrawInOneCallAndEditsReupload) {
     };
     const Vector2Int left = pixelOf({-0.8f, 0.0f, 0.0f}), right = pixelOf({0.8f, 0.0f, 0.0f});
     EXPECT_EQ(renderer->Render({{camera}}).drawCalls, 1);
-    Image image = renderer->ReadPixels();
+    PixelImage image = renderer->ReadPixels();
     ExpectNear(image.Pixel(left.x, left.y), kWhite, 0.01f);
     ExpectNear(image.Pixel(right.x, right.y), kWhite, 0.01f);
     ExpectNear(Centre(image), kBlack, 0.01f);
@@ -347,7 +347,7 @@ TEST_F(GlTest, TexturesSampleWithScaleOffsetWrapAndFilter) {
         camera.orthographicSize = 1.0f;
         camera.items.push_back({&quad, &m});
         renderer->Render({{camera}});
-        const Image image = renderer->ReadPixels();
+        const PixelImage image = renderer->ReadPixels();
         ExpectNear(image.Pixel(image.width * 3 / 4, image.height / 2), c.seen, 0.01f);
     }
     EXPECT_TRUE(log.errors.empty());
@@ -355,7 +355,7 @@ TEST_F(GlTest, TexturesSampleWithScaleOffsetWrapAndFilter) {
 
 TEST_F(GlTest, ScreenshotWritesTheTopRowFirst) {
     LogWatch log;
-    Image image{
+    PixelImage image{
         2, 2, {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255}};  // red bottom, blue top
     const std::string path = testing::TempDir() + "shot.png";
     ASSERT_TRUE(WritePng(path, image));

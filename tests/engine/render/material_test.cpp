@@ -163,7 +163,7 @@ TEST(Texture, PixelsRowsAndBadFiles) {
 TEST(Texture, ContentPicturesLoadByPathAndBadOnesNameTheirFile) {
     testing_support::TestWorld world;
     world.WriteFile("pictures/broken.png", "\x89PNG\r\n\x1a\nnot really");
-    Image image{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}};
+    PixelImage image{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}};
     ASSERT_TRUE(WritePng(world.ContentRoot() + "/pictures/dot.png", image));
     Content& content = world->GetContent();
     Texture2D* dot = content.Load<Texture2D>("pictures/dot.png");

@@ -240,7 +240,7 @@ TEST_F(GlTest, ComponentsDrawTheirScene) {
     Stage s;
     s.world.Frame();
     s.Scene().Render(*renderer);
-    const Image image = renderer->ReadPixels();
+    const PixelImage image = renderer->ReadPixels();
     const Color centre = image.Pixel(image.width / 2, image.height / 2);
     EXPECT_GT(centre.r, 0.5f);
     EXPECT_LT(centre.g, 0.1f);
@@ -259,7 +259,7 @@ TEST_F(GlTest, ComponentsDrawTheirScene) {
     line.SetWidth(0.5f);
     s.world.Frame();
     s.Scene().Render(*renderer);
-    const Image both = renderer->ReadPixels();
+    const PixelImage both = renderer->ReadPixels();
     ExpectNear(both.Pixel(both.width / 2, both.height / 2), {0, 1, 0}, 0.01f);
     const Vector3 onLine = s.camera.WorldToScreenPoint({0, 2, 5}, {both.width, both.height});
     ExpectNear(both.Pixel(int(onLine.x), int(onLine.y)), {0, 0, 1}, 0.01f);

@@ -88,7 +88,7 @@ TEST_F(GlTest, ShowcaseWritesAPicture) {
     RenderTexture picture(540, 960);
     camera.target = &picture;
     const FrameStats stats = renderer->Render({{camera}});
-    const Image image = renderer->ReadPixels(&picture);
+    const PixelImage image = renderer->ReadPixels(&picture);
     const std::filesystem::path path =
         std::filesystem::canonical("/proc/self/exe").parent_path() / "showcase.png";
     ASSERT_TRUE(WritePng(path.string(), image));
