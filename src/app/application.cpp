@@ -33,6 +33,7 @@ struct Options {
     std::string size = "540x960";
     bool headless = false;
     int frames = 600;
+    bool framesGiven = false;  // a window then closes after that many frames
     std::string input;
     std::string screenshot;
     bool trace = false;
@@ -153,11 +154,11 @@ int Play(const Options& options) {
             world.Frame(delta);
             store.EndFrame();
             if (scene) scene->Render(*renderer);
+            const bool last = options.framesGiven && frame >= static_cast<uint64_t>(options.frames);
+            // The back buffer is read before it is shown.
+            if (last && !options.screenshot.empty()) screenshotOk = SaveScreenshot(*renderer, options.screenshot);
             window->Present();
-            if (!options.screenshot.empty() && options.frames > 0 &&
-                frame == static_cast<uint64_t>(options.frames)) {
-                screenshotOk = SaveScreenshot(*renderer, options.screenshot);
-            }
+            if (last) break;
         }
     }
     world.Shutdown();
@@ -177,7 +178,7 @@ int Run(int argc, char** argv) {
     cli.add_option("--seed", options.seed, "the random seed");
     cli.add_option("--size", options.size, "the window's size, WIDTHxHEIGHT");
     cli.add_flag("--headless", options.headless, "run without a window, at 1/60 s a frame");
-    cli.add_option("--frames", options.frames, "how many frames a headless run lasts");
+    cli.add_option("--frames", options.frames, "how many frames a run lasts (a window: until closed)");
     cli.add_option("--input", options.input, "a file of input events");
     cli.add_option("--screenshot", options.screenshot, "draw the last frame into this PNG");
     cli.add_flag("--trace", options.trace, "print each change of game state");
@@ -188,6 +189,7 @@ int Run(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return cli.exit(e) == 0 ? 0 : 2;
     }
+    options.framesGiven = cli.count("--frames") > 0;
     std::signal(SIGTERM, [](int) { g_terminate = 1; });
     if (options.types) return PrintTypes();
     if (options.check) return Check(options.content);

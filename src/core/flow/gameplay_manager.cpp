@@ -5,6 +5,7 @@
 #include "core/levels/level_manager.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/log/log.h"
+#include "engine/object/world.h"
 #include "engine/time/clock.h"
 
 DESCRIBE(GameOverPreventConditionBase, engine::Component) {}
@@ -67,6 +68,13 @@ bool GameplayManager::WasGameWon() const {
 }
 
 void GameplayManager::OnGameStateChangedListener(State* lastState, State* newState) {
+    engine::World& world = engine::World::Current();
+    if (world.Options().trace && newState) {
+        const LevelManager* levels = LevelManager::Instance();
+        fmt::print("frame={} state={} level={}\n", world.GetClock().FrameCount(), newState->ID(),
+                   levels ? levels->CurrentLevelIndex() : -1);
+        std::fflush(stdout);
+    }
     if (newState) {
         if (Is<GameStateSetup>(newState)) _didSetupStateComeFromMenu = Is<GameStateMenu>(lastState);
         if (Is<GameStateMenu>(newState) &&

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/object/ref.h"
+#include "engine/object/transform.h"
 
 namespace engine {
 

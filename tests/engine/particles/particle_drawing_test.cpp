@@ -26,16 +26,16 @@ struct Stage {
         camera.SetClear(ClearMode::SolidColor);
         camera.SetBackground(kBlack);
     }
-    Image Draw(GlTest&, Renderer& renderer, const char* picture) {
+    PixelImage Draw(GlTest&, Renderer& renderer, const char* picture) {
         world->Service<SceneRenderer>()->Render(renderer);
-        Image image = renderer.ReadPixels();
+        PixelImage image = renderer.ReadPixels();
         WritePng((std::filesystem::canonical("/proc/self/exe").parent_path() / picture).string(), image);
         return image;
     }
 };
 
 // The pixel where a point `depth` ahead of the camera, at (x, y), lands.
-Color Seen(const Image& image, float x, float y, float depth) {
+Color Seen(const PixelImage& image, float x, float y, float depth) {
     const float halfHeight = depth * std::tan(glm::radians(30.0f));
     const float halfWidth = halfHeight * static_cast<float>(image.width) / static_cast<float>(image.height);
     const int px = static_cast<int>((0.5f + 0.5f * x / halfWidth) * static_cast<float>(image.width));
@@ -55,7 +55,7 @@ TEST_F(ParticleDrawing, BillboardsShowTheirColourWhereTheyAre) {
     placed[1] = {.position = {1, 0, 0}, .size = 1.0f, .color = {0, 0, 1, 1}};
     system.SetParticles(placed);
     stage.world.Frame();
-    const Image image = stage.Draw(*this, *renderer, "particles.png");
+    const PixelImage image = stage.Draw(*this, *renderer, "particles.png");
     const Color left = Seen(image, -1, 0, 5), right = Seen(image, 1, 0, 5), between = Seen(image, 0, 0, 5);
     EXPECT_GT(left.r, 0.9f);
     EXPECT_LT(left.b, 0.1f);
@@ -75,13 +75,13 @@ TEST_F(ParticleDrawing, SkinnedStripBendsAndWidensOnScreen) {
     green.SetMainColor({0, 1, 0, 1});
     skinned->Materials() = {&green, &green};
     stage.world.Frame();
-    const Image rest = stage.Draw(*this, *renderer, "skinned_rest.png");
+    const PixelImage rest = stage.Draw(*this, *renderer, "skinned_rest.png");
     EXPECT_GT(Seen(rest, 0, 0.75f, 3).g, 0.9f);      // the upper square
     EXPECT_LT(Seen(rest, 0.75f, -0.6f, 3).g, 0.1f);  // beside the strip
 
     strip.GetTransform().Find("Root/Tip")->SetLocalPosition({0, 0, 0});
     skinned->SetBlendShapeWeight("Widen", 100);
-    const Image bent = stage.Draw(*this, *renderer, "skinned_bent.png");
+    const PixelImage bent = stage.Draw(*this, *renderer, "skinned_bent.png");
     // The top row has come down a unit with its bone, the middle row half a unit, and reaches out.
     EXPECT_LT(Seen(bent, 0, 0.25f, 3).g, 0.1f);
     EXPECT_GT(Seen(bent, 0, -0.25f, 3).g, 0.9f);
