@@ -31,9 +31,10 @@ void UpgradeRuntimeData::Save() const {
 void UpgradeController::Created() {
     RuntimeDataList.clear();
     if (!Data) return;
+    // One entry per upgrade, in order: views match rows, upgrades and entries by index.
     for (const auto& data : Data->UpgradeDataList) {
-        if (!data) continue;
         UpgradeRuntimeData& runtime = RuntimeDataList.emplace_back();
+        if (!data) continue;
         runtime.ID = data->ID;
         runtime.Load();
         // A saved level outside the table (an older table, a damaged value) is read as the nearest level;

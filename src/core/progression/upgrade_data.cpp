@@ -2,7 +2,7 @@
 
 #include "engine/object/ref_serializer.h"
 
-DESCRIBE(UpgradeDataSO, engine::DataAsset) { FIELDS(ID, DisplayTitle); }
+DESCRIBE(UpgradeDataSO, engine::DataAsset) { FIELDS(ID, DisplayTitle, SpriteIcon); }
 
 DESCRIBE_RECORD(UpgradeDataFloat) { FIELDS(Price, Factor); }
 

@@ -6,6 +6,7 @@
 
 #include "engine/object/asset.h"
 #include "engine/object/ref.h"
+#include "engine/ui/sprite.h"
 
 class UpgradeDataSO : public engine::DataAsset {
 public:
@@ -16,6 +17,7 @@ public:
 
     std::string ID;
     std::string DisplayTitle;
+    engine::Ref<engine::Sprite> SpriteIcon;
 };
 
 struct UpgradeDataFloat {
