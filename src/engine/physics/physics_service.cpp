@@ -1,5 +1,7 @@
 #include "engine/physics/physics_service.h"
 
+#include "engine/content/content.h"
+
 #include <stdexcept>
 
 #include "engine/object/world.h"
@@ -17,7 +19,13 @@ uint64_t Pack(ObjectId id) { return (uint64_t{id.index} << 32) | id.generation; 
 
 }  // namespace
 
-PhysicsService::PhysicsService(World& world) : _world(world) {}
+PhysicsService::PhysicsService(World& world) : _world(world) {
+    // The project decides which layers meet.
+    const ProjectSettings& project = world.GetContent().Project();
+    for (int a = 0; a < 32; ++a) {
+        for (int b = a; b < 32; ++b) _physics.SetLayersMeet(a, b, (project.collisionMatrix[a] >> b) & 1u);
+    }
+}
 PhysicsService::~PhysicsService() = default;
 
 PhysicsService& PhysicsService::Current() {
@@ -93,13 +101,15 @@ void PhysicsService::LateFrame() {
     }
 }
 
+Collider* PhysicsService::ColliderOf(uint64_t userId) const {
+    Object* object =
+        _world.Objects().Find({static_cast<uint32_t>(userId >> 32), static_cast<uint32_t>(userId)});
+    auto* collider = dynamic_cast<Collider*>(object);
+    return collider && !collider->IsDestroying() ? collider : nullptr;
+}
+
 void PhysicsService::Deliver(const CollisionEvent& event) {
-    auto find = [this](uint64_t userId) {
-        Object* object =
-            _world.Objects().Find({static_cast<uint32_t>(userId >> 32), static_cast<uint32_t>(userId)});
-        auto* collider = dynamic_cast<Collider*>(object);
-        return collider && !collider->IsDestroying() ? collider : nullptr;
-    };
+    auto find = [this](uint64_t userId) { return ColliderOf(userId); };
     Collider* self = find(event.selfUserId);
     Collider* other = find(event.otherUserId);
     if (!self || !other) return;

@@ -23,6 +23,8 @@ public:
     // The current world's.
     static PhysicsService& Current();
     PhysicsWorld& Physics() { return _physics; }
+    // The live collider that a query's hit or an event names by its user id; null once it is gone.
+    Collider* ColliderOf(uint64_t userId) const;
 
     // Transforms written by code since the last step move their bodies and colliders (a teleport); the
     // step runs; dynamic bodies write their transforms; events go to the components of both sides.
