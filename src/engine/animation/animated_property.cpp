@@ -1,8 +1,10 @@
 #include "engine/animation/animated_property.h"
 
+#include "engine/animation/skinned_mesh_renderer.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/type.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace engine {
 
@@ -14,6 +16,16 @@ int AxisOf(std::string_view name, bool withW) {
     if (name == "z") return 2;
     if (withW && name == "w") return 3;
     return -1;
+}
+
+constexpr std::string_view kMaterialPrefix = "material.";
+
+Material* FirstMaterial(Component* component) {
+    if (auto* mesh = dynamic_cast<MeshRenderer*>(component)) return mesh->Material().Get();
+    if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(component)) {
+        return skinned->Materials().empty() ? nullptr : skinned->Materials()[0].Get();
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -43,6 +55,12 @@ AnimatedProperty AnimatedProperty::Find(Transform& root, std::string_view path, 
     }
     for (Component* component : transform->GetGameObject().Components()) {
         if (component->GetType().Name() != head) continue;
+        if (rest.starts_with(kMaterialPrefix) && FirstMaterial(component)) {
+            found._kind = Kind::MaterialFloat;
+            found._component = component;
+            found._channel = std::string(rest.substr(kMaterialPrefix.size()));
+            return found;
+        }
         if (auto* floats = dynamic_cast<AnimatedFloats*>(component); floats && floats->AnimatedFloat(rest)) {
             found._kind = Kind::Channel;
             found._component = component;
@@ -62,7 +80,8 @@ AnimatedProperty AnimatedProperty::Find(Transform& root, std::string_view path, 
 
 AnimatedProperty::operator bool() const {
     if (_kind == Kind::None || !_transform) return false;
-    return (_kind != Kind::Field && _kind != Kind::Channel) || static_cast<bool>(_component);
+    return (_kind != Kind::Field && _kind != Kind::Channel && _kind != Kind::MaterialFloat) ||
+           static_cast<bool>(_component);
 }
 
 float AnimatedProperty::Read() const {
@@ -91,6 +110,10 @@ float AnimatedProperty::Read() const {
             return dynamic_cast<const AnimatedFloats*>(_component.Get())
                 ->AnimatedFloat(_channel)
                 .value_or(0.0f);
+        case Kind::MaterialFloat: {
+            const Material* material = FirstMaterial(_component.Get());
+            return material ? material->GetFloat(_channel) : 0.0f;
+        }
     }
     return 0.0f;
 }
@@ -101,6 +124,8 @@ void AnimatedProperty::Write(float value) const {
         _field->set(_component.Get(), Value(value));
     } else if (_kind == Kind::Channel) {
         dynamic_cast<AnimatedFloats*>(_component.Get())->SetAnimatedFloat(_channel, value);
+    } else if (_kind == Kind::MaterialFloat) {
+        if (Material* material = FirstMaterial(_component.Get())) material->SetFloat(_channel, value);
     }
 }
 

@@ -1,4 +1,6 @@
-// Where a clip's number lands: a transform's channel or a component's float, found by path and name.
+// Where a clip's number lands: a transform's channel, a component's float, or a float of the first material
+// of a mesh renderer ("MeshRenderer.material._Glossiness"; the material is shared, so its other users change
+// too), found by path and name.
 #pragma once
 
 #include <optional>
@@ -6,6 +8,7 @@
 #include <string_view>
 
 #include "engine/object/ref.h"
+#include "engine/object/transform.h"
 
 namespace engine {
 
@@ -24,7 +27,7 @@ public:
 
 class AnimatedProperty {
 public:
-    enum class Kind { None, Position, Euler, Rotation, Scale, Field, Channel };
+    enum class Kind { None, Position, Euler, Rotation, Scale, Field, Channel, MaterialFloat };
 
     // Resolves `path` below `root` and `property` on what it finds; Kind() is None when nothing matches.
     static AnimatedProperty Find(Transform& root, std::string_view path, std::string_view property);

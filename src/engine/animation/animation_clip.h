@@ -12,8 +12,9 @@ namespace engine {
 
 // One animated number. `path` names a descendant of the animated object ("Arm/Hand"; empty for the object
 // itself). `property` is one of localPosition.x|y|z, localEulerAngles.x|y|z (degrees),
-// localRotation.x|y|z|w, localScale.x|y|z, or "Type.name": a float field of a component of that type, or a
-// channel the component names itself (a blend shape: "SkinnedMeshRenderer.blendShape.Smile").
+// localRotation.x|y|z|w, localScale.x|y|z, or "Type.name": a float field of a component of that type, a
+// channel the component names itself (a blend shape: "SkinnedMeshRenderer.blendShape.Smile"), or a float of
+// a renderer's first material ("MeshRenderer.material._Glossiness").
 struct ClipCurve {
     static void Describe(Type<ClipCurve>& type);
     std::string path;

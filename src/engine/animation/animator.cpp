@@ -36,7 +36,13 @@ void Animator::SetController(AnimatorController* controller) {
 }
 
 void Animator::Created() {
-    if (_builtFor != _controller.Get()) Rebuild();
+    if (Stale()) Rebuild();
+}
+
+bool Animator::Stale() const {
+    const AnimatorController* controller = _controller.Get();
+    // A controller edited in memory may have lost layers that the playing state still points into.
+    return _builtFor != controller || (controller && controller->layers.size() != _layers.size());
 }
 
 void Animator::Rebuild() {
@@ -47,6 +53,7 @@ void Animator::Rebuild() {
     _channels.clear();
     _channelIndex.clear();
     if (!controller) return;
+    const std::string where = controller->Path().empty() ? Path() : controller->Path();
     for (const AnimatorParameter& p : controller->parameters) {
         Parameter& parameter = _parameters[p.name];
         parameter.kind = p.kind;
@@ -62,7 +69,7 @@ void Animator::Rebuild() {
         const int first = layer.defaultState.empty() ? (layer.states.empty() ? -1 : 0)
                                                      : StateIndex(static_cast<int>(l), layer.defaultState);
         if (!layer.defaultState.empty() && first < 0) {
-            Log::Error(fmt::format("{}: layer '{}' has no default state '{}'", controller->Path(), layer.name,
+            Log::Error(fmt::format("{}: layer '{}' has no default state '{}'", where, layer.name,
                                    layer.defaultState),
                        this);
         }
@@ -70,15 +77,15 @@ void Animator::Rebuild() {
         for (const AnimatorTransition& t : layer.transitions) {
             for (const std::string* name : {&t.from, &t.to}) {
                 if ((name == &t.to || !name->empty()) && StateIndex(static_cast<int>(l), *name) < 0) {
-                    Log::Error(fmt::format("{}: a transition in layer '{}' names no state '{}'",
-                                           controller->Path(), layer.name, *name),
+                    Log::Error(fmt::format("{}: a transition in layer '{}' names no state '{}'", where,
+                                           layer.name, *name),
                                this);
                 }
             }
             for (const AnimatorCondition& c : t.conditions) {
                 if (!_parameters.contains(c.parameter)) {
-                    Log::Error(fmt::format("{}: a transition in layer '{}' tests no parameter '{}'",
-                                           controller->Path(), layer.name, c.parameter),
+                    Log::Error(fmt::format("{}: a transition in layer '{}' tests no parameter '{}'", where,
+                                           layer.name, c.parameter),
                                this);
                 }
             }
@@ -89,7 +96,7 @@ void Animator::Rebuild() {
 // ---- parameters
 
 Animator::Parameter* Animator::SettableParameter(std::string_view name) {
-    if (_builtFor != _controller.Get()) Rebuild();
+    if (Stale()) Rebuild();
     const auto found = _parameters.find(std::string(name));
     if (found == _parameters.end()) {
         Log::Warning(fmt::format("{}: there is no animator parameter '{}'", Path(), name), this);
@@ -217,7 +224,7 @@ float Animator::SampleTime(const AnimatorState& state, float seconds) const {
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
-    if (_builtFor != _controller.Get()) Rebuild();
+    if (Stale()) Rebuild();
     const int index = StateIndex(layer, state);
     if (index < 0 || layer >= static_cast<int>(_layers.size())) {
         Log::Warning(fmt::format("{}: layer {} has no state '{}'", Path(), layer, state), this);
@@ -227,7 +234,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
 }
 
 void Animator::Play(int stateHash, int layer, float normalizedTime) {
-    if (_builtFor != _controller.Get()) Rebuild();
+    if (Stale()) Rebuild();
     const int index = StateIndex(layer, stateHash);
     if (index < 0 || layer >= static_cast<int>(_layers.size())) {
         Log::Warning(fmt::format("{}: layer {} has no state with hash {}", Path(), layer, stateHash), this);
@@ -237,7 +244,7 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
 }
 
 void Animator::CrossFade(std::string_view state, float seconds, int layer, float normalizedTime) {
-    if (_builtFor != _controller.Get()) Rebuild();
+    if (Stale()) Rebuild();
     const int index = StateIndex(layer, state);
     if (index < 0 || layer >= static_cast<int>(_layers.size())) {
         Log::Warning(fmt::format("{}: layer {} has no state '{}'", Path(), layer, state), this);
@@ -321,7 +328,7 @@ void Animator::Tick() {
 }
 
 void Animator::Update(float seconds) {
-    if (_builtFor != _controller.Get()) Rebuild();
+    if (Stale()) Rebuild();
     if (!_controller) return;
     for (int layer = 0; layer < static_cast<int>(_layers.size()); ++layer) Step(layer, seconds * _speed);
     if (_visible || _cullingMode == AnimatorCullingMode::AlwaysAnimate) Pose();
@@ -529,6 +536,7 @@ void Animator::Pose() {
             }
             case AnimatedProperty::Kind::Field:
             case AnimatedProperty::Kind::Channel:
+            case AnimatedProperty::Kind::MaterialFloat:
                 channel.Write(result[c]);
                 break;
         }

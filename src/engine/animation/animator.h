@@ -94,6 +94,7 @@ private:
     void BecameVisible() override { _visible = true; }
     void BecameInvisible() override { _visible = false; }
 
+    bool Stale() const;
     void Rebuild();
     void Step(int layer, float seconds);
     bool TryTransitions(int layer, float previousNormalized);

@@ -282,6 +282,32 @@ ModelMesh ReadMesh(const tinygltf::Mesh& source, const Reader& reader) {
     return mesh;
 }
 
+// Files a model names (its buffers and pictures) must lie inside the content folder. The test is on the
+// written path, as the content's own is: a folder linked into the content counts as inside.
+bool Inside(const std::string& file, void* root) {
+    const auto path = std::filesystem::absolute(file).lexically_normal();
+    const auto& folder = *static_cast<const std::filesystem::path*>(root);
+    const auto [end, rest] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return end == folder.end();
+}
+
+bool Exists(const std::string& file, void*) { return tinygltf::FileExists(file, nullptr); }
+
+std::string KeepPath(const std::string& file, void*) { return file; }
+
+bool GuardedRead(std::vector<unsigned char>* out, std::string* error, const std::string& file, void* root) {
+    if (!Inside(file, root)) {
+        if (error) *error += fmt::format("'{}' is outside the content folder\n", file);
+        return false;
+    }
+    return tinygltf::ReadWholeFile(out, error, file, nullptr);
+}
+
+bool RefuseWrite(std::string* error, const std::string&, const std::vector<unsigned char>&, void*) {
+    if (error) *error += "models are never written\n";
+    return false;
+}
+
 Object* LoadModelFile(World& world, const std::string& /*path*/, const std::string& file) {
     return &Model::Load(world, file);
 }
@@ -296,6 +322,9 @@ Object* LoadModelFile(World& world, const std::string& /*path*/, const std::stri
 
 Model& Model::Load(World& world, const std::string& file) {
     tinygltf::TinyGLTF loader;
+    std::filesystem::path root = std::filesystem::absolute(world.GetContent().Root()).lexically_normal();
+    if (!root.has_filename()) root = root.parent_path();
+    loader.SetFsCallbacks({&Exists, &KeepPath, &GuardedRead, &RefuseWrite, &root});
     tinygltf::Model gltf;
     std::string error, warning;
     const bool binary = std::filesystem::path(file).extension() == ".glb";

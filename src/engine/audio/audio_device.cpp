@@ -139,7 +139,7 @@ AudioDevice::Slot* AudioDevice::Find(Voice voice) {
 }
 
 bool AudioDevice::HasEnded(const Slot& slot) const {
-    if (!_connection || slot.held) return false;
+    if (!_connection || slot.held || slot.paused) return false;
     MakeCurrent();
     ALint state = AL_STOPPED;
     alGetSourcei(slot.source, AL_SOURCE_STATE, &state);
@@ -154,6 +154,7 @@ void AudioDevice::Free(Slot& slot) {
     }
     slot.active = false;
     slot.held = false;
+    slot.paused = false;
     slot.clip.reset();
     if (++slot.generation == 0) slot.generation = 1;
 }
@@ -231,6 +232,7 @@ Voice AudioDevice::Play(const AudioClip& clip, const VoiceSettings& settings) {
     }
     slot->active = true;
     slot->held = _paused;
+    slot->paused = false;
     slot->oneShot = settings.oneShot;
     slot->loop = settings.loop;
     slot->order = _nextOrder++;
@@ -246,7 +248,29 @@ void AudioDevice::Stop(Voice voice) {
 
 bool AudioDevice::IsPlaying(Voice voice) const {
     const Slot* slot = Find(voice);
-    return slot && !HasEnded(*slot);
+    return slot && !slot->paused && !HasEnded(*slot);
+}
+
+void AudioDevice::Pause(Voice voice) {
+    Slot* slot = Find(voice);
+    if (!slot || slot->paused || HasEnded(*slot)) return;
+    slot->paused = true;
+    if (!_connection || slot->held) return;
+    MakeCurrent();
+    alSourcePause(slot->source);
+}
+
+void AudioDevice::Resume(Voice voice) {
+    Slot* slot = Find(voice);
+    if (!slot || !std::exchange(slot->paused, false)) return;
+    if (!_connection || slot->held) return;
+    MakeCurrent();
+    alSourcePlay(slot->source);
+}
+
+bool AudioDevice::IsPaused(Voice voice) const {
+    const Slot* slot = Find(voice);
+    return slot && slot->paused;
 }
 
 float AudioDevice::Position(Voice voice) const {
@@ -315,9 +339,9 @@ void AudioDevice::ResumeAll() {
     MakeCurrent();
     for (Slot& slot : _slots) {
         if (!slot.active || !slot.held) continue;
-        // Resumes a paused source, and starts one that was begun during the pause.
-        if (_connection) alSourcePlay(slot.source);
         slot.held = false;
+        // Resumes a paused source, and starts one that was begun during the pause; one paused alone waits.
+        if (_connection && !slot.paused) alSourcePlay(slot.source);
     }
 }
 
@@ -329,7 +353,7 @@ void AudioDevice::Update(float realSeconds) {
             if (HasEnded(slot)) Free(slot);
             continue;
         }
-        if (slot.held) continue;
+        if (slot.held || slot.paused) continue;
         const double length =
             static_cast<double>(slot.clip->samples.size()) / slot.clip->channels / slot.clip->sampleRate;
         slot.position += step * slot.pitch;

@@ -59,8 +59,13 @@ public:
     // Voice.
     Voice Play(const AudioClip& clip, const VoiceSettings& settings);
     void Stop(Voice voice);
-    // True until the voice ends, is stopped or is stolen; a voice held by PauseAll is still playing.
+    // True until the voice ends, is stopped or is stolen; a voice held by PauseAll is still playing, one
+    // paused alone is not.
     bool IsPlaying(Voice voice) const;
+    // Holds one voice where it is until Resume; it keeps its slot and is never stolen as ended.
+    void Pause(Voice voice);
+    void Resume(Voice voice);
+    bool IsPaused(Voice voice) const;
     // Seconds into the clip (at pitch 1), 0 once the voice has ended.
     float Position(Voice voice) const;
     void SetGain(Voice voice, float gain);
@@ -90,7 +95,8 @@ private:
     struct Slot {
         uint32_t generation = 1;
         bool active = false;
-        bool held = false;  // paused by PauseAll, or started during it
+        bool held = false;    // paused by PauseAll, or started during it
+        bool paused = false;  // paused alone by Pause
         bool oneShot = false;
         bool loop = false;
         uint64_t order = 0;

@@ -1,5 +1,7 @@
 #include "engine/audio/sound_player.h"
 
+#include <utility>
+
 namespace engine {
 
 void SoundPlayer::SetVolume(float volume) {
@@ -20,18 +22,36 @@ void SoundPlayer::SetLoop(bool loop) {
 }
 
 void SoundPlayer::Play() {
+    UnPause();
     _device->Stop(_voice);
     _voice = _device->Play(_clip, {.gain = _volume, .pitch = _pitch, .loop = _loop});
 }
 
 void SoundPlayer::PlayOneShot(const AudioClip& clip, float volumeScale) {
-    std::erase_if(_oneShots, [&](const OneShot& shot) { return !_device->IsPlaying(shot.voice); });
+    std::erase_if(_oneShots, [&](const OneShot& shot) {
+        return !_device->IsPlaying(shot.voice) && !_device->IsPaused(shot.voice);
+    });
     const float scale = volumeScale > 0.0f ? volumeScale : 0.0f;
     const Voice voice = _device->Play(clip, {.gain = scale * _volume, .pitch = _pitch, .oneShot = true});
-    if (voice) _oneShots.push_back({voice, scale});
+    if (!voice) return;
+    if (_paused) _device->Pause(voice);
+    _oneShots.push_back({voice, scale});
+}
+
+void SoundPlayer::Pause() {
+    if (std::exchange(_paused, true)) return;
+    _device->Pause(_voice);
+    for (const OneShot& shot : _oneShots) _device->Pause(shot.voice);
+}
+
+void SoundPlayer::UnPause() {
+    if (!std::exchange(_paused, false)) return;
+    _device->Resume(_voice);
+    for (const OneShot& shot : _oneShots) _device->Resume(shot.voice);
 }
 
 void SoundPlayer::Stop() {
+    _paused = false;
     _device->Stop(_voice);
     _voice = {};
     for (const OneShot& shot : _oneShots) _device->Stop(shot.voice);

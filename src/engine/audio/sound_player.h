@@ -34,7 +34,11 @@ public:
     void PlayOneShot(const AudioClip& clip, float volumeScale = 1.0f);
     // Stops the clip and every one-shot.
     void Stop();
-    // The clip or any one-shot.
+    // Holds the clip and every one-shot where they are; UnPause goes on from there, Play starts over.
+    void Pause();
+    void UnPause();
+    bool IsPaused() const { return _paused; }
+    // The clip or any one-shot, unless paused.
     bool IsPlaying() const;
     // Seconds into the clip, 0 when it is not playing.
     float Time() const { return _device->Position(_voice); }
@@ -52,6 +56,7 @@ private:
     float _volume = 1.0f;
     float _pitch = 1.0f;
     bool _loop = false;
+    bool _paused = false;
 };
 
 }  // namespace engine

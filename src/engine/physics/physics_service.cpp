@@ -1,5 +1,7 @@
 #include "engine/physics/physics_service.h"
 
+#include "engine/content/content.h"
+
 #include <stdexcept>
 
 #include "engine/object/world.h"
@@ -17,7 +19,13 @@ uint64_t Pack(ObjectId id) { return (uint64_t{id.index} << 32) | id.generation; 
 
 }  // namespace
 
-PhysicsService::PhysicsService(World& world) : _world(world) {}
+PhysicsService::PhysicsService(World& world) : _world(world) {
+    // The project decides which layers meet.
+    const ProjectSettings& project = world.GetContent().Project();
+    for (int a = 0; a < 32; ++a) {
+        for (int b = a; b < 32; ++b) _physics.SetLayersMeet(a, b, (project.collisionMatrix[a] >> b) & 1u);
+    }
+}
 PhysicsService::~PhysicsService() = default;
 
 PhysicsService& PhysicsService::Current() {

@@ -10,6 +10,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
@@ -243,6 +244,19 @@ bool SameStyle(const UiBatch& a, const UiBatch& b) {
 }  // namespace
 
 UiDrawList Canvas::BuildDrawList() {
+    // Text drawn late in the walk may grow the shared atlas, which moves the uvs of text drawn earlier:
+    // then the walk runs again, and the earlier text lays out anew.
+    const GlyphAtlas& atlas = UiFonts().Atlas();
+    UiDrawList list;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const uint64_t size = atlas.SizeVersion();
+        list = BuildDrawListOnce();
+        if (atlas.SizeVersion() == size) break;
+    }
+    return list;
+}
+
+UiDrawList Canvas::BuildDrawListOnce() {
     UiDrawList list;
     Canvas& root = RootCanvas();
     list.sortOrder = root._sortOrder;

@@ -55,6 +55,7 @@ public:
 private:
     void Created() override;
     void LateTick() override;
+    UiDrawList BuildDrawListOnce();
 
     RenderMode _renderMode = RenderMode::Overlay;
     Ref<Camera> _camera;

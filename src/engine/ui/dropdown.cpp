@@ -117,12 +117,28 @@ void Dropdown::Show() {
             self->SetValue(index);
             self->Hide();
         });
+        float indent = 12.0f;
+        if (Sprite* sprite = _options[i].image.Get()) {
+            const float side = _itemHeight * 0.75f;
+            GameObject& icon = world.CreateObject("Icon", &itemRect);
+            RectTransform& iconRect = EnsureRectTransform(icon);
+            iconRect.SetAnchorMin({0.0f, 0.5f});
+            iconRect.SetAnchorMax({0.0f, 0.5f});
+            iconRect.SetPivot({0.0f, 0.5f});
+            iconRect.SetSizeDelta({side, side});
+            iconRect.SetAnchoredPosition({indent, 0.0f});
+            Image& picture = icon.AddComponent<Image>();
+            picture.SetSprite(sprite);
+            picture.SetRaycastTarget(false);
+            indent += side + 12.0f;
+        }
         GameObject& label = world.CreateObject("Label", &itemRect);
         RectTransform& labelRect = EnsureRectTransform(label);
         labelRect.SetAnchorMin({0.0f, 0.0f});
         labelRect.SetAnchorMax({1.0f, 1.0f});
-        labelRect.SetSizeDelta({-24.0f, 0.0f});
-        labelRect.SetAnchoredPosition({0.0f, 0.0f});
+        labelRect.SetPivot({1.0f, 0.5f});
+        labelRect.SetSizeDelta({-indent - 12.0f, 0.0f});
+        labelRect.SetAnchoredPosition({-12.0f, 0.0f});
         Text& text = label.AddComponent<Text>();
         text.SetText(_options[i].text);
         text.SetAlignment(TextAnchor::MiddleLeft);

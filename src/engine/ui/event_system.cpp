@@ -128,6 +128,15 @@ void EventSystem::Tick() {
         if (drag && !_data.dragging &&
             glm::length(position - _data.pressPosition) >= std::max(_dragThreshold, 0.0f)) {
             _data.dragging = true;
+            // Dragging something else than what was pressed (a list under its row's button) takes the
+            // press away: the pressed object hears the release now, and nothing clicks.
+            if (GameObject* pressed = _pressed.Get(); pressed && pressed != drag) {
+                ExecuteEvent<IPointerUpHandler>(pressed,
+                                                [&](IPointerUpHandler& h) { h.PointerReleased(_data); });
+                _pressed = nullptr;
+                _clickCandidate = nullptr;
+                _data.pointerPress = nullptr;
+            }
             ExecuteEvent<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.DragBegan(_data); });
         }
         if (drag && _data.dragging && _data.delta != Vector2{0.0f}) {

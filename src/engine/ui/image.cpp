@@ -121,7 +121,9 @@ void Image::BuildMesh(UiMesh& mesh) const {
 }
 
 void Image::BuildSliced(UiMesh& mesh, const UiRect& rect, const TextRect& uv) const {
-    if (!_sprite || _sprite->Border() == Vector4(0.0f)) {
+    // A sprite without a size gives no fraction of its uvs to a border: drawn whole instead.
+    if (!_sprite || _sprite->Border() == Vector4(0.0f) || _sprite->Size().x <= 0.0f ||
+        _sprite->Size().y <= 0.0f) {
         mesh.AddQuad(rect, uv, GetColor());
         return;
     }

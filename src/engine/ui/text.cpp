@@ -32,39 +32,39 @@ FontLibrary& UiFonts() {
 void Text::SetText(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
-    _valid = false;
+    Invalidate();
 }
 
 void Text::SetFontName(std::string name) {
     _font = std::move(name);
-    _valid = false;
+    Invalidate();
 }
 
 void Text::SetFontSize(int size) {
     _fontSize = std::max(size, 1);
-    _valid = false;
+    Invalidate();
 }
 
 void Text::SetAlignment(TextAnchor alignment) {
     _alignment = alignment;
-    _valid = false;
+    Invalidate();
 }
 
 void Text::SetWrap(bool wrap) {
     _wrap = wrap;
-    _valid = false;
+    Invalidate();
 }
 
 void Text::SetBestFit(bool on, int minSize, int maxSize) {
     _bestFit = on;
     _minSize = std::max(1, std::min(minSize, maxSize));
     _maxSize = std::max(_minSize, maxSize);
-    _valid = false;
+    Invalidate();
 }
 
 void Text::SetLineSpacing(float spacing) {
     _lineSpacing = spacing;
-    _valid = false;
+    Invalidate();
 }
 
 TextSettings Text::Settings() const {
@@ -102,6 +102,7 @@ const TextLayout& Text::Layout() const {
     const Vector2 size{rect.width, rect.height};
     GlyphAtlas& atlas = UiFonts().Atlas();
     if (_valid && size == _laidOutSize && _atlasSize == atlas.SizeVersion()) return _layout;
+    _onlyUvsMoved = _valid && size == _laidOutSize;
     const auto* chain = Chain();
     _layout = chain ? LayoutText(_text, *chain, atlas, Settings(), rect) : TextLayout{};
     _laidOutSize = size;
@@ -113,6 +114,18 @@ const TextLayout& Text::Layout() const {
 }
 
 Vector2 Text::PreferredSize() const {
+    const RectTransform* box = Rect();
+    const float boxWidth = box ? box->Rect().width : 0.0f;
+    if (_preferred && _preferredWidth == boxWidth && _preferredAtlas == UiFonts().Atlas().SizeVersion()) {
+        return *_preferred;
+    }
+    _preferred = MeasurePreferred();
+    _preferredWidth = boxWidth;
+    _preferredAtlas = UiFonts().Atlas().SizeVersion();
+    return *_preferred;
+}
+
+Vector2 Text::MeasurePreferred() const {
     const auto* chain = Chain();
     if (!chain || _text.empty()) return {0.0f, 0.0f};
     TextSettings settings = Settings();
@@ -189,7 +202,13 @@ void RichText::Refresh() const {
     Layout();
     if (_seenLayout == _layoutCount) return;
     _seenLayout = _layoutCount;
-    _editing = Layout().quads;
+    const std::vector<GlyphQuad>& fresh = Layout().quads;
+    if (_onlyUvsMoved && fresh.size() == _editing.size() && fresh.size() == _drawn.size()) {
+        // The atlas grew: the glyphs moved in it, and the edits stay.
+        for (size_t i = 0; i < fresh.size(); ++i) _editing[i].uvs = _drawn[i].uvs = fresh[i].uvs;
+        return;
+    }
+    _editing = fresh;
     _drawn = _editing;
 }
 

@@ -48,12 +48,16 @@ protected:
     virtual TextSettings Settings() const;
     // Null (and an error logged once) when the font is not installed.
     const std::vector<const Font*>* Chain() const;
-    void Invalidate() { _valid = false; }
+    void Invalidate() {
+        _valid = false;
+        _preferred.reset();
+    }
     void AddQuads(UiMesh& mesh, const std::vector<GlyphQuad>& quads) const;
 
     std::string _text;
     std::string _font{FontLibrary::kGameFont};
-    mutable uint64_t _layoutCount = 0;  // rises with every new layout
+    mutable uint64_t _layoutCount = 0;   // rises with every new layout
+    mutable bool _onlyUvsMoved = false;  // the last new layout differs only by the atlas having grown
 
 private:
     int _fontSize = 36;
@@ -64,7 +68,13 @@ private:
     int _maxSize = 72;
     float _lineSpacing = 1.0f;
 
+    Vector2 MeasurePreferred() const;
+
     mutable TextLayout _layout;
+    // Layout groups ask often; measuring lays the text out twice.
+    mutable std::optional<Vector2> _preferred;
+    mutable float _preferredWidth = 0.0f;
+    mutable uint64_t _preferredAtlas = 0;
     mutable bool _valid = false;
     mutable Vector2 _laidOutSize{0.0f};
     mutable uint64_t _atlasSize = 0;

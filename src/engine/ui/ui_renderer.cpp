@@ -133,8 +133,18 @@ void AppendInterface(World& world, Frame& frame) {
         Log::Error(fmt::format("the interface cannot be drawn: {}", failure.what()));
         return;
     }
-    for (Canvas* canvas : roots) {
-        UiDrawList list = canvas->BuildDrawList();
+    // A canvas whose text grows the shared atlas moves the uvs of the canvases built before it.
+    const GlyphAtlas& atlas = UiFonts().Atlas();
+    std::vector<UiDrawList> lists;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const uint64_t size = atlas.SizeVersion();
+        lists.clear();
+        for (Canvas* canvas : roots) lists.push_back(canvas->BuildDrawList());
+        if (atlas.SizeVersion() == size) break;
+    }
+    for (size_t c = 0; c < roots.size(); ++c) {
+        Canvas* canvas = roots[c];
+        UiDrawList& list = lists[c];
         for (UiBatch& batch : list.batches) {
             ClipBatch(batch);
             if (batch.indices.empty()) continue;

@@ -3,6 +3,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/object/transform.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
 #include "support/test_world.h"
 
 using namespace engine;
@@ -43,6 +45,8 @@ Rig MakeRig(TestWorld& world) {
     auto& animator = world.Spawn<Animator>("Figure");
     GameObject& arm = world.Create("Arm", &animator.GetGameObject());
     arm.AddComponent<Glow>();
+    auto& shine = world->CreateAsset<Material>(FindShader("lit"));
+    arm.AddComponent<MeshRenderer>().SetMaterial(&shine);
     auto& controller = world->CreateAsset<AnimatorController>();
     controller.layers.resize(1);
     return {animator, arm.GetTransform(), controller};
@@ -53,14 +57,16 @@ Rig MakeRig(TestWorld& world) {
 TEST(Animator, ClipsMoveTransformsAndFloatProperties) {
     TestWorld world;
     Rig rig = MakeRig(world);
-    AnimationClip& wave = MakeClip(world,
-                                   {{"Arm", "localPosition.x", AnimationCurve::Linear(0, 0, 1, 2)},
-                                    {"Arm", "localEulerAngles.y", AnimationCurve::Linear(0, 0, 1, 90)},
-                                    {"Arm", "localScale.z", AnimationCurve::Linear(0, 1, 1, 3)},
-                                    {"Arm", "Glow.intensity", AnimationCurve::Linear(0, 0, 1, 10)},
-                                    {"", "localPosition.y", AnimationCurve::Constant(0, 1, 5)},
-                                    {"Missing", "localPosition.x", AnimationCurve::Constant(0, 1, 5)}},
-                                   true);
+    AnimationClip& wave =
+        MakeClip(world,
+                 {{"Arm", "localPosition.x", AnimationCurve::Linear(0, 0, 1, 2)},
+                  {"Arm", "localEulerAngles.y", AnimationCurve::Linear(0, 0, 1, 90)},
+                  {"Arm", "localScale.z", AnimationCurve::Linear(0, 1, 1, 3)},
+                  {"Arm", "Glow.intensity", AnimationCurve::Linear(0, 0, 1, 10)},
+                  {"Arm", "MeshRenderer.material._Glossiness", AnimationCurve::Linear(0, 0, 1, 1)},
+                  {"", "localPosition.y", AnimationCurve::Constant(0, 1, 5)},
+                  {"Missing", "localPosition.x", AnimationCurve::Constant(0, 1, 5)}},
+                 true);
     rig.controller.layers[0].states = {State("Wave", &wave)};
     rig.animator.SetController(&rig.controller);
     world.RunSeconds(0.5f);
@@ -68,6 +74,8 @@ TEST(Animator, ClipsMoveTransformsAndFloatProperties) {
     EXPECT_NEAR(rig.arm.LocalEulerAngles().y, 45.0f, 0.1f);
     EXPECT_NEAR(rig.arm.LocalScale().z, 2.0f, 1e-3f);
     EXPECT_NEAR(rig.arm.GetGameObject().GetComponent<Glow>()->intensity, 5.0f, 1e-2f);
+    EXPECT_NEAR(rig.arm.GetGameObject().GetComponent<MeshRenderer>()->Material()->GetFloat("_Glossiness"),
+                0.5f, 1e-3f);
     EXPECT_EQ(rig.animator.GetTransform().LocalPosition().y, 5.0f);
     // Looping wraps the clip.
     world.RunSeconds(0.75f);
@@ -322,4 +330,15 @@ TEST(Animator, ReportsTransitionsToStatesThatDoNotExist) {
     rig.animator.SetController(&rig.controller);
     world.RunSeconds(0.1f);
     EXPECT_TRUE(rig.animator.CurrentStateInfo().IsName("Idle"));
+
+    // A controller that loses a layer in memory starts over rather than reading past its layers.
+    rig.controller.layers[0].transitions.clear();
+    rig.controller.layers.resize(2);
+    rig.controller.layers[1].states = {State("Wave", nullptr)};
+    world.Frame();
+    EXPECT_EQ(rig.animator.LayerCount(), 2);
+    rig.controller.layers.resize(1);
+    world.Frame();
+    EXPECT_EQ(rig.animator.LayerCount(), 1);
+    EXPECT_EQ(rig.animator.CurrentStateHash(1), 0);
 }

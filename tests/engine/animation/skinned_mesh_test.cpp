@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/skinned_mesh_renderer.h"
@@ -188,6 +190,11 @@ TEST(Model, RefusesBrokenFiles) {
         text.replace(text.find("INDICES"), 7, indicesAccessor);
         return text;
     };
+    // The same, with its buffer named by a path that climbs out of the content folder.
+    const auto Escaping = [](std::string text) {
+        text.replace(text.find("outside.bin"), 11, "../../outside.bin");
+        return text;
+    };
     const struct {
         const char* file;
         std::string text;
@@ -196,13 +203,17 @@ TEST(Model, RefusesBrokenFiles) {
         {"tests/outside.gltf", with("1"), "index 5 outside its 3 vertices"},
         {"tests/overrun.gltf", with("2"), "reads past the end of its buffer"},
         {"tests/garbled.gltf", "{ this is not json", "not a readable glTF model"},
+        {"tests/escape.gltf", Escaping(with("1")), "is outside the content folder"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         TestWorld world;
         world.WriteFile("tests/outside.bin", bin);
+        const auto escaped = std::filesystem::path(world.ContentRoot()).parent_path() / "outside.bin";
+        std::ofstream(escaped, std::ios::binary) << bin;
         world.WriteFile(c.file, c.text);
         EXPECT_EQ(world->GetContent().Load<Model>(c.file), nullptr);
+        std::filesystem::remove(escaped);
         const auto errors = world->GetContent().TakeErrors();
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].message.find(c.error), std::string::npos) << errors[0].message;

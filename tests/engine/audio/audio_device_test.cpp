@@ -276,6 +276,44 @@ TEST(AudioDevice, PauseAllHoldsEveryVoiceAndWhatStartsMeanwhile) {
     EXPECT_NEAR(device->Position(late), 0.15f, 0.01f);
 }
 
+TEST(AudioDevice, APausedVoiceHoldsItsPlaceThroughPauseAllUntilResumed) {
+    for (const bool loopback : {true, false}) {
+        SCOPED_TRACE(loopback ? "loopback" : "silent");
+        LogCapture log;
+        auto device = loopback ? AudioDevice::OpenLoopback(kRate) : AudioDevice::OpenSilent();
+        const auto advance = [&](float seconds) {
+            if (loopback) {
+                RenderSeconds(*device, seconds);
+                device->Update(0.0f);
+            } else {
+                device->Update(seconds);
+            }
+        };
+        const Voice voice = device->Play(Tone(0.3f), {});
+        advance(0.1f);
+        device->Pause(voice);
+        EXPECT_FALSE(device->IsPlaying(voice));
+        EXPECT_TRUE(device->IsPaused(voice));
+        if (loopback) {
+            EXPECT_LT(SteadyRms(*device), kSilence);
+        }
+        advance(1.0f);
+        device->PauseAll();
+        device->ResumeAll();
+        advance(0.5f);
+        EXPECT_TRUE(device->IsPaused(voice));
+        EXPECT_NEAR(device->Position(voice), 0.1f, 0.02f);
+        device->Resume(voice);
+        EXPECT_TRUE(device->IsPlaying(voice));
+        if (loopback) {
+            EXPECT_GT(SteadyRms(*device), kHeard);
+        }
+        advance(0.3f);
+        EXPECT_FALSE(device->IsPlaying(voice));
+        EXPECT_FALSE(device->IsPaused(voice));
+    }
+}
+
 TEST(AudioDevice, AFullPoolStealsTheOldestOneShotButNeverALoop) {
     LogCapture log;
     for (bool silent : {false, true}) {

@@ -235,3 +235,45 @@ TEST(PhysicsScene, MeshCollidersStayStaticOrMoveAsHulls) {
 }
 
 }  // namespace
+
+TEST(PhysicsScene, ResizingAColliderInsideATriggerNeitherLeavesNorEntersAgain) {
+    TestWorld world;
+    GameObject& zone = world.Create("Zone");
+    zone.AddComponent<BoxCollider>().SetIsTrigger(true);
+    auto& heard = zone.AddComponent<Listener>().heard;
+    GameObject& runner = world.Create("Runner");
+    runner.GetTransform().SetPosition({0, 0, -3});
+    auto& body = runner.AddComponent<Rigidbody>();
+    body.SetIsKinematic(true);
+    auto& capsule = runner.AddComponent<CapsuleCollider>();
+    capsule.SetRadius(0.3f);
+    for (int step = 0; step < 60; ++step) {
+        body.MovePosition(runner.GetTransform().Position() + Vector3(0, 0, 0.1f));
+        capsule.SetRadius(0.3f + 0.01f * static_cast<float>(step % 7));
+        world.Frame(0.02f);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"trigger enter Runner", "trigger exit Runner"}));
+}
+
+TEST(PhysicsScene, TheProjectDecidesWhichLayersMeet) {
+    // content/project.yaml keeps Pickup and Zone apart; Pickup and Player meet.
+    for (const auto& [layer, meets] : {std::pair{"Zone", false}, std::pair{"Player", true}}) {
+        SCOPED_TRACE(layer);
+        TestWorld world;
+        GameObject& zone = world.Create("Zone");
+        zone.SetLayer(LayerMask::NameToLayer(layer));
+        zone.AddComponent<BoxCollider>().SetIsTrigger(true);
+        auto& heard = zone.AddComponent<Listener>().heard;
+        GameObject& piece = world.Create("Piece");
+        piece.SetLayer(LayerMask::NameToLayer("Pickup"));
+        piece.GetTransform().SetPosition({0, 0, -3});
+        auto& body = piece.AddComponent<Rigidbody>();
+        body.SetIsKinematic(true);
+        piece.AddComponent<SphereCollider>().SetIsTrigger(true);
+        for (int step = 0; step < 60; ++step) {
+            body.MovePosition(piece.GetTransform().Position() + Vector3(0, 0, 0.1f));
+            world.Frame(0.02f);
+        }
+        EXPECT_EQ(heard.size(), meets ? 2u : 0u);
+    }
+}

@@ -140,14 +140,27 @@ TEST(Dropdown, ChoosesFromItsListAndClampsTheValue) {
     EXPECT_FALSE(dropdown.IsExpanded());
     EXPECT_EQ(dropdown.Value(), 2);
     EXPECT_EQ(caption.GetText(), "Hard");
+    // Options with a sprite show it beside their text, in the caption too.
+    Image& icon = ui.Box("Icon", {60, 60}, {-150, 0}, &box.GetGameObject());
+    dropdown.SetCaptionImage(&icon);
+    EXPECT_FALSE(icon.IsEnabled());
+    auto& star = world->CreateAsset<Sprite>();
+    dropdown.AddOptions(std::vector<Dropdown::OptionData>{{"Star", &star}});
+    dropdown.SetValue(3);
+    EXPECT_TRUE(icon.IsEnabled());
+    EXPECT_EQ(icon.GetSprite(), &star);
+    dropdown.Show();
+    EXPECT_NE(dropdown.Items()[3]->GetTransform().Find("Icon"), nullptr);
+    EXPECT_EQ(dropdown.Items()[2]->GetTransform().Find("Icon"), nullptr);
+    dropdown.Hide();
     dropdown.SetValue(9);
     dropdown.SetValue(-1);
     EXPECT_EQ(dropdown.Value(), 0);
-    EXPECT_EQ(*changes, 2);
+    EXPECT_EQ(*changes, 3);
     dropdown.ClearOptions();
     EXPECT_EQ(dropdown.Value(), 0);
     EXPECT_EQ(caption.GetText(), "");
-    EXPECT_EQ(*changes, 2);
+    EXPECT_EQ(*changes, 3);
 }
 
 TEST(InputField, FiltersByContentTypeAndLimit) {

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_renderer.h"
 #include "engine/ui/ui_scene.h"
 
 namespace engine {
@@ -231,6 +232,66 @@ TEST(Text, ShadowGoesBeneathInItsOwnColour) {
     EXPECT_EQ(batch.vertices[0].color, (Color{0, 0, 0, 0.5f}));
     EXPECT_EQ(batch.vertices[4].color, (Color{1, 1, 0, 1}));
     EXPECT_NEAR(batch.vertices[0].position.x - batch.vertices[4].position.x, 1.5f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Canvas, TextDrawnBeforeTheAtlasGrowsKeepsTrueUvs) {
+    TestWorld world;
+    UiScene ui(world);
+    RectTransform& first = ui.Element("First", {0, 0}, {1, 1}, {0, 0});
+    auto& early = first.GetGameObject().AddComponent<Text>();
+    early.SetText("Ab");
+    RectTransform& second = ui.Element("Second", {0, 0}, {1, 1}, {0, 0});
+    auto& late = second.GetGameObject().AddComponent<Text>();
+    // Enough large glyphs to outgrow the atlas's first size.
+    std::string many;
+    for (char32_t c = U'A'; c <= U'z'; ++c) many += static_cast<char>(c);
+    late.SetText(many);
+    late.SetFontSize(120);
+    const uint64_t before = UiFonts().Atlas().SizeVersion();
+    const UiDrawList list = ui.canvas->BuildDrawList();
+    ASSERT_NE(UiFonts().Atlas().SizeVersion(), before);
+    const std::vector<GlyphQuad>& fresh = early.Layout().quads;
+    ASSERT_FALSE(list.batches.empty());
+    const UiBatch& batch = list.batches.front();
+    ASSERT_GE(batch.vertices.size(), 8u);
+    EXPECT_EQ(batch.vertices[0].uv, fresh[0].uvs[0]);
+    EXPECT_EQ(batch.vertices[6].uv, fresh[1].uvs[2]);
+}
+
+TEST(UiRenderer, ClippingCutsTrianglesAndCarriesUvs) {
+    UiMesh mesh;
+    mesh.AddQuad(TextRect{0, 0, 100, 100}, TextRect{0, 0, 1, 1}, kWhite);
+    UiBatch batch;
+    batch.vertices = mesh.vertices;
+    batch.indices = mesh.indices;
+    batch.clipped = true;
+    batch.clip = {25, -10, 50, 60};
+    ClipBatch(batch);
+    EXPECT_FALSE(batch.clipped);
+    float area = 0;
+    for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+        const Vector3 a = batch.vertices[batch.indices[i]].position,
+                      b = batch.vertices[batch.indices[i + 1]].position,
+                      c = batch.vertices[batch.indices[i + 2]].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
+    EXPECT_NEAR(area, 50.0f * 50.0f, 1e-2f);
+    for (const UiVertex& vertex : batch.vertices) {
+        EXPECT_GE(vertex.position.x, 25.0f - 1e-4f);
+        EXPECT_LE(vertex.position.y, 50.0f + 1e-4f);
+        EXPECT_NEAR(vertex.uv.x, vertex.position.x / 100.0f, 1e-5f);
+        EXPECT_NEAR(vertex.uv.y, vertex.position.y / 100.0f, 1e-5f);
+    }
+    batch.clip = {200, 200, 10, 10};
+    batch.clipped = true;
+    ClipBatch(batch);
+    EXPECT_TRUE(batch.indices.empty());
 }
 
 }  // namespace

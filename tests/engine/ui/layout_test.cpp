@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_scene.h"
 
 namespace engine {
@@ -155,6 +156,34 @@ TEST(ScrollRect, DragsWithinTheContentsEdges) {
     EXPECT_NEAR(scroll.NormalizedPosition().y, 0.0f, 1e-4f);
     scroll.SetNormalizedPosition({0, 0.5f});
     EXPECT_NEAR(content.AnchoredPosition().y, 400.0f, 0.01f);
+}
+
+TEST(ScrollRect, DraggingTheListDoesNotClickItsRows) {
+    TestWorld world;
+    UiScene ui(world);
+    RectTransform& view = ui.Element("View", {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400});
+    view.GetGameObject().AddComponent<Image>();
+    auto& scroll = view.GetGameObject().AddComponent<ScrollRect>();
+    RectTransform& content = ui.Element("Content", {0, 1}, {1, 1}, {0, 1200}, {0, 0}, &view.GetGameObject());
+    content.SetPivot({0.5f, 1});
+    content.SetAnchoredPosition({0, 0});
+    scroll.SetContent(&content);
+    Image& row = ui.Box("Row", {400, 1200}, {0, 0}, &content.GetGameObject());
+    auto& button = row.GetGameObject().AddComponent<Button>();
+    const auto clicks = Count(button.onClick);
+    world.Frame();
+    world.Press({270, 480});
+    world.Frame();
+    EXPECT_TRUE(button.IsPressed());
+    world.Drag({270, 540});
+    world.Frame();
+    EXPECT_FALSE(button.IsPressed());
+    world.Release({270, 540});
+    world.Frame();
+    EXPECT_EQ(*clicks, 0);
+    EXPECT_EQ(content.AnchoredPosition(), Vector2(0, 120));
+    ui.Tap({270, 480});
+    EXPECT_EQ(*clicks, 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_scene.h"
 
 namespace engine {
@@ -186,6 +187,86 @@ objects:
     world.Frame();
     EXPECT_FALSE(image->RaycastTarget());
     EXPECT_EQ(*ups, 1);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Button, TintsItsImageForEachState) {
+    TestWorld world;
+    UiScene ui(world);
+    Image& image = ui.Box("Button", {400, 200});
+    image.SetColor({1, 0.5f, 0.5f, 1});
+    auto& button = image.GetGameObject().AddComponent<Button>();
+    ColorBlock colors;
+    colors.pressedColor = {0.5f, 0.5f, 0.5f, 1};
+    colors.disabledColor = {1, 1, 1, 0.25f};
+    button.SetColors(colors);
+    world.Frame();
+    EXPECT_EQ(image.Tint(), kWhite);
+    world.Press({270, 480});
+    world.Frame();
+    EXPECT_EQ(image.Tint(), colors.pressedColor);
+    world.Drag({10, 10});  // slides off: no longer shown pressed
+    world.Frame();
+    EXPECT_EQ(image.Tint(), kWhite);
+    world.Release({10, 10});
+    world.Frame();
+    button.SetInteractable(false);
+    EXPECT_EQ(image.Tint(), colors.disabledColor);
+    // The image keeps its own colour; the tint multiplies it when drawn.
+    EXPECT_EQ(image.GetColor(), (Color{1, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(ui.canvas->BuildDrawList().batches.at(0).vertices.at(0).color, (Color{1, 0.5f, 0.5f, 0.25f}));
+    button.SetInteractable(true);
+    auto& group = ui.canvas->GetGameObject().AddComponent<CanvasGroup>();
+    group.SetInteractable(false);
+    world.Frame();
+    EXPECT_EQ(image.Tint(), colors.disabledColor);
+    // A group that ignores the ones above it lets the button work again.
+    image.GetGameObject().AddComponent<CanvasGroup>().SetIgnoreParentGroups(true);
+    world.Frame();
+    EXPECT_EQ(image.Tint(), kWhite);
+    const auto clicks = Count(button.onClick);
+    ui.Tap({270, 480});
+    EXPECT_EQ(*clicks, 1);
+}
+
+TEST(Canvas, ContentWritesAButtonAndALabel) {
+    TestWorld world;
+    world->GetInput().SetScreenSize(540, 960);
+    world.LoadScene(R"(
+objects:
+  - name: EventSystem
+    components: [EventSystem]
+  - name: Canvas
+    components:
+      - RectTransform
+      - Canvas: {_sortOrder: 1}
+      - CanvasScaler: {_referenceResolution: [1080, 1920], _matchWidthOrHeight: 0.5}
+    children:
+      - name: Play
+        components:
+          - RectTransform: {_anchorMin: [0.5, 0], _anchorMax: [0.5, 0], _anchoredPosition: [0, 300], _sizeDelta: [600, 160]}
+          - Image: {_color: [0.95, 0.45, 0.38, 1]}
+          - Button:
+              _colors: {pressedColor: [0.8, 0.8, 0.8, 1]}
+              onClick:
+                - {target: Label, call: Text.SetText, arg: "Again"}
+        children:
+          - name: Label
+            components:
+              - RectTransform: {_anchorMin: [0, 0], _anchorMax: [1, 1], _sizeDelta: [0, 0]}
+              - Text: {_text: "Play", _fontSize: 64, _alignment: MiddleCenter, _raycastTarget: false}
+)");
+    auto* label = world->FindObject("Label")->GetComponent<Text>();
+    world.Frame();
+    // 300 units up at half scale: the button spans 110..190 px high.
+    UiScene::Tap(world, {270, 150});
+    EXPECT_EQ(label->GetText(), "Again");
+    EXPECT_EQ(world->FindObject("Play")->GetComponent<Image>()->Tint(), kWhite);
 }
 
 }  // namespace

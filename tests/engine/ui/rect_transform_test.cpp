@@ -117,5 +117,24 @@ objects:
     EXPECT_EQ(copy.GetComponent<Image>()->GetColor(), (Color{1, 0, 0, 1}));
 }
 
+TEST(RectTransform, TakesThePlainTransformsPlaceInTheHierarchy) {
+    TestWorld world;
+    GameObject& parent = world.Create("Parent");
+    GameObject& object = world.Create("Object", &parent);
+    GameObject& child = world.Create("Child", &object);
+    object.GetTransform().SetLocalPosition({1, 2, 3});
+    const Ref<Transform> old(&object.GetTransform());
+    auto& rect = object.AddComponent<RectTransform>();
+    EXPECT_EQ(&object.GetTransform(), &rect);
+    EXPECT_EQ(object.Components().front(), &rect);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(rect.Parent(), &parent.GetTransform());
+    EXPECT_EQ(parent.GetTransform().Child(0), &rect);
+    EXPECT_EQ(child.GetTransform().Parent(), &rect);
+    EXPECT_EQ(rect.LocalPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(&object.AddComponent<RectTransform>(), &rect);
+    EXPECT_THROW(object.AddComponent<Transform>(), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace engine

@@ -40,7 +40,8 @@ struct UiScene {
         return rect.GetGameObject().AddComponent<Image>();
     }
     // Presses and releases at a screen point, a frame each.
-    void Tap(Vector2 at) {
+    void Tap(Vector2 at) { Tap(world, at); }
+    static void Tap(TestWorld& world, Vector2 at) {
         world.Press(at);
         world.Frame();
         world.Release(at);

@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Writes Zorbel's levels: five lanes of track text each, rising in difficulty.
+
+Cells: "_" empty, "n" nut, "b" bomb, "x" barrier, "m" track magnet, "p" plus zone, "q" minus zone,
+"s" slow zone. Row 0 stays empty so that the runner starts clear, and every row leaves a lane open.
+"""
+import os
+import random
+
+LANES = 5
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "zorbel", "levels")
+
+# (rows, what may appear and how often), one entry a level.
+LEVELS = [
+    (22, {"n": 0.35}),
+    (24, {"n": 0.32, "x": 0.06}),
+    (26, {"n": 0.30, "x": 0.08, "b": 0.04}),
+    (28, {"n": 0.30, "x": 0.08, "m": 0.05}),
+    (28, {"n": 0.30, "x": 0.09, "b": 0.04, "q": 0.03, "p": 0.04}),
+    (30, {"n": 0.30, "x": 0.10, "s": 0.04, "m": 0.04}),
+    (32, {"n": 0.30, "x": 0.12, "b": 0.05, "m": 0.05, "s": 0.03}),
+    (34, {"n": 0.28, "x": 0.14, "b": 0.05, "q": 0.04, "p": 0.05, "m": 0.04}),
+    (36, {"n": 0.28, "x": 0.15, "b": 0.06, "m": 0.06, "s": 0.04, "q": 0.03, "p": 0.04}),
+    (38, {"n": 0.28, "x": 0.17, "b": 0.06, "m": 0.06, "s": 0.05, "q": 0.04, "p": 0.05}),
+]
+
+
+def make_level(index, rows, odds):
+    rng = random.Random(1000 + index)
+    lanes = [["_"] * rows for _ in range(LANES)]
+    open_lane = 2
+    for row in range(2, rows):
+        # The open lane wanders by at most one lane a row, so a player can always follow it.
+        open_lane = max(0, min(LANES - 1, open_lane + rng.choice([-1, 0, 0, 1])))
+        for lane in range(LANES):
+            roll = rng.random()
+            cell = "_"
+            total = 0.0
+            for kind, chance in odds.items():
+                total += chance
+                if roll < total:
+                    cell = kind
+                    break
+            if lane == open_lane and cell in "xbms":
+                cell = "n" if rng.random() < 0.5 else "_"
+            lanes[lane][row] = cell
+        # Later levels put a barrier in the middle now and then: standing still does not win.
+        if index >= 4 and row % 7 == 3 and open_lane != 2:
+            lanes[2][row] = "x"
+    return "\n".join(";".join(lane) for lane in lanes)
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for index, (rows, odds) in enumerate(LEVELS):
+        text = make_level(index, rows, odds)
+        path = os.path.join(OUT, f"level{index + 1:02d}.yaml")
+        with open(path, "w") as f:
+            f.write(f"# Zorbel level {index + 1}, written by tools/make_zorbel_levels.py\n")
+            f.write("type: LevelDataSO_GenericRunnerLanes\n")
+            f.write("LevelDataSerializable:\n")
+            f.write("  LevelDataAreaString: |\n")
+            for line in text.splitlines():
+                f.write(f"    {line}\n")
+    with open(os.path.join(OUT, "levels.yaml"), "w") as f:
+        f.write("type: LevelDataManager\n")
+        f.write("LevelSamplingMode: RepeatLastCount\n")
+        f.write("RepeatLevelsLastCount: 5\n")
+        f.write("LevelData:\n")
+        for index in range(len(LEVELS)):
+            f.write(f"  - zorbel/levels/level{index + 1:02d}.yaml\n")
+
+
+if __name__ == "__main__":
+    main()
