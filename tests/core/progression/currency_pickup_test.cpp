@@ -160,3 +160,38 @@ TEST(CurrencyDistancePassedController, PaysACoinPerDistanceTravelled) {
     world.RunSeconds(0.5f);
     EXPECT_EQ(Balance(), 4);
 }
+
+TEST(CurrencyVisualController, ShowsTheBalanceInTheTextItHasAndAlwaysPopsTheIcon) {
+    const struct {
+        const char* texts;
+        const char* plain;
+        const char* rich;
+    } cases[] = {{"CurrencyAmountText: Plain, CurrencyAmountText_RichText: Rich", "7", "-"},
+                 {"CurrencyAmountText_RichText: Rich", "-", "7"},
+                 {"", "-", "-"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.texts);
+        TestWorld world;
+        world.LoadScene(fmt::format(R"(
+objects:
+  - {{name: Currency, components: [CurrencyController]}}
+  - name: HUD
+    components:
+      - RectTransform
+      - Canvas
+      - CurrencyVisualController: {{RestartableScaleTweenCurrencyImage: Icon, {}}}
+    children:
+      - {{name: Icon, components: [RectTransform, {{RestartableScaleTween: {{BaseScale: [2, 2, 2]}}}}]}}
+      - {{name: Plain, components: [RectTransform, {{Text: {{_text: "-"}}}}]}}
+      - {{name: Rich, components: [RectTransform, {{RichText: {{_text: "-"}}}}]}}
+)",
+                                    c.texts));
+        world.RunSeconds(0.5f);
+        Transform& icon = world->FindObject("Icon")->GetTransform();
+        ASSERT_EQ(icon.LocalScale(), Vector3(2.0f));
+        CurrencyController::Instance()->SetCurrentCurrency(7);
+        EXPECT_EQ(icon.LocalScale(), Vector3(0.0f)) << "the pop starts again";
+        EXPECT_EQ(world->FindObject("Plain")->GetComponent<Text>()->GetText(), c.plain);
+        EXPECT_EQ(world->FindObject("Rich")->GetComponent<RichText>()->GetText(), c.rich);
+    }
+}
