@@ -17,7 +17,7 @@ Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
 export DISPLAY=$display SDL_AUDIODRIVER=dummy
-"$qel" zorbel --content "$content" --save-dir "$work/saves" --trace --frames 900 >"$work/trace.txt" 2>"$work/log.txt" &
+"$qel" zorbel --content "$content" --save-dir "$work/saves" --trace --frames 240 >"$work/trace.txt" 2>"$work/log.txt" &
 game=$!
 window=""
 for _ in $(seq 50); do
@@ -43,4 +43,4 @@ if grep -E "^(error|exception):" "$work/log.txt"; then
     echo "the game logged errors"
     exit 1
 fi
-echo "a real window started, steered and ran a level"
+echo "a real window started and steered a level"

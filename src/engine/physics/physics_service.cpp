@@ -145,4 +145,10 @@ void PhysicsService::Deliver(const CollisionEvent& event) {
 
 uint64_t PhysicsUserId(const Object& object) { return Pack(object.Id()); }
 
+Collider* ColliderOfUserId(uint64_t userId) {
+    auto* collider = dynamic_cast<Collider*>(
+        FindObject({static_cast<uint32_t>(userId >> 32), static_cast<uint32_t>(userId)}));
+    return collider && !collider->IsDestroying() ? collider : nullptr;
+}
+
 }  // namespace engine

@@ -14,6 +14,8 @@ class World;
 
 // The user id that the scene's bodies and colliders carry: their component's object id.
 uint64_t PhysicsUserId(const Object& object);
+// The live collider that a query hit or an event names by its user id, or null.
+Collider* ColliderOfUserId(uint64_t userId);
 
 class PhysicsService final : public WorldService {
 public:
