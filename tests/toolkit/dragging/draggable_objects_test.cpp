@@ -308,3 +308,30 @@ children:
     view.GetComponent<DraggableObjectPosition2AxisView>()->OnSlowdownFinished();
     EXPECT_FALSE(line.IsEnabled());
 }
+
+// A camera ray that runs along the drag plane has no crossing: the body stays put instead of flying off.
+TEST(DraggableObjectPosition2AxisController, IgnoresRaysAlongItsPlane) {
+    TestWorld world;
+    world.LoadScene(R"(
+objects:
+  - {name: Camera, tag: MainCamera, position: [0, 0, -20], components: [Camera]}
+  - {name: Services, components: [CameraManager]}
+  - {name: Input, components: [{GameplayBehaviourInputManagerDraggable: {ShouldWaitForUpSetup: false}}]}
+  - {name: Picker, components: [{DraggableObjectController: {_inputManager: /Input}}]}
+  - name: Slab
+    components:
+      - Rigidbody: {_isKinematic: true, _useGravity: false}
+      - BoxCollider: {_size: [1, 1, 1]}
+      - DraggableObjectPosition2AxisController: {_rigidbody: ., _2axisType: XZ}
+)");
+    FindFirst<GameplayBehaviourInputManagerDraggable>()->Setup();
+    auto& slab = *FindFirst<DraggableObjectPosition2AxisController>();
+    world.Press(kCentre);
+    world.Frame();
+    EXPECT_EQ(FindFirst<DraggableObjectController>()->CurrentDraggableObject(), &slab);
+    EXPECT_EQ(slab.Position(), Vector3(0, 0, 0));
+    EXPECT_FALSE(slab.RayToAxisPlanePos(Ray({0, 0, -20}, {0, 0, 1})).has_value());
+    const Vector3 crossing = *slab.RayToAxisPlanePos(Ray({0, 2, -20}, {0, -1, 1}));
+    EXPECT_NEAR(crossing.y, 0.0f, 1e-5f);
+    EXPECT_NEAR(crossing.z, -18.0f, 1e-5f);
+}
