@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/object/game_object.h"
+#include "engine/object/overlay.h"
 #include "engine/object/scene.h"
 #include "engine/object/world_service.h"
 #include "engine/time/clock.h"
@@ -118,6 +119,10 @@ public:
     void Shutdown();
     // Focus lost or regained: pause callbacks and the store's flush.
     void SetApplicationPaused(bool paused);
+    // The debug overlay: shown by F3 in a window; drawing asks every active component for its lines.
+    bool OverlayShown() const { return _overlayShown; }
+    void SetOverlayShown(bool shown) { _overlayShown = shown; }
+    const Overlay& CollectOverlay();
     // How many failures the engine caught at its callback boundary.
     int CaughtFailures() const { return _caughtFailures; }
 
@@ -228,6 +233,8 @@ private:
     bool _playing = true;
     bool _quitRequested = false;
     bool _shutDown = false;
+    bool _overlayShown = false;
+    Overlay _overlay;
 };
 
 template <class T>
