@@ -1,4 +1,4 @@
-// Facing and aiming helpers on real transforms, driven by frames as a scene would.
+// Facing and aiming components on real transforms, driven by frames as a scene would.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 

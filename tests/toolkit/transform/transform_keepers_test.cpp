@@ -1,4 +1,4 @@
-// Keepers, syncs and layout helpers on real transforms, a real ray and content.
+// Keepers, syncs and layout components on real transforms, a real ray and content.
 #include <gtest/gtest.h>
 
 #include "engine/object/game_object.h"
