@@ -87,6 +87,8 @@ public:
     Scene& CreateScene(std::string name);
     std::vector<Scene*> Scenes() const;
     void MoveToScene(GameObject& root, Scene& scene);
+    // Destroys the scene's roots at this frame's end and marks it unloaded.
+    void UnloadScene(Scene& scene);
     // The object survives scene loads.
     void KeepAcrossLoads(GameObject& root);
     // Replaces the loaded scenes with build scene `index` of the game at this frame's end.
@@ -192,7 +194,6 @@ private:
     void Deactivated(GameObject& root);
     void IndexComponent(Component& component);
     void MarkDestroying(GameObject& object);
-    void UnloadScene(Scene& scene);
     void CopyActiveFlags(const GameObject& original, GameObject& copy);
     void ProcessDelayedCalls();
 
