@@ -8,7 +8,12 @@
 #include "engine/object/world.h"
 #include "engine/reflect/type.h"
 #include "interface/developer_options/developer_options_controller.h"
+#include "interface/developer_options/input_grid_unlock_controller.h"
 
+DESCRIBE(Quorvane::DeveloperOptions::DeveloperOptionsActivationBridge, engine::Component) {
+    FIELDS(InputGridUnlockController, DeveloperOptionsID);
+    OPERATIONS(OnIDUnlocked);
+}
 DESCRIBE(Quorvane::DeveloperOptions::DeveloperOptionsFeatureBridgeControllerBase, engine::Component) {
     FIELDS(FeatureID);
 }
@@ -31,6 +36,15 @@ DeveloperOptionsController& Controller() {
     return *controller;
 }
 }  // namespace
+
+void DeveloperOptionsActivationBridge::Enabled() {
+    InputGridUnlockController->OnIDUnlocked.AddListener(this,
+                                                        &DeveloperOptionsActivationBridge::OnIDUnlocked);
+}
+
+void DeveloperOptionsActivationBridge::OnIDUnlocked(std::string id) {
+    if (id == DeveloperOptionsID) Controller().SetVisible(true);
+}
 
 void DeveloperOptionsFeatureBridgeControllerBase::Enabled() {
     Controller().Subscribe(FeatureID, this, &DeveloperOptionsFeatureBridgeControllerBase::OnFeatureChanged);

@@ -10,7 +10,23 @@
 #include "engine/reflect/value.h"
 #include "interface/developer_options/developer_options_data.h"
 
+class InputGridUnlockController;
+
 namespace Quorvane::DeveloperOptions {
+
+// Opens the overlay when the unlock grid reports the developer options' sequence.
+class DeveloperOptionsActivationBridge : public engine::Component {
+public:
+    static void Describe(engine::Type<DeveloperOptionsActivationBridge>& type);
+
+    void OnIDUnlocked(std::string id);
+
+    engine::Ref<::InputGridUnlockController> InputGridUnlockController;
+    std::string DeveloperOptionsID = "Tuning";  // the ID of the grid's sequence for the developer options
+
+private:
+    void Enabled() override;
+};
 
 // Hears the changes of one feature's properties exactly while enabled.
 class DeveloperOptionsFeatureBridgeControllerBase : public engine::Component {
