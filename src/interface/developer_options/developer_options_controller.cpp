@@ -3,16 +3,22 @@
 #include "core/utilities/scene_singleton.h"
 #include "engine/object/ref_serializer.h"
 #include "engine/reflect/type.h"
+#include "interface/developer_options/developer_options_view.h"
 
 DESCRIBE(Quorvane::DeveloperOptions::DeveloperOptionsController, engine::Component) {
-    FIELDS(Data, IsVisible);
+    FIELDS(Data, View, IsVisible);
     OPERATIONS(SetVisible);
 }
 
 namespace Quorvane::DeveloperOptions {
 
 DeveloperOptionsController* DeveloperOptionsController::Instance() {
-    return FindSceneSingleton<DeveloperOptionsController>();
+    if (auto* cached = CachedSceneSingleton<DeveloperOptionsController>()) return cached;
+    auto* found = engine::FindFirst<DeveloperOptionsController>();
+    if (!found) return nullptr;
+    StoreSceneSingleton(found);
+    if (found->View) found->View->Setup(*found);
+    return found;
 }
 
 DeveloperOptionsController* DeveloperOptionsController::RawInstance() {

@@ -11,13 +11,16 @@
 
 namespace Quorvane::DeveloperOptions {
 
+class DeveloperOptionsView;
+
 class DeveloperOptionsController : public engine::Component {
 public:
     using FeatureEvent = SafeEvent<std::string, DeveloperOptionsDataSerializableBase*>;
 
     static void Describe(engine::Type<DeveloperOptionsController>& type);
 
-    // The cached controller, else the first in the scene (then cached); null when the scene has none.
+    // The cached controller, else the first in the scene, which is cached and builds its overlay at once;
+    // null when the scene has none.
     static DeveloperOptionsController* Instance();
     static DeveloperOptionsController* RawInstance();
 
@@ -41,6 +44,7 @@ public:
                                            DeveloperOptionsDataSerializableBase* newCurrentValue);
 
     engine::Ref<DeveloperOptionsDataManager> Data;
+    engine::Ref<DeveloperOptionsView> View;
     bool IsVisible = false;
     SafeEvent<bool> OnIsVisibleChanged;
     SafeEvent<DeveloperOptionsDataSerializableBase*> OnAnyPropertyChanged;
