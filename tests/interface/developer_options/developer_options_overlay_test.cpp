@@ -8,6 +8,7 @@
 #include "engine/ui/toggle.h"
 #include "interface/developer_options/developer_options_bridges.h"
 #include "interface/developer_options/developer_options_controller.h"
+#include "interface/developer_options/developer_options_property_views.h"
 #include "interface/developer_options/developer_options_view.h"
 #include "interface/developer_options/input_grid_unlock_controller.h"
 #include "support/test_world.h"
@@ -82,4 +83,54 @@ objects:
     EXPECT_FALSE(canvas.IsEnabled());
     Tap(world, onToggle);
     EXPECT_TRUE(god->CurrentValue) << "a hidden overlay takes no taps";
+}
+
+TEST(DeveloperOptionsPropertyViews, SlidersShowTheirRangeAndStoreClampedValues) {
+    TestWorld world;
+    world.WriteFile("tests/tuning.yaml", R"(
+type: DeveloperOptionsDataSO
+ID: Tuning
+PropertyList:
+  - {type: DevOpsLimitedFloat, ID: speed, CurrentValue: 0.5, DefaultValue: 0.25, MinimumValue: 0, MaximumValue: 1}
+  - {type: DevOpsLimitedInt, ID: lives, CurrentValue: 3, DefaultValue: 3, MinimumValue: 1, MaximumValue: 5}
+)");
+    world.WriteFile("tests/options.yaml",
+                    "type: DeveloperOptionsDataManager\nFeatureList: [tests/tuning.yaml]\n");
+    world.LoadScene(R"(
+objects:
+  - {name: Events, components: [EventSystem]}
+  - name: Overlay
+    template: common/developer_options/overlay.yaml
+    components: [{DeveloperOptionsController: {Data: tests/options.yaml}}]
+  - {name: Listener, components: [{DeveloperOptionsFeatureBridgeControllerTest: {FeatureID: Tuning}}]}
+)");
+    auto& overlay = *world->FindObject("Overlay");
+    auto* feature = overlay.GetComponent<DeveloperOptionsController>()->Data->GetFeatureByID("Tuning");
+    auto* speed = dynamic_cast<DevOpsLimitedFloat*>(feature->GetPropertyByID("speed"));
+    auto* lives = dynamic_cast<DevOpsLimitedInt*>(feature->GetPropertyByID("lives"));
+    auto* floatView = overlay.GetComponentInChildren<DeveloperOptionsPropertyViewLimitedFloat>(true);
+    auto* intView = overlay.GetComponentInChildren<DeveloperOptionsPropertyViewLimitedInt>(true);
+    ASSERT_TRUE(floatView && intView);
+    EXPECT_EQ(floatView->MinValueText->GetText(), "0.00");
+    EXPECT_EQ(floatView->MaxValueText->GetText(), "1.00");
+    EXPECT_EQ(floatView->CurrentValueText->GetText(), "0.50");
+    EXPECT_EQ(intView->MaxValueText->GetText(), "5");
+
+    floatView->Slider->SetValue(0.75f);
+    EXPECT_EQ(speed->CurrentValue, 0.75f);
+    EXPECT_EQ(floatView->CurrentValueText->GetText(), "0.75");
+    intView->Slider->SetValue(4.4f);
+    EXPECT_EQ(lives->CurrentValue, 4);
+    EXPECT_EQ(intView->CurrentValueText->GetText(), "4");
+    EXPECT_EQ(world.CountLogged("On property ID changed"), 2);
+
+    overlay.GetComponent<DeveloperOptionsController>()->SetVisible(true);
+    world.Frame();
+    const engine::Vector2 reset = Where(intView->ResetButton->GetGameObject());
+    Tap(world, reset);
+    EXPECT_EQ(lives->CurrentValue, 3);
+    EXPECT_EQ(world.CountLogged("On property ID changed"), 3);
+    // Resetting a value already at its default moves nothing and reports nothing.
+    Tap(world, reset);
+    EXPECT_EQ(world.CountLogged("On property ID changed"), 3);
 }
