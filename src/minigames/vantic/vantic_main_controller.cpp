@@ -33,7 +33,8 @@ void VanticMainController::Setup() {
         return;
     }
     engine::GameObject& player = engine::Instantiate(*_playerPrefab);
-    _playerMainControllerInstance = player.GetComponent<VanticPlayerMainController>();
+    // The controller rides on the moving body under the still root.
+    _playerMainControllerInstance = player.GetComponentInChildren<VanticPlayerMainController>();
     _followController->SetTarget(_playerMainControllerInstance->TargetFollowTransform());
     _playerMainControllerInstance->Setup();
     VanticProgressDisplay::Show(true);
@@ -44,5 +45,5 @@ void VanticMainController::Unsetup(bool /*isQuittingGameplay*/) {
     if (engine::Transform* rig = _followController->CameraTransform.Get())
         rig->SetPositionAndRotation(engine::Vector3{0.0f}, engine::kIdentity);
     if (VanticPlayerMainController* player = _playerMainControllerInstance.Get())
-        engine::Destroy(&player->GetGameObject());
+        engine::Destroy(&player->GetTransform().Root().GetGameObject());
 }
