@@ -26,6 +26,10 @@ VanticMultiplierAreaController* VanticMultiplierAreaMainController::LastAreaCont
     return _areaControllerList.empty() ? nullptr : _areaControllerList.back().Get();
 }
 
+VanticMultiplierAreaController* VanticMultiplierAreaMainController::LastEnteredArea() const {
+    return _lastEnteredArea.Get();
+}
+
 void VanticMultiplierAreaMainController::Setup() {
     if (auto* player = engine::FindFirst<VanticPlayerMainController>()) {
         player->OnWinMultiplierEnd.AddListener(this, &VanticMultiplierAreaMainController::OnPlayerWin);

@@ -25,7 +25,7 @@ public:
     // Empty without areas.
     VanticMultiplierAreaController* LastAreaController() const;
     bool DidPlayerReachEnd() const { return _didPlayerReachEnd; }
-    VanticMultiplierAreaController* LastEnteredArea() const { return _lastEnteredArea.Get(); }
+    VanticMultiplierAreaController* LastEnteredArea() const;
 
     SceneEventString OnAddCurrency;
 
