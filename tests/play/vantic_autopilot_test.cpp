@@ -247,3 +247,14 @@ TEST(VanticAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
     EXPECT_GE(again.Level(), 9);
     EXPECT_EQ(again.Coins(), coinsAfterWins);
 }
+
+TEST(VanticAutopilot, LeavingTheSwarmAloneLosesTheLaterLevels) {
+    for (int level : {4, 9}) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        Autopilot pilot(FreshSaveFolder());
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        pilot.Tap(pilot.Screen() * 0.5f);
+        for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+        EXPECT_TRUE(pilot.In<GameStateGameOver>());
+    }
+}
