@@ -38,17 +38,17 @@ def make_level(index, gate_rows, good, bad, second_good):
     for g in range(gate_rows):
         row = 2 + g * 2
         cells = [rng.choice(bad) for _ in range(LANES)]
-        helper = rng.randrange(LANES)
-        if index >= 2 and helper == 1:
-            helper = rng.choice([0, 2])
+        good_lane = rng.randrange(LANES)
+        if index >= 2 and good_lane == 1:
+            good_lane = rng.choice([0, 2])
         if g == 0:
             # The swarm starts with one bee: the first row only adds.
             cells = [rng.choice(["+5", "+10", "g"]) for _ in range(LANES)]
             if index >= 2:
                 cells[1] = "-5"
-        cells[helper] = rng.choice(good)
+        cells[good_lane] = rng.choice(good)
         if g > 0 and rng.random() < second_good:
-            other = rng.choice([lane for lane in range(LANES) if lane != helper and (index < 2 or lane != 1)])
+            other = rng.choice([lane for lane in range(LANES) if lane != good_lane and (index < 2 or lane != 1)])
             cells[other] = rng.choice(good)
         if index >= 2 and cells[1] in GOOD:
             cells[1] = "-20"
