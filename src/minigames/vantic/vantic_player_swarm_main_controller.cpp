@@ -199,6 +199,8 @@ engine::Routine VanticPlayerSwarmMainController::CRT() {
         // The list shrinks as bees arrive and are despawned.
         if (i >= _spawnList.size()) continue;
         VanticSwarmElementController* bee = _spawnList[i].Get();
+        // A quit destroys the player mid-frame: its bees go at the frame's end.
+        if (IsDestroying()) co_return;
         if (!bee) continue;
         bee->TweenToDestination(
             _targetPosition, _targetTweenDurationPerBee,

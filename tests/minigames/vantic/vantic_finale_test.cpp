@@ -3,6 +3,7 @@
 #include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
 #include "core/progress/progress_controller.h"
+#include "engine/time/clock.h"
 #include "minigames/vantic/vantic_multiplier_area_controller.h"
 #include "minigames/vantic/vantic_rig.h"
 #include "minigames/vantic/vantic_swarm_pickup_controller.h"
@@ -113,4 +114,23 @@ TEST(VanticPlayer, ProgressAndTheLoweringOfTheSwarm) {
     const float x = rig.Body().Position().x;
     rig.Player().Move(0.2f);
     EXPECT_EQ(rig.Body().Position().x, x);
+}
+
+TEST(VanticFinale, QuittingDuringTheEndFlightLeavesTheNextLevelSound) {
+    TestWorld world;
+    VanticRig rig = StartVanticLevel(world, {.areaTakes = {0, 0, 0, 0, 0}});
+    rig.Swarm().ApplyOffset(40, false, false, nullptr);
+    const auto flying = Count(rig.Swarm().OnMoveToTargetPositionInLastArea);
+    for (int frame = 0; frame < 600 && !*flying; ++frame) world.Frame();
+    ASSERT_EQ(*flying, 1);
+    world.RunSeconds(0.3f);
+    rig.manager->GoToMenu();
+    world.RunSeconds(3.0f);
+    EXPECT_TRUE(In<GameStateMenu>()) << "the old flight does not win";
+    rig.manager->GoToSetup();
+    world.Frame();
+    EXPECT_EQ(rig.Swarm().CurrentCount(), 1);
+    EXPECT_EQ(engine::Time::Scale(), 1.0f);
+    RunUntilEnd(world);
+    EXPECT_TRUE(In<GameStateLevelWon>());
 }
