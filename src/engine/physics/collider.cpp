@@ -28,6 +28,47 @@ bool SameShape(const ColliderShape& a, const ColliderShape& b) {
 
 Rigidbody* Collider::AttachedRigidbody() const { return _body; }
 
+Bounds Collider::WorldBounds() const {
+    const Transform& transform = GetTransform();
+    const Vector3 scale = transform.LossyScale();
+    const ColliderShape shape = Shape(glm::abs(scale));
+    Vector3 localMin{0.0f};
+    Vector3 localMax{0.0f};
+    switch (shape.kind) {
+        case ShapeKind::Box:
+            localMax = shape.size * 0.5f;
+            localMin = -localMax;
+            break;
+        case ShapeKind::Sphere:
+            localMax = Vector3(shape.radius);
+            localMin = -localMax;
+            break;
+        case ShapeKind::Capsule:
+            localMax = {shape.radius, std::max(shape.height * 0.5f, shape.radius), shape.radius};
+            localMin = -localMax;
+            break;
+        case ShapeKind::Mesh:
+            if (!shape.mesh || shape.mesh->vertices.empty()) break;
+            localMin = localMax = shape.mesh->vertices.front();
+            for (const Vector3& vertex : shape.mesh->vertices) {
+                localMin = glm::min(localMin, vertex);
+                localMax = glm::max(localMax, vertex);
+            }
+            break;
+    }
+    const Quaternion rotation = transform.Rotation();
+    const Vector3 localCenter = (localMin + localMax) * 0.5f;
+    const Vector3 localExtents = (localMax - localMin) * 0.5f;
+    const Vector3 center = transform.Position() + rotation * (_center * scale + localCenter);
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    Vector3 extents{0.0f};
+    for (int axis = 0; axis < 3; ++axis) extents += glm::abs(axes[axis]) * localExtents[axis];
+    Bounds bounds;
+    bounds.center = center;
+    bounds.extents = extents;
+    return bounds;
+}
+
 void Collider::Sync(bool force) {
     PhysicsService& service = PhysicsService::Current();
     PhysicsWorld& physics = service.Physics();

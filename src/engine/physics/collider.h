@@ -2,6 +2,7 @@
 // or stands static; its layer is its object's.
 #pragma once
 
+#include "engine/math/geometry.h"
 #include "engine/object/component.h"
 #include "engine/physics/physics_types.h"
 
@@ -22,6 +23,8 @@ public:
     void SetMaterial(float friction, float bounce);
     Rigidbody* AttachedRigidbody() const;
     ColliderId PhysicsId() const { return _collider; }
+    // The axis-aligned world box around the shape at the object's present pose and scale.
+    Bounds WorldBounds() const;
 
 protected:
     // The shape at the object's world scale.

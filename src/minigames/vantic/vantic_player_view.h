@@ -1,0 +1,29 @@
+// The swarm's count label: shows the bee count, pulses on every change and hides when the level ends.
+#pragma once
+
+#include "engine/object/component.h"
+
+namespace engine {
+class Canvas;
+class RichText;
+}  // namespace engine
+class RestartableScaleTween;
+class VanticPlayerMainController;
+class VanticPlayerSwarmMainController;
+
+class VanticPlayerView : public engine::Component {
+public:
+    static void Describe(engine::Type<VanticPlayerView>& type);
+
+private:
+    void Started() override;
+    void OnCurrentCountChanged(int oldCount, int newCount);
+    void HideCanvas();
+
+    engine::Ref<VanticPlayerMainController> _mainController;
+    engine::Ref<VanticPlayerSwarmMainController> _swarmController;
+    engine::Ref<engine::RichText> _text;
+    engine::Ref<RestartableScaleTween> _scaleTween;
+    engine::Ref<engine::Canvas> _canvas;
+    bool _didSet = false;
+};

@@ -1,0 +1,260 @@
+// Plays Vantic as a player would: it reads the gates ahead, but acts only through the pointer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "core/flow/game_logic.h"
+#include "core/flow/game_states.h"
+#include "core/flow/gameplay_manager.h"
+#include "core/levels/level_manager.h"
+#include "core/progression/currency_controller.h"
+#include "engine/input/input.h"
+#include "engine/storage/preference_store.h"
+#include "minigames/vantic/vantic_player_main_controller.h"
+#include "minigames/vantic/vantic_player_swarm_main_controller.h"
+#include "minigames/vantic/vantic_swarm_pickup_controller.h"
+#include "minigames/vantic/vantic_swarm_pickup_timed_controller.h"
+#include "support/test_world.h"
+#include "toolkit/movement/generic_straight_runner_movement_controller.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kMoveFactor = 6.0f;  // the player template's sideways factor
+constexpr int kLanes = 3;
+
+constexpr float kLaneSize = 1.5f;
+
+// The count a gate leaves a swarm of `count` bees with; obstacles and drains count as losing everything.
+// Pieces that are not gates (floor tiles) leave it as it is.
+std::optional<int64_t> After(GameObject& piece, int64_t count) {
+    if (piece.GetComponent<VanticSwarmPickupTimedController>()) return count / 2 - 20;
+    auto* gate = piece.GetComponent<VanticSwarmPickupController>();
+    if (!gate) return std::nullopt;
+    if (gate->IsObstacle()) return -1000;
+    return gate->IsMultiplier() ? count * gate->SwarmCountNumber() : count + gate->SwarmCountNumber();
+}
+
+class Autopilot {
+public:
+    explicit Autopilot(const std::string& saves) {
+        _world = std::make_unique<TestWorld>(WorldOptions{.game = "vantic"});
+        _store.Open(saves + "/preferences.txt");
+        (*_world)->SetPreferences(&_store);
+        (*_world)->LoadScene(0);
+        Frames(5);
+    }
+    ~Autopilot() {
+        if (_fingerDown) Release();
+        (*_world)->Shutdown();
+        _store.Close();
+    }
+
+    TestWorld& World() { return *_world; }
+    Vector2 Screen() { return (*_world)->GetInput().ScreenSize(); }
+    // A point of the reference canvas (1080 x 1920, origin at the centre) on this screen.
+    Vector2 Canvas(float x, float y) { return Screen() * 0.5f + Vector2(x, y) * (Screen().y / 1920.0f); }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            _world->Frame(kFrame);
+            _store.EndFrame();
+        }
+    }
+    void Tap(Vector2 at) {
+        _world->Press(at);
+        Frames(1);
+        _world->Release(at);
+        Frames(2);
+    }
+    void Release() {
+        _world->Release(_finger);
+        _fingerDown = false;
+        Frames(1);
+    }
+    template <class S>
+    bool In() {
+        const State* state = GameLogic::Instance() ? GameLogic::Instance()->GetCurrentState() : nullptr;
+        return state && dynamic_cast<const S*>(state);
+    }
+    int Level() { return LevelManager::Instance()->CurrentLevelIndex(); }
+    int Coins() { return CurrencyController::Instance()->CurrentCurrency(); }
+
+    // Plays the current level to its end; `crash` steers into the worst gate it sees.
+    bool PlayLevel(bool crash = false, int pauseAtFrame = -1) {
+        Tap(Screen() * 0.5f);
+        // The input waits for the finger that started the level to be lifted once more.
+        Tap(Screen() * Vector2(0.5f, 0.3f));
+        for (int frame = 0; frame < 60 * 90; ++frame) {
+            if (!In<GameStateGameplay>()) break;
+            if (frame == pauseAtFrame) PauseAndResume();
+            Steer(crash);
+            Frames(1);
+        }
+        if (_fingerDown) Release();
+        if (In<GameStateGameOver>() && !crash) {
+            const Vector3 at = FindFirst<VanticPlayerMainController>()->GetTransform().Position();
+            std::string near;
+            for (Transform* piece :
+                 engine::World::Current().FindObject("LevelRoot")->GetTransform().Children()) {
+                const Vector3 p = piece->Position();
+                if (std::abs(p.z - at.z) < 3 && std::abs(p.x - at.x) < 2) {
+                    near += fmt::format(" {}@({:.2f},{:.2f})", piece->GetGameObject().Name(), p.x, p.z);
+                }
+            }
+            ADD_FAILURE() << fmt::format("lost at ({:.2f}, {:.2f}) near{}", at.x, at.z, near);
+        }
+        for (int wait = 0; wait < 60 * 30 && !In<GameStateLevelWon>() && !In<GameStateGameOver>(); ++wait)
+            Frames(1);
+        if (!In<GameStateLevelWon>() && !In<GameStateGameOver>()) {
+            auto* player = FindFirst<VanticPlayerMainController>();
+            auto* movement =
+                player ? player->GetGameObject().GetComponent<GenericStraightRunnerMovementController>()
+                       : nullptr;
+            ADD_FAILURE() << "the level never ended: player at "
+                          << (player ? fmt::format("{:.2f} {:.2f} state {} speed {}",
+                                                   player->GetTransform().Position().x,
+                                                   player->GetTransform().Position().z,
+                                                   static_cast<int>(player->CurrentGameState()),
+                                                   movement ? movement->Speed() : -1.0f)
+                                     : "none");
+            return false;
+        }
+        const bool won = In<GameStateLevelWon>();
+        Frames(30);
+        Tap(Screen() * 0.5f);  // the end screen goes on at a press anywhere
+        Frames(10);
+        return won;
+    }
+
+    void PauseAndResume() {
+        if (_fingerDown) Release();
+        Tap(Canvas(-540 + 110, 960 - 130));
+        ASSERT_TRUE(In<GameStatePaused>());
+        const float x = FindFirst<VanticPlayerMainController>()->GetTransform().Position().z;
+        Frames(30);
+        EXPECT_EQ(FindFirst<VanticPlayerMainController>()->GetTransform().Position().z, x) << "paused";
+        Tap(Canvas(0, 40));
+        ASSERT_TRUE(In<GameStateGameplay>());
+    }
+
+    void QuitToMenu() {
+        if (_fingerDown) Release();
+        Tap(Canvas(-540 + 110, 960 - 130));
+        ASSERT_TRUE(In<GameStatePaused>());
+        Tap(Canvas(0, -160));
+        Frames(5);
+    }
+
+private:
+    void Steer(bool crash) {
+        auto* player = FindFirst<VanticPlayerMainController>();
+        auto* swarm = FindFirst<VanticPlayerSwarmMainController>();
+        if (!player || !swarm ||
+            player->CurrentGameState() != VanticPlayerMainController::GameStateType::Running)
+            return;
+        const Vector3 at = player->GetTransform().Position();
+        GameObject* root = engine::World::Current().FindObject("LevelRoot");
+        if (!root) return;
+        // The nearest row of gates still ahead decides the lane.
+        float rowZ = 1.0e9f;
+        for (Transform* piece : root->GetTransform().Children()) {
+            const float ahead = piece->Position().z - at.z;
+            if (ahead > -0.2f && piece->Position().z < rowZ &&
+                (piece->GetGameObject().GetComponent<VanticSwarmPickupController>() ||
+                 piece->GetGameObject().GetComponent<VanticSwarmPickupTimedController>()))
+                rowZ = piece->Position().z;
+        }
+        int64_t result[kLanes];
+        for (int64_t& r : result) r = swarm->CurrentCount();
+        for (Transform* piece : root->GetTransform().Children()) {
+            if (std::abs(piece->Position().z - rowZ) > 0.5f) continue;
+            const int lane = static_cast<int>(std::lround(piece->Position().x / kLaneSize)) + 1;
+            if (lane < 0 || lane >= kLanes) continue;
+            if (const auto after = After(piece->GetGameObject(), swarm->CurrentCount()))
+                result[lane] = *after;
+        }
+        const int current = std::clamp(static_cast<int>(std::lround(at.x / kLaneSize)) + 1, 0, kLanes - 1);
+        int best = current;
+        for (int lane = 0; lane < kLanes; ++lane) {
+            if (crash ? result[lane] < result[best] : result[lane] > result[best]) best = lane;
+        }
+        const float targetX = static_cast<float>(best - 1) * kLaneSize;
+        const float dx = std::clamp(targetX - at.x, -0.25f, 0.25f);
+        if (!_fingerDown) {
+            _finger = Screen() * Vector2(0.5f, 0.3f);
+            _world->Press(_finger);
+            _fingerDown = true;
+            return;
+        }
+        _finger.x += dx * Screen().x / kMoveFactor;
+        // Keep the finger on the screen: lift and land again when it nears an edge.
+        if (_finger.x < 20.0f || _finger.x > Screen().x - 20.0f) {
+            _world->Release(_finger);
+            _fingerDown = false;
+            return;
+        }
+        _world->Drag(_finger);
+    }
+
+    std::unique_ptr<TestWorld> _world;
+    PreferenceStore _store;
+    Vector2 _finger{0.0f};
+    bool _fingerDown = false;
+};
+
+std::string FreshSaveFolder() {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("qel-vantic-{}", ::getpid());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder.string();
+}
+
+}  // namespace
+
+TEST(VanticAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
+    const std::string saves = FreshSaveFolder();
+    int coinsAfterWins = 0;
+    {
+        Autopilot pilot(saves);
+        ASSERT_TRUE(pilot.In<GameStateMenu>());
+        EXPECT_EQ(pilot.Level(), 0);
+        EXPECT_TRUE(pilot.PlayLevel(/*crash=*/false, /*pauseAtFrame=*/200));
+        // Level 1 was won above; the rest, with one loss on purpose on the way.
+        for (int level = 1; level < 10; ++level) {
+            SCOPED_TRACE(fmt::format("level {}", level + 1));
+            ASSERT_EQ(pilot.Level(), level);
+            if (level == 3) {
+                EXPECT_FALSE(pilot.PlayLevel(/*crash=*/true)) << "steering into the worst gate loses";
+                EXPECT_EQ(pilot.Level(), level) << "a lost level is played again";
+            }
+            EXPECT_TRUE(pilot.PlayLevel()) << "the autopilot wins every shipped level";
+        }
+        EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+        coinsAfterWins = pilot.Coins();
+        // The next level is under way: pause it and quit to the menu.
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        pilot.Frames(30);
+        pilot.QuitToMenu();
+        EXPECT_TRUE(pilot.In<GameStateMenu>());
+    }
+    // The program starts again: the level and the coins are where they were.
+    Autopilot again(saves);
+    EXPECT_TRUE(again.In<GameStateMenu>());
+    EXPECT_GE(again.Level(), 9);
+    EXPECT_EQ(again.Coins(), coinsAfterWins);
+}
+
+TEST(VanticAutopilot, LeavingTheSwarmAloneLosesTheLaterLevels) {
+    for (int level : {4, 9}) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        Autopilot pilot(FreshSaveFolder());
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        pilot.Tap(pilot.Screen() * 0.5f);
+        for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+        EXPECT_TRUE(pilot.In<GameStateGameOver>());
+    }
+}

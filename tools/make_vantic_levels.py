@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Writes Vantic's levels: three lanes of track text each, rising in difficulty.
+
+Cells: "_" empty; gates "+5" "+10" "+20" "+30" (add), "x2" "x3" (multiply), "-5" "-10" "-20" (remove),
+"r" (adds 10, 25 or 50), "g" (adds 5 to 14), "k" and "f" (remove 10 onto their flowers), "o" an obstacle
+wall, "d" a draining patch. Row 0 stays empty; a gate row comes every other row and always offers one gate
+that helps, so a player who picks well can finish every level. From level 3 on the middle lane turns bad,
+so a swarm left alone does not reach the finish.
+"""
+import os
+import random
+
+LANES = 3
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "vantic", "levels")
+
+GOOD = ["+5", "+10", "+20", "+30", "x2", "x3", "r", "g"]
+BAD = ["-5", "-10", "-20", "k", "f", "o", "d"]
+
+# (gate rows, good gates to draw from, bad gates to draw from, chance of a second good gate in a row)
+LEVELS = [
+    (5, ["+5", "+10", "x2"], ["-5"], 0.8),
+    (6, ["+5", "+10", "x2", "g"], ["-5", "-10"], 0.6),
+    (7, ["+10", "x2", "r", "g"], ["-5", "-10", "o"], 0.5),
+    (7, ["+10", "+20", "x2", "r"], ["-10", "o", "d"], 0.45),
+    (8, ["+10", "+20", "x2", "x3"], ["-10", "-20", "k", "o"], 0.4),
+    (8, ["+10", "+20", "x2", "r", "g"], ["-10", "-20", "f", "d", "o"], 0.35),
+    (9, ["+20", "+30", "x2", "x3"], ["-20", "k", "f", "o", "d"], 0.3),
+    (9, ["+10", "+30", "x2", "r"], ["-20", "-10", "o", "d", "k"], 0.25),
+    (10, ["+20", "+30", "x2", "x3", "g"], ["-20", "o", "d", "f"], 0.2),
+    (11, ["+20", "+30", "x2", "x3", "r"], ["-20", "o", "d", "k", "f"], 0.15),
+]
+
+
+def make_level(index, gate_rows, good, bad, second_good):
+    rng = random.Random(2000 + index)
+    rows = 2 + gate_rows * 2
+    lanes = [["_"] * rows for _ in range(LANES)]
+    for g in range(gate_rows):
+        row = 2 + g * 2
+        cells = [rng.choice(bad) for _ in range(LANES)]
+        good_lane = rng.randrange(LANES)
+        if index >= 2 and good_lane == 1:
+            good_lane = rng.choice([0, 2])
+        if g == 0:
+            # The swarm starts with one bee: the first row only adds.
+            cells = [rng.choice(["+5", "+10", "g"]) for _ in range(LANES)]
+            if index >= 2:
+                cells[1] = "-5"
+        cells[good_lane] = rng.choice(good)
+        if g > 0 and rng.random() < second_good:
+            other = rng.choice([lane for lane in range(LANES) if lane != good_lane and (index < 2 or lane != 1)])
+            cells[other] = rng.choice(good)
+        if index >= 2 and cells[1] in GOOD:
+            cells[1] = "-20"
+        for lane in range(LANES):
+            lanes[lane][row] = cells[lane]
+    return "\n".join(";".join(lane) for lane in lanes)
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for index, (gate_rows, good, bad, second_good) in enumerate(LEVELS):
+        text = make_level(index, gate_rows, good, bad, second_good)
+        path = os.path.join(OUT, f"level{index + 1:02d}.yaml")
+        with open(path, "w") as f:
+            f.write(f"# Vantic level {index + 1}, written by tools/make_vantic_levels.py\n")
+            f.write("type: LevelDataSO_GenericRunnerLanes\n")
+            f.write("LevelDataSerializable:\n")
+            f.write("  LevelDataAreaString: |\n")
+            for line in text.splitlines():
+                f.write(f"    {line}\n")
+    with open(os.path.join(OUT, "levels.yaml"), "w") as f:
+        f.write("type: LevelDataManager\n")
+        f.write("LevelSamplingMode: RepeatLastCount\n")
+        f.write("RepeatLevelsLastCount: 5\n")
+        f.write("LevelData:\n")
+        for index in range(len(LEVELS)):
+            f.write(f"  - vantic/levels/level{index + 1:02d}.yaml\n")
+
+
+if __name__ == "__main__":
+    main()
