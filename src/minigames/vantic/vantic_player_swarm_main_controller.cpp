@@ -15,7 +15,7 @@
 #include "minigames/vantic/vantic_player_main_controller.h"
 #include "minigames/vantic/vantic_swarm_element_controller.h"
 #include "minigames/vantic/vantic_swarm_pickup_controller.h"
-#include "toolkit/placement/circle_position_controller.h"
+#include "toolkit/placement/position_controllers.h"
 
 DESCRIBE(VanticPlayerSwarmMainController, engine::Component) {
     FIELDS(_initialCount, _spawnCountLimit, _usePickupDelay, _pickupDelay, _lastPickupTime, _mainController,

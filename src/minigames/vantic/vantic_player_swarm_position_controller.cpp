@@ -9,7 +9,7 @@
 #include "minigames/vantic/vantic_player_swarm_main_controller.h"
 #include "minigames/vantic/vantic_swarm_element_controller.h"
 #include "toolkit/movement/generic_straight_runner_movement_controller.h"
-#include "toolkit/placement/circle_position_controller.h"
+#include "toolkit/placement/position_controllers.h"
 
 using CapsuleData = VanticPlayerSwarmPositionController::CapsuleData;
 DESCRIBE_RECORD(CapsuleData) { FIELDS(Offset, RadialCount); }

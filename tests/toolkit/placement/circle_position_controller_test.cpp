@@ -4,7 +4,7 @@
 #include "engine/physics/collider.h"
 #include "interface/developer/debug_test_collider_bounds.h"
 #include "support/test_world.h"
-#include "toolkit/placement/circle_position_controller.h"
+#include "toolkit/placement/position_controllers.h"
 
 using namespace engine;
 
