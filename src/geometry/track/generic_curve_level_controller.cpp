@@ -12,6 +12,7 @@
 #include "engine/math/scalar.h"
 #include "engine/object/world.h"
 #include "geometry/track/level_data_generic_curve.h"
+#include "geometry/track/road_distance_table.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -118,16 +119,7 @@ Vector3 GenericCurveLevelController::GetPositionForwardNormalForT(float t, Vecto
 }
 
 float GenericCurveLevelController::GetTForDistance(float distance) const {
-    if (distance < 0.0f) return 0.0f;
-    for (size_t k = 0; k < _tLengthList.size(); ++k) {
-        if (_tLengthList[k].y > distance) {
-            if (k == 0) return _tLengthList[0].x;
-            const engine::Vector2& a = _tLengthList[k - 1];
-            const engine::Vector2& b = _tLengthList[k];
-            return engine::Lerp(a.x, b.x, engine::InverseLerp(a.y, b.y, distance));
-        }
-    }
-    return 1.0f;
+    return RoadTForDistance(_tLengthList, distance);
 }
 
 const GenericCurveColorData* GenericCurveLevelController::GetColorDataByID(const std::string& id) {
@@ -154,16 +146,5 @@ GameObject& GenericCurveLevelController::CreatePrefab(const std::string& id, con
 }
 
 void GenericCurveLevelController::PresampleDistances() {
-    _tLengthList.clear();
-    const int n = std::clamp(_sampleCount, 2, 1 << 16);  // an authored count gone wrong allocates no more
-    _tLengthList.emplace_back(0.0f, 0.0f);
-    Vector3 previous = MeshGenerator->GetPositionForT(0.0f);
-    float distance = 0.0f;
-    for (int k = 1; k < n; ++k) {
-        const float t = static_cast<float>(k) / static_cast<float>(n - 1);
-        const Vector3 point = MeshGenerator->GetPositionForT(t);
-        distance += engine::Distance(previous, point);
-        _tLengthList.emplace_back(t, distance);
-        previous = point;
-    }
+    _tLengthList = SampleRoadDistances(*MeshGenerator, _sampleCount);
 }
