@@ -69,11 +69,12 @@ void ParticleSystemSpawnInGrid::OnSurfaceDiscardedListener(const std::vector<eng
 void ParticleSystemSpawnInGrid::SpawnGrid(engine::Vector2 min, float cell, int count,
                                           const std::vector<engine::Vector2>* vertices,
                                           std::span<const int> indices) {
+    const std::vector<int> triangles(indices.begin(), indices.end());
     for (int i = 0; i < count; ++i) {
         for (int j = 0; j < count; ++j) {
             const engine::Vector2 centre =
                 min + engine::Vector2(cell * i + cell / 2.0f, cell * j + cell / 2.0f);
-            if (vertices && !MeshUtilityQel::IsPositionInArea(centre, *vertices, indices)) continue;
+            if (vertices && !MeshUtilityQel::IsPositionInArea(centre, *vertices, triangles)) continue;
             PS->EmitAt(engine::Vector3(centre, 0.0f), cell);
         }
     }

@@ -12,6 +12,22 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
+// An `author:` list: each command the type lists, run by the loader once everything is resolved.
+void QueueAuthorCommands(const engine::TypeInfo& type, engine::Object& target,
+                         const engine::ContentNode& list, engine::LoadContext& context) {
+    for (const engine::ContentNode& command : list.Items()) {
+        const auto operations = type.FindOperations(command.Text());
+        const bool listed = std::any_of(type.AuthorCommands().begin(), type.AuthorCommands().end(),
+                                        [&](const std::string& c) { return c == command.Text(); });
+        if (operations.empty() || !listed) {
+            context.Error(command,
+                          fmt::format("{} has no authoring command \"{}\"", type.Name(), command.Text()));
+            continue;
+        }
+        context.QueueAuthorCommand(target, *operations.front());
+    }
+}
+
 std::map<std::string, FileLoader, std::less<>>& FileLoaders() {
     static std::map<std::string, FileLoader, std::less<>> loaders;
     return loaders;
@@ -341,18 +357,7 @@ void Content::ReadComponentEntry(GameObject& object, const ContentNode& entry, b
                 continue;
             }
             if (key == "author") {
-                for (const ContentNode& command : value.Items()) {
-                    const auto operations = type->FindOperations(command.Text());
-                    const bool listed =
-                        std::any_of(type->AuthorCommands().begin(), type->AuthorCommands().end(),
-                                    [&](const std::string& c) { return c == command.Text(); });
-                    if (operations.empty() || !listed) {
-                        context.Error(command, fmt::format("{} has no authoring command \"{}\"", typeName,
-                                                           command.Text()));
-                        continue;
-                    }
-                    context.QueueAuthorCommand(*component, *operations.front());
-                }
+                QueueAuthorCommands(*type, *component, value, context);
                 continue;
             }
             const FieldInfo* field = type->FindField(key);
@@ -432,6 +437,10 @@ Object* Content::LoadDataAsset(const std::string& path, const ContentNode& node,
     for (const auto& [key, value] : node.Entries()) {
         if (key == "type") continue;
         node.Find(key);
+        if (key == "author") {
+            QueueAuthorCommands(*type, *asset, value, context);
+            continue;
+        }
         const FieldInfo* field = type->FindField(key);
         if (!field) {
             std::string names;

@@ -99,8 +99,8 @@ Object* LoadContext::Resolve(const ContentNode& node, GameObject* from, const Ty
 
 void LoadContext::QueueAuthoringReset(Component& component) { _resets.push_back(component.Id()); }
 
-void LoadContext::QueueAuthorCommand(Component& component, const OperationInfo& command) {
-    _commands.emplace_back(component.Id(), &command);
+void LoadContext::QueueAuthorCommand(Object& target, const OperationInfo& command) {
+    _commands.emplace_back(target.Id(), &command);
 }
 
 void LoadContext::RunAuthoring(World& world) {

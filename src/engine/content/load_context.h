@@ -44,7 +44,7 @@ public:
 
     // Authoring runs once the file is whole: reference filling for new components, then the commands.
     void QueueAuthoringReset(Component& component);
-    void QueueAuthorCommand(Component& component, const OperationInfo& command);
+    void QueueAuthorCommand(Object& target, const OperationInfo& command);
     void RunAuthoring(World& world);
 
     // A reference written in content: a scene path from `from`, or a content path with an extension.

@@ -96,6 +96,7 @@ private:
     friend class GameObject;
     friend class Lifecycle;
     friend class PhysicsService;
+    friend class Overlay;  // runs the overlay callbacks
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;

@@ -2,11 +2,13 @@
 
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
+#include "engine/object/component.h"
 
 namespace engine {
 
 void Overlay::DrawLine(const Vector3& from, const Vector3& to, const Color& color) {
-    _lines.push_back({from, to, color});
+    _shapes.push_back({ShapeKind::Line, from, to, 0.0f, color});
+    AddLine(from, to, color);
 }
 
 void Overlay::DrawRay(const Vector3& from, const Vector3& direction, const Color& color) {
@@ -14,6 +16,7 @@ void Overlay::DrawRay(const Vector3& from, const Vector3& direction, const Color
 }
 
 void Overlay::DrawWireCube(const Vector3& center, const Vector3& size, const Color& color) {
+    _shapes.push_back({ShapeKind::WireBox, center, size, 0.0f, color});
     Matrix4 placement(1.0f);
     placement[0][0] = size.x;
     placement[1][1] = size.y;
@@ -30,7 +33,7 @@ void Overlay::DrawWireCube(const Matrix4& placement, const Color& color) {
     }
     for (int i = 0; i < 8; ++i) {
         for (int bit : {1, 2, 4}) {
-            if (!(i & bit)) DrawLine(corners[i], corners[i | bit], color);
+            if (!(i & bit)) AddLine(corners[i], corners[i | bit], color);
         }
     }
 }
@@ -43,15 +46,34 @@ void Overlay::DrawCircle(const Vector3& center, const Vector3& normal, float rad
         const float angle = 6.2831853f * static_cast<float>(i) / kSegments;
         const Vector3 next =
             center + Rotate(turn, Vector3(std::cos(angle) * radius, 0.0f, std::sin(angle) * radius));
-        DrawLine(previous, next, color);
+        AddLine(previous, next, color);
         previous = next;
     }
 }
 
 void Overlay::DrawWireSphere(const Vector3& center, float radius, const Color& color) {
+    _shapes.push_back({ShapeKind::WireSphere, center, Vector3(0.0f), radius, color});
     DrawCircle(center, kUp, radius, color);
     DrawCircle(center, kRight, radius, color);
     DrawCircle(center, kForward, radius, color);
+}
+
+void Overlay::DrawSphere(const Vector3& center, float radius) {
+    _shapes.push_back({ShapeKind::SolidSphere, center, Vector3(0.0f), radius, _color});
+    // Drawn as its outline: the overlay is lines.
+    DrawCircle(center, kUp, radius, _color);
+    DrawCircle(center, kRight, radius, _color);
+    DrawCircle(center, kForward, radius, _color);
+}
+
+void Overlay::DrawFrom(Component& component, bool selected) {
+    component.DrawOverlay(*this);
+    if (selected) component.DrawOverlaySelected(*this);
+}
+
+int Overlay::CountOf(ShapeKind kind) const {
+    return static_cast<int>(
+        std::count_if(_shapes.begin(), _shapes.end(), [kind](const Shape& s) { return s.kind == kind; }));
 }
 
 }  // namespace engine

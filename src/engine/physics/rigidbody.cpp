@@ -110,6 +110,13 @@ Vector3 Rigidbody::Position() const { return _body ? Physics().Position(_body) :
 Quaternion Rigidbody::Rotation() const {
     return _body ? Physics().Rotation(_body) : GetTransform().Rotation();
 }
+void Rigidbody::SetPosition(Vector3 position) {
+    if (BodyId body = Body()) {
+        Physics().SetPosition(body, position);
+    } else {
+        GetTransform().SetPosition(position);
+    }
+}
 void Rigidbody::MovePosition(Vector3 position) {
     if (BodyId body = Body()) Physics().MovePosition(body, position);
 }

@@ -35,6 +35,8 @@ public:
     // The body's pose, which the transform may show interpolated.
     Vector3 Position() const;
     Quaternion Rotation() const;
+    // Teleports at once: Position reads it back before the next step; without a body, moves the transform.
+    void SetPosition(Vector3 position);
     // Kinematic: reaches the target in the next step, carrying what it meets.
     void MovePosition(Vector3 position);
     void MoveRotation(Quaternion rotation);

@@ -1,0 +1,3 @@
+#include "geometry/movement/abstract_movement_controllable.h"
+
+DESCRIBE(AbstractMovementControllable, engine::Component) {}
