@@ -1,0 +1,44 @@
+// The shared rig's HUD, played by touch: the level number and the progress bar follow the run.
+#include <gtest/gtest.h>
+
+#include "core/flow/game_rig.h"
+#include "core/levels/level_manager.h"
+#include "core/progress/progress_controller.h"
+#include "engine/input/input.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "interface/scene_path.h"
+#include "support/test_world.h"
+
+using namespace engine;
+
+TEST(RigHud, ShowsTheLevelAndFillsTheProgressBarAfterATapToStart) {
+    TestWorld world;
+    WriteTestLevels(world);
+    world->GetInput().SetScreenSize(540, 960);
+    world.LoadScene(R"(objects:
+  - template: common/rig/flow.yaml
+    components: [{LevelManager: {LevelDataManager: tests/levels.yaml}}]
+)");
+    world.Frame();
+    EXPECT_FALSE(At("Flow/UI/Hud").ActiveSelf());
+    world.Press({270, 480});
+    world.Frame();
+    world.Release({270, 480});
+    world.Frame();
+    ASSERT_TRUE(At("Flow/UI/Hud").ActiveSelf());
+    world.Frame();
+    const auto label = [](const char* path) { return At(path).GetComponent<RichText>()->GetText(); };
+    EXPECT_EQ(label("Flow/UI/Hud/Level/Prefix"), "Level");
+    EXPECT_EQ(label("Flow/UI/Hud/Level/Number"), "1");
+
+    ProgressController::Instance()->SetProgress(0.5f);
+    world.Frame();
+    EXPECT_EQ(label("Flow/UI/Hud/Progress/Percent"), "50%");
+    const auto* fill = dynamic_cast<RectTransform*>(&At("Flow/UI/Hud/Progress/FillArea/Fill").GetTransform());
+    const auto* area = dynamic_cast<RectTransform*>(&At("Flow/UI/Hud/Progress/FillArea").GetTransform());
+    EXPECT_NEAR(fill->Size().x, area->Size().x / 2, 0.5f);
+
+    LevelManager::Instance()->SetCurrentLevelIndex(1);
+    EXPECT_EQ(label("Flow/UI/Hud/Level/Number"), "2");
+}
