@@ -2,6 +2,7 @@
 
 #include "effects/relays/relay_filter.h"
 #include "engine/object/game_object.h"
+#include "toolkit/spawning/despawnable.h"
 
 namespace {
 
@@ -82,4 +83,11 @@ DESCRIBE(OnTrigger3DCustomDestroy, engine::Component) {}
 void OnTrigger3DCustomDestroy::TriggerEntered(engine::Collider& other) {
     if (auto* destroy = other.GetGameObject().GetComponentInParent<ICustomDestroy>(true))
         destroy->CustomDestroy(false);
+}
+
+DESCRIBE(OnTriggerEnterDespawnDespawnable, engine::Component) {}
+
+void OnTriggerEnterDespawnDespawnable::TriggerEntered(engine::Collider& other) {
+    if (auto* despawnable = other.GetGameObject().GetComponentInParent<IDespawnable>(true))
+        despawnable->ExecuteDespawn();
 }

@@ -85,3 +85,12 @@ public:
 private:
     void TriggerEntered(engine::Collider& other) override;
 };
+
+// Hands whatever enters back to its spawner.
+class OnTriggerEnterDespawnDespawnable : public engine::Component {
+public:
+    static void Describe(engine::Type<OnTriggerEnterDespawnDespawnable>& type);
+
+private:
+    void TriggerEntered(engine::Collider& other) override;
+};

@@ -1,9 +1,14 @@
 // Relays of contacts, triggers and visibility: filters, first contacts, receivers and destruction.
 #include <gtest/gtest.h>
 
+#include "core/flow/game_rig.h"
+#include "core/progression/score_bridge.h"
+#include "core/progression/score_manager.h"
 #include "core/services/scene_tags.h"
 #include "effects/relays/collision_relays.h"
 #include "effects/relays/on_destroy_instantiate.h"
+#include "effects/relays/on_disable_refresh_score.h"
+#include "effects/relays/trigger_change_health_effect.h"
 #include "effects/relays/trigger_relays.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider.h"
@@ -15,6 +20,8 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/render/shader.h"
 #include "support/test_world.h"
+#include "toolkit/health/health_entity_controller.h"
+#include "toolkit/spawning/despawnable.h"
 
 using namespace engine;
 
@@ -23,7 +30,8 @@ class RelayReceiver : public Component,
                       public ICollisionDispatchReceiver,
                       public ITriggerEnterDispatchReceiver,
                       public IVisibleChangeDispatchReceiver,
-                      public ICustomDestroy {
+                      public ICustomDestroy,
+                      public IDespawnable {
 public:
     static void Describe(Type<RelayReceiver>& type);
     void ProcessCollision(const Contact& collision) override {
@@ -34,6 +42,9 @@ public:
     }
     void VisibleChanged(bool value) override { visible.push_back(value); }
     void CustomDestroy(bool isSilentDestroy) override { destroys.push_back(isSilentDestroy); }
+    void Setup(DespawnAction) override {}
+    void ExecuteDespawn() override { ++despawns; }
+    int despawns = 0;
     std::vector<std::string> collisions, triggers;
     std::vector<bool> visible, destroys;
 };
@@ -244,4 +255,96 @@ TEST(OnDestroyInstantiate, LeavesACopyWhenDestroyedInPlayButNotAtQuit) {
     world.InstantiateYaml(crate);
     world->Shutdown();
     EXPECT_EQ(world->FindObject("Smoke"), nullptr);
+}
+
+namespace {
+
+// A kinematic body that walks from afar into the trigger at the origin and back out.
+GameObject& Walker(TestWorld& world, const char* name, GameObject* parent = nullptr) {
+    GameObject& body = world.Create(name, parent);
+    body.GetTransform().SetPosition({10, 10, 10});
+    body.AddComponent<BoxCollider>();
+    body.AddComponent<Rigidbody>().SetIsKinematic(true);
+    world.RunFrames(3);
+    return body;
+}
+
+void WalkThrough(TestWorld& world, GameObject& body) {
+    body.GetTransform().SetPosition({0, 0, 0});
+    world.RunFrames(3);
+    body.GetTransform().SetPosition({10, 10, 10});
+    world.RunFrames(3);
+}
+
+HealthEntityController& Entity(TestWorld& world, const char* name, const char* tag = "Untagged") {
+    GameObject& rig = world.InstantiateYaml(fmt::format(
+        "name: {}\ntag: {}\ncomponents: [{{HealthEntityController: {{_initialHealth: 5}}}}]\n", name, tag));
+    Walker(world, "Body", &rig);
+    return *rig.GetComponent<HealthEntityController>();
+}
+
+}  // namespace
+
+TEST(TriggerChangeHealthEffect, ChangesTheFirstComerOnceOrEachEntityOnce) {
+    const struct {
+        const char* fields;
+        float a, b;  // health of the two entities after A, B, A have walked through
+        bool destroyed;
+    } cases[] = {
+        {"{_healthChange: -1}", 4, 5, false},
+        {"{_healthChange: -1, _canOnlyBeTriggeredOnce: false}", 4, 4, false},
+        {"{_healthChange: -1, _canOnlyBeTriggeredOnce: false, _triggerColliderShouldHaveTag: true, _tag: "
+         "Player}",
+         5, 4, false},
+        {"{_healthChange: -2, _canDestroy: true}", 3, 5, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fields);
+        TestWorld world;
+        GameObject& zone =
+            world.InstantiateYaml(fmt::format("name: Spikes\ncomponents:\n  - BoxCollider: {{_isTrigger: "
+                                              "true}}\n  - TriggerChangeHealthEffect: {}\n",
+                                              c.fields));
+        const auto changes = Count(zone.GetComponent<TriggerChangeHealthEffect>()->OnHealthChange);
+        const Ref<GameObject> spikes = &zone;
+        HealthEntityController& a = Entity(world, "A");
+        HealthEntityController& b = Entity(world, "B", "Player");
+        WalkThrough(world, a.GetTransform().Child(0)->GetGameObject());
+        WalkThrough(world, b.GetTransform().Child(0)->GetGameObject());
+        WalkThrough(world, a.GetTransform().Child(0)->GetGameObject());
+        EXPECT_EQ(a.CurrentHealth(), c.a);
+        EXPECT_EQ(b.CurrentHealth(), c.b);
+        EXPECT_EQ(*changes, (5 - c.a > 0) + (5 - c.b > 0));
+        EXPECT_EQ(!spikes, c.destroyed);
+    }
+}
+
+TEST(OnTriggerEnterDespawnDespawnable, HandsWhateverEntersBackToItsSpawner) {
+    TestWorld world;
+    GameObject& zone = world.Create("Sink");
+    zone.AddComponent<BoxCollider>().SetIsTrigger(true);
+    zone.AddComponent<OnTriggerEnterDespawnDespawnable>();
+    GameObject& rig = world.Create("Coin");
+    auto& coin = rig.AddComponent<RelayReceiver>();
+    WalkThrough(world, Walker(world, "Body", &rig));
+    WalkThrough(world, Walker(world, "Stranger"));
+    EXPECT_EQ(coin.despawns, 1);
+}
+
+TEST(OnDisableRefreshScore, StepsTheShownScoreWhenItsObjectIsDestroyed) {
+    TestWorld world;
+    WriteTestLevels(world);
+    world.LoadScene(
+        GameRigYaml("", "", "Menu", "  - {name: Score, components: [ScoreManager, ScoreBridge]}\n"));
+    world.Frame();
+    ScoreManager& score = *ScoreManager::Instance();
+    score.SetCurrentScore(3);
+    score.SetDisplayScore(0);
+    GameObject& piece = world.Create("Piece");
+    piece.AddComponent<OnDisableRefreshScore>();
+    piece.SetActive(false);
+    EXPECT_EQ(score.DisplayScore, 0) << "disabling alone does nothing";
+    Destroy(&piece);
+    world.Frame();
+    EXPECT_EQ(score.DisplayScore, 1);
 }
