@@ -1,8 +1,11 @@
 #include "effects/scene/property_setters.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "effects/particles/particle_system_utility_qel.h"
+#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 
 DESCRIBE(SetCameraNearPlaneEffect, engine::Component) {
@@ -13,6 +16,20 @@ DESCRIBE(SetCameraNearPlaneEffect, engine::Component) {
 void SetCameraNearPlaneEffect::Execute() {
     engine::Camera* camera = Camera ? Camera.Get() : engine::Camera::Main();
     if (camera) camera->SetNearClip(NearClipPlaneValue);
+}
+
+DESCRIBE(SetLightShadowsMode, engine::Component) {
+    FIELDS(Light, LightShadowsType);
+    OVERLOAD(Apply, void());
+    OVERLOAD(Apply, void(int));
+}
+
+void SetLightShadowsMode::Apply(int typeValue) {
+    if (typeValue < 0 || typeValue > 2) {
+        engine::Log::Error(fmt::format("Invalid shadow mode {}", typeValue), this);
+        return;
+    }
+    Light->SetShadowMode(static_cast<engine::LightShadows>(typeValue));
 }
 
 DESCRIBE(SetParticleSystemStartColorEffect, engine::Component) {

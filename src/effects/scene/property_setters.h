@@ -7,6 +7,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -18,6 +19,18 @@ public:
 
     engine::Ref<engine::Camera> Camera;
     float NearClipPlaneValue = 0.3f;
+};
+
+// Sets a light's shadow mode: none 0, hard 1, soft 2.
+class SetLightShadowsMode : public engine::Component {
+public:
+    static void Describe(engine::Type<SetLightShadowsMode>& type);
+    void Apply() { Light->SetShadowMode(LightShadowsType); }
+    // A value outside 0..2 is an error and changes nothing.
+    void Apply(int typeValue);
+
+    engine::Ref<engine::Light> Light;
+    engine::LightShadows LightShadowsType = engine::LightShadows::Hard;
 };
 
 class SetParticleSystemStartColorEffect : public engine::Component {

@@ -101,6 +101,8 @@ objects:
       - SetTransformScale: {CustomScale: [2, 3, 4]}
       - ParticleSystem
       - SetParticleSystemStartColorEffect: {Color: "#00ff00"}
+      - Light
+      - SetLightShadowsMode: {Light: ., LightShadowsType: None}
       - Rigidbody
       - SetRigidbodyVelocityEffect: {Rigidbody: ., CustomVelocity: [0, 5, 0]}
 )");
@@ -120,6 +122,18 @@ objects:
         EXPECT_NEAR(sprite.GetColor().a, c.a, 1e-6f);
         EXPECT_EQ(sprite.GetColor().r, 1.0f);
     }
+
+    auto& shadows = *props.GetComponent<SetLightShadowsMode>();
+    auto& light = *props.GetComponent<Light>();
+    shadows.Apply();
+    EXPECT_FALSE(light.Shadows());
+    shadows.Apply(1);
+    EXPECT_EQ(light.ShadowMode(), LightShadows::Hard);
+    shadows.Apply(2);
+    EXPECT_EQ(light.ShadowMode(), LightShadows::Soft);
+    world.ExpectError("Invalid shadow mode 3");
+    shadows.Apply(3);
+    EXPECT_EQ(light.ShadowMode(), LightShadows::Soft);
 
     props.GetComponent<SetTransformScale>()->SetScale();
     EXPECT_EQ(props.GetTransform().LocalScale(), Vector3(2, 3, 4));
