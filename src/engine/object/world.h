@@ -117,6 +117,8 @@ public:
     void SetPlaying(bool playing) { _playing = playing; }
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
+    // True from the start of shutdown: the quit notices and the teardown that follows.
+    bool IsShuttingDown() const { return _shutDown; }
     // Sends the quit notice to every component, then destroys everything.
     void Shutdown();
     // Focus lost or regained: pause callbacks and the store's flush.

@@ -5,7 +5,7 @@
 namespace engine {
 
 DESCRIBE(Light, Component) {
-    FIELDS(_color, _intensity, _shadows, _shadowStrength, _shadowSoftness, _shadowDistance);
+    FIELDS(_color, _intensity, _shadows, _hardShadows, _shadowStrength, _shadowSoftness, _shadowDistance);
 }
 
 DirectionalLight Light::Frame() const {

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+// How a light casts shadows: none 0, hard 1, soft 2.
+enum class LightShadows { None, Hard, Soft };
+ENUM_NAMES(LightShadows, None, Hard, Soft)
+
 class Light : public Component {
 public:
     static void Describe(Type<Light>& type);
@@ -16,6 +20,14 @@ public:
     void SetIntensity(float intensity) { _intensity = intensity; }
     bool Shadows() const { return _shadows; }
     void SetShadows(bool on) { _shadows = on; }
+    // Hard is kept for scenes that ask for it; the drawing filters every shadow the same way.
+    LightShadows ShadowMode() const {
+        return !_shadows ? LightShadows::None : _hardShadows ? LightShadows::Hard : LightShadows::Soft;
+    }
+    void SetShadowMode(LightShadows mode) {
+        _shadows = mode != LightShadows::None;
+        _hardShadows = mode == LightShadows::Hard;
+    }
     float ShadowStrength() const { return _shadowStrength; }
     void SetShadowStrength(float strength) { _shadowStrength = strength; }
 
@@ -25,6 +37,7 @@ private:
     Color _color = kWhite;
     float _intensity = 1.0f;
     bool _shadows = true;
+    bool _hardShadows = false;
     float _shadowStrength = 0.6f;
     float _shadowSoftness = 2.0f;  // shadow-map texels
     float _shadowDistance = 30.0f;

@@ -23,6 +23,8 @@ public:
     float Width() const { return _width; }
     void SetWidth(float width) { _width = width; }
     void SetColors(const Color& start, const Color& end) { _startColor = start, _endColor = end; }
+    Color StartColor() const { return _startColor; }
+    Color EndColor() const { return _endColor; }
     void SetMaterial(Ref<engine::Material> material) { _material = material; }
 
     // The ribbon as seen from `viewer`; false when there is nothing to draw.
@@ -50,6 +52,8 @@ public:
     void SetTime(float seconds) { _time = seconds; }
     void SetWidth(float start, float end) { _startWidth = start, _endWidth = end; }
     void SetColors(const Color& start, const Color& end) { _startColor = start, _endColor = end; }
+    Color StartColor() const { return _startColor; }
+    Color EndColor() const { return _endColor; }
     void SetMaterial(Ref<engine::Material> material) { _material = material; }
     // Forgets the trail, as after a teleport.
     void Clear() { _points.clear(); }
