@@ -156,7 +156,8 @@ int Play(const Options& options) {
             if (scene) scene->Render(*renderer);
             const bool last = options.framesGiven && frame >= static_cast<uint64_t>(options.frames);
             // The back buffer is read before it is shown.
-            if (last && !options.screenshot.empty()) screenshotOk = SaveScreenshot(*renderer, options.screenshot);
+            if (last && !options.screenshot.empty())
+                screenshotOk = SaveScreenshot(*renderer, options.screenshot);
             window->Present();
             if (last) break;
         }

@@ -11,8 +11,8 @@
 #include "engine/input/input.h"
 #include "engine/storage/preference_store.h"
 #include "minigames/zorbel/zorbel_player_main_controller.h"
-#include "toolkit/movement/generic_straight_runner_movement_controller.h"
 #include "support/test_world.h"
+#include "toolkit/movement/generic_straight_runner_movement_controller.h"
 
 using namespace engine;
 
@@ -92,20 +92,26 @@ public:
         if (In<GameStateGameOver>() && !crash) {
             const Vector3 at = FindFirst<ZorbelPlayerMainController>()->GetTransform().Position();
             std::string near;
-            for (Transform* piece : engine::World::Current().FindObject("LevelRoot")->GetTransform().Children()) {
+            for (Transform* piece :
+                 engine::World::Current().FindObject("LevelRoot")->GetTransform().Children()) {
                 const Vector3 p = piece->Position();
                 if (std::abs(p.z - at.z) < 3 && std::abs(p.x - at.x) < 2) {
                     near += fmt::format(" {}@({:.2f},{:.2f})", piece->GetGameObject().Name(), p.x, p.z);
                 }
             }
-            ADD_FAILURE() << fmt::format("lost at ({:.2f}, {:.2f}) near{}", at.x, at.z, near);
+            ADD_FAILURE() << fmt::format("lost at ({:.2f}, {:.2f}) near{}\n{}", at.x, at.z, near,
+                                         fmt::join(_history, "\n"));
         }
-        for (int wait = 0; wait < 60 * 30 && !In<GameStateLevelWon>() && !In<GameStateGameOver>(); ++wait) Frames(1);
+        for (int wait = 0; wait < 60 * 30 && !In<GameStateLevelWon>() && !In<GameStateGameOver>(); ++wait)
+            Frames(1);
         if (!In<GameStateLevelWon>() && !In<GameStateGameOver>()) {
             auto* player = FindFirst<ZorbelPlayerMainController>();
-            auto* movement = player ? player->GetGameObject().GetComponent<GenericStraightRunnerMovementController>() : nullptr;
+            auto* movement =
+                player ? player->GetGameObject().GetComponent<GenericStraightRunnerMovementController>()
+                       : nullptr;
             ADD_FAILURE() << "the level never ended: player at "
-                          << (player ? fmt::format("{:.2f} {:.2f} state {} speed {}", player->GetTransform().Position().x,
+                          << (player ? fmt::format("{:.2f} {:.2f} state {} speed {}",
+                                                   player->GetTransform().Position().x,
                                                    player->GetTransform().Position().z,
                                                    static_cast<int>(player->CurrentGameState()),
                                                    movement ? movement->Speed() : -1.0f)
@@ -141,7 +147,8 @@ public:
 private:
     void Steer(bool crash) {
         auto* player = FindFirst<ZorbelPlayerMainController>();
-        if (!player || player->CurrentGameState() != ZorbelPlayerMainController::GameStateType::Running) return;
+        if (!player || player->CurrentGameState() != ZorbelPlayerMainController::GameStateType::Running)
+            return;
         const Vector3 at = player->GetTransform().Position();
         float score[kLanes] = {};
         bool blockedNear[kLanes] = {};
@@ -157,26 +164,30 @@ private:
             float worth = Worth(name);
             if (crash && name == "Barrier") worth = 5000.0f;
             score[lane] += worth / (1.0f + std::max(ahead, 0.0f) * 0.3f);
-            if (worth <= -30.0f && ahead < 2.8f) blockedNear[lane] = true;
+            if (worth <= -30.0f && ahead < 3.5f) blockedNear[lane] = true;
         }
         const int current = std::clamp(static_cast<int>(std::lround(at.x)) + 2, 0, kLanes - 1);
-        // Between two lanes the player stands in both.
-        const int low = std::clamp(static_cast<int>(std::floor(at.x + 0.15f)) + 2, 0, kLanes - 1);
-        const int high = std::clamp(static_cast<int>(std::ceil(at.x - 0.15f)) + 2, 0, kLanes - 1);
         int best = current;
         for (int lane = 0; lane < kLanes; ++lane) {
             // Crossing a lane with something deadly right ahead is not a way there.
             bool reachable = true;
-            for (int between = std::min(lane, low); between <= std::max(lane, high); ++between) {
-                if (between != lane && blockedNear[between] && !crash && (between < low || between > high)) {
-                    reachable = false;
-                }
+            for (int between = std::min(lane, current); between <= std::max(lane, current); ++between) {
+                if (between != current && blockedNear[between] && !crash) reachable = false;
             }
+            if (blockedNear[lane] && !crash) reachable = false;
             const float preference = -0.5f * std::abs(lane - current);
-            if (reachable && score[lane] + preference > score[best] + 0.01f) best = lane;
+            if (reachable &&
+                (score[lane] + preference > score[best] + 0.01f || (blockedNear[best] && !crash))) {
+                best = lane;
+            }
         }
         const float targetX = static_cast<float>(best - 2);
-        const float dx = std::clamp(targetX - at.x, -0.25f, 0.25f);
+        _history.push_back(
+            fmt::format("z{:.1f} x{:.2f} lane{} best{} s[{:.0f},{:.0f},{:.0f},{:.0f},{:.0f}] b[{}{}{}{}{}]",
+                        at.z, at.x, current, best, score[0], score[1], score[2], score[3], score[4],
+                        blockedNear[0], blockedNear[1], blockedNear[2], blockedNear[3], blockedNear[4]));
+        if (_history.size() > 12) _history.erase(_history.begin());
+        const float dx = std::clamp(targetX - at.x, -0.15f, 0.15f);
         if (!_fingerDown) {
             _finger = Screen() * Vector2(0.5f, 0.3f);
             _world->Press(_finger);
@@ -193,6 +204,7 @@ private:
         _world->Drag(_finger);
     }
 
+    std::vector<std::string> _history;
     std::unique_ptr<TestWorld> _world;
     PreferenceStore _store;
     Vector2 _finger{0.0f};
@@ -228,6 +240,7 @@ TEST(ZorbelAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
         }
         EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
         coinsAfterWins = pilot.Coins();
+        EXPECT_GE(coinsAfterWins, 10 * 10) << "every weigh-in pays at least its lowest area";
         // The next level is under way: pause it and quit to the menu.
         ASSERT_TRUE(pilot.In<GameStateGameplay>());
         pilot.Frames(30);

@@ -15,7 +15,7 @@ struct HapticsStatics {
 };
 
 constexpr std::string_view kKindNames[] = {"Selection", "Success", "Warning", "Failure", "Light",
-                                           "Medium",    "Heavy",   "Rigid",   "Soft"};
+                                           "Medium",    "Heavy",   "Rigid",   "Soft",    "None"};
 
 }  // namespace
 
@@ -72,6 +72,7 @@ void DesktopHaptics::Rumble(float low, float high, uint32_t milliseconds) {
 }
 
 void DesktopHaptics::Impact(HapticKind kind) {
+    if (kind == HapticKind::None) return;
     Log::Info(fmt::format("haptics: impact {}", HapticKindName(kind)));
     const bool strong = kind == HapticKind::Heavy || kind == HapticKind::Failure || kind == HapticKind::Rigid;
     Rumble(strong ? 1.0f : 0.4f, strong ? 0.6f : 0.8f, strong ? 60 : 30);

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-enum class HapticKind { Selection, Success, Warning, Failure, Light, Medium, Heavy, Rigid, Soft };
+// None plays nothing, also as a fallback.
+enum class HapticKind { Selection, Success, Warning, Failure, Light, Medium, Heavy, Rigid, Soft, None };
 
 class Haptics {
 public:

@@ -7,7 +7,7 @@ namespace engine {
 DESCRIBE_RECORD(ParticleMain) {
     FIELDS(duration, looping, prewarm, startDelay, startLifetime, startSpeed, startSize, startRotation,
            startColor, gravityModifier, simulationSpace, scalingMode, playOnAwake, useUnscaledTime,
-           maxParticles, stopAction, autoRandomSeed, randomSeed);
+           maxParticles, stopAction, autoRandomSeed, randomSeed, simulationSpeed);
 }
 DESCRIBE_RECORD(ParticleBurst) { FIELDS(time, count, cycles, interval, probability); }
 DESCRIBE_RECORD(ParticleEmission) { FIELDS(enabled, rateOverTime, rateOverDistance, bursts); }
@@ -22,7 +22,7 @@ DESCRIBE_RECORD(ColorOverLifetime) { FIELDS(enabled, color); }
 DESCRIBE_RECORD(RotationOverLifetime) { FIELDS(enabled, angularVelocity); }
 DESCRIBE_RECORD(ParticleNoise) { FIELDS(enabled, strength, frequency, scrollSpeed); }
 DESCRIBE_RECORD(ParticleRendering) {
-    FIELDS(renderMode, material, mesh, sortMode, velocityScale, lengthScale);
+    FIELDS(renderMode, material, trailMaterial, mesh, sortMode, velocityScale, lengthScale);
 }
 
 }  // namespace engine

@@ -53,6 +53,7 @@ struct ParticleMain {
     // Draws the random source from the world's seed when true; otherwise from `randomSeed`.
     bool autoRandomSeed = true;
     int randomSeed = 0;
+    float simulationSpeed = 1.0f;  // multiplies the time the system advances each frame
 };
 
 struct ParticleBurst {
@@ -133,8 +134,9 @@ struct ParticleNoise {
 struct ParticleRendering {
     static void Describe(Type<ParticleRendering>& type);
     ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
-    Ref<Material> material;  // none: the plain particle material
-    Ref<Mesh> mesh;          // mesh mode: each particle draws a copy of its first submesh
+    Ref<Material> material;       // none: the plain particle material
+    Ref<Material> trailMaterial;  // kept for trails; not drawn yet
+    Ref<Mesh> mesh;               // mesh mode: each particle draws a copy of its first submesh
     ParticleSortMode sortMode = ParticleSortMode::None;
     float velocityScale = 0.0f;  // stretched: extra length per unit of speed
     float lengthScale = 2.0f;    // stretched: length per unit of size

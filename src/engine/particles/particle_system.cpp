@@ -186,6 +186,16 @@ void ParticleSystem::Clear(bool withChildren) {
 
 void ParticleSystem::Emit(int count) { EmitNow(count, _time); }
 
+void ParticleSystem::EmitAt(const Vector3& position, float size) {
+    const size_t before = _particles.size();
+    EmitNow(1, _time);
+    if (_particles.size() == before) return;
+    Particle& particle = _particles.back();
+    particle.position = position;
+    particle.velocity = Vector3(0.0f);
+    if (size > 0.0f) particle.size = size;
+}
+
 void ParticleSystem::Simulate(float seconds, bool withChildren) {
     for (ParticleSystem* system : Family(withChildren)) {
         if (seconds > 0.0f) system->Advance(seconds);
@@ -203,7 +213,8 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 
 void ParticleSystem::Tick() {
     if (_paused || (!_playing && _particles.empty())) return;
-    Advance(main.useUnscaledTime ? Time::UnscaledDelta() : Time::Delta());
+    Advance((main.useUnscaledTime ? Time::UnscaledDelta() : Time::Delta()) *
+            std::max(0.0f, main.simulationSpeed));
 }
 
 void ParticleSystem::Advance(float seconds) {
@@ -403,7 +414,8 @@ void ParticleSystem::SetParticles(std::span<const Particle> particles) {
     const size_t room = static_cast<size_t>(std::max(0, main.maxParticles));
     for (const Particle& particle : particles) {
         if (_particles.size() >= room) break;
-        if (particle.remainingLifetime > 0.0f) _particles.push_back(particle);
+        if (particle.remainingLifetime > 0.0f && particle.startLifetime > 0.0f)
+            _particles.push_back(particle);
     }
 }
 
@@ -464,9 +476,10 @@ ParticleGeometry ParticleSystem::BuildGeometry(const Vector3& cameraPosition,
         const float size = CurrentSize(*p.particle);
         const Color color = CurrentColor(*p.particle);
         if (rendering.renderMode == ParticleRenderMode::Mesh) {
-            const Matrix4 instance = glm::translate(Matrix4(1.0f), p.position) *
-                                     glm::mat4_cast(AngleAxis(p.particle->rotation, kForward)) *
-                                     glm::scale(Matrix4(1.0f), Vector3(size));
+            const Matrix4 instance =
+                glm::translate(Matrix4(1.0f), p.position) *
+                glm::mat4_cast(Euler(-p.particle->rotation3D) * AngleAxis(p.particle->rotation, kForward)) *
+                glm::scale(Matrix4(1.0f), Vector3(size));
             geometry.instances.push_back({instance, color});
             continue;
         }

@@ -24,7 +24,9 @@ struct Particle {
     float remainingLifetime = 1.0f;  // 0 or less kills the particle
     float size = 1.0f;
     Color color = kWhite;
-    float rotation = 0.0f;         // degrees
+    float rotation = 0.0f;  // degrees
+    // Mesh mode: Euler degrees stored negated; the instance turns by the Euler rotation of their negation.
+    Vector3 rotation3D{0.0f};
     float angularVelocity = 0.0f;  // degrees a second, on top of the rotation module
     uint32_t randomSeed = 0;       // the particle's own picks for over-lifetime ranges
 
@@ -64,6 +66,9 @@ public:
     void Clear(bool withChildren);
     // Emits `count` particles now, whether or not the system is playing.
     void Emit(int count);
+    // Emits one particle now at `position` in the simulation space, at rest; a `size` above 0 replaces the
+    // start size.
+    void EmitAt(const Vector3& position, float size = 0.0f);
     // Advances the system by `seconds` as a frame would, even when paused.
     void Simulate(float seconds, bool withChildren = true);
 
@@ -81,8 +86,8 @@ public:
     const std::vector<Particle>& Particles() const { return _particles; }
     // Copies up to out.size() particles in that order; returns how many.
     int GetParticles(std::span<Particle> out) const;
-    // Replaces the particles with `particles` (at most max particles), keeping their order; a remaining
-    // lifetime of 0 or less removes that particle.
+    // Replaces the particles with `particles` (at most max particles), keeping their order; a start or
+    // remaining lifetime of 0 or less removes that particle.
     void SetParticles(std::span<const Particle> particles);
 
     float CurrentSize(const Particle& particle) const;

@@ -101,13 +101,15 @@ void PhysicsService::LateFrame() {
     }
 }
 
+Collider* PhysicsService::ColliderOf(uint64_t userId) const {
+    Object* object =
+        _world.Objects().Find({static_cast<uint32_t>(userId >> 32), static_cast<uint32_t>(userId)});
+    auto* collider = dynamic_cast<Collider*>(object);
+    return collider && !collider->IsDestroying() ? collider : nullptr;
+}
+
 void PhysicsService::Deliver(const CollisionEvent& event) {
-    auto find = [this](uint64_t userId) {
-        Object* object =
-            _world.Objects().Find({static_cast<uint32_t>(userId >> 32), static_cast<uint32_t>(userId)});
-        auto* collider = dynamic_cast<Collider*>(object);
-        return collider && !collider->IsDestroying() ? collider : nullptr;
-    };
+    auto find = [this](uint64_t userId) { return ColliderOf(userId); };
     Collider* self = find(event.selfUserId);
     Collider* other = find(event.otherUserId);
     if (!self || !other) return;
@@ -142,5 +144,11 @@ void PhysicsService::Deliver(const CollisionEvent& event) {
 }
 
 uint64_t PhysicsUserId(const Object& object) { return Pack(object.Id()); }
+
+Collider* ColliderOfUserId(uint64_t userId) {
+    auto* collider = dynamic_cast<Collider*>(
+        FindObject({static_cast<uint32_t>(userId >> 32), static_cast<uint32_t>(userId)}));
+    return collider && !collider->IsDestroying() ? collider : nullptr;
+}
 
 }  // namespace engine

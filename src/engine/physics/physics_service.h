@@ -14,6 +14,8 @@ class World;
 
 // The user id that the scene's bodies and colliders carry: their component's object id.
 uint64_t PhysicsUserId(const Object& object);
+// The live collider that a query hit or an event names by its user id, or null.
+Collider* ColliderOfUserId(uint64_t userId);
 
 class PhysicsService final : public WorldService {
 public:
@@ -23,6 +25,8 @@ public:
     // The current world's.
     static PhysicsService& Current();
     PhysicsWorld& Physics() { return _physics; }
+    // The live collider that a query's hit or an event names by its user id; null once it is gone.
+    Collider* ColliderOf(uint64_t userId) const;
 
     // Transforms written by code since the last step move their bodies and colliders (a teleport); the
     // step runs; dynamic bodies write their transforms; events go to the components of both sides.

@@ -9,6 +9,7 @@ namespace engine {
 
 ENUM_NAMES(CollisionDetection, Discrete, Continuous)
 ENUM_NAMES(ForceMode, Force, Acceleration, Impulse, VelocityChange)
+ENUM_NAMES(QueryTriggers, Ignore, Hit)
 
 class Rigidbody : public Component {
 public:

@@ -3,6 +3,7 @@
 #include "engine/math/matrix.h"
 #include "engine/object/ref_serializer.h"
 #include "engine/object/transform.h"
+#include "engine/object/world.h"
 #include "engine/render/frustum.h"
 
 namespace engine {
@@ -10,6 +11,15 @@ namespace engine {
 DESCRIBE(Camera, Component) {
     FIELDS(_fieldOfView, _orthographic, _orthographicSize, _nearClip, _farClip, _viewport, _depth,
            _cullingMask, _clear, _background, _target, _effects);
+}
+
+Camera* Camera::Main() {
+    for (GameObject* object : World::Current().FindObjectsWithTag("MainCamera")) {
+        for (Camera* camera : object->GetComponents<Camera>()) {
+            if (camera->IsEnabled()) return camera;
+        }
+    }
+    return nullptr;
 }
 
 CameraFrame Camera::Frame() const {
@@ -63,6 +73,15 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world, Vector2Int screen) cons
     // z is the distance in front of the camera, as a player would measure it.
     const float depth = (ViewMatrix(frame) * Vector4(world, 1.0f)).z;
     return {origin + (ndc * 0.5f + 0.5f) * size, depth};
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& pixelAndDistance, Vector2Int screen) const {
+    const Ray ray = ScreenPointToRay(Vector2(pixelAndDistance), screen);
+    const Vector3 eye = GetTransform().Position();
+    const Vector3 forward = GetTransform().Forward();
+    const float along = Dot(ray.direction, forward);
+    const float t = (pixelAndDistance.z - Dot(ray.origin - eye, forward)) / along;
+    return ray.GetPoint(t);
 }
 
 }  // namespace engine

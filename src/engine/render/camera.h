@@ -12,6 +12,8 @@ namespace engine {
 class Camera : public Component {
 public:
     static void Describe(Type<Camera>& type);
+    // The first enabled camera on an active object tagged "MainCamera"; null when there is none.
+    static Camera* Main();
 
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
@@ -43,6 +45,9 @@ public:
     // Window pixels from the bottom left to a world ray through them, for a screen of the given size.
     Ray ScreenPointToRay(Vector2 pixel, Vector2Int screen) const;
     Vector3 WorldToScreenPoint(const Vector3& world, Vector2Int screen) const;
+    // Pixels (x, y) and a distance in front of the camera (z) to the world point there: the inverse of
+    // WorldToScreenPoint.
+    Vector3 ScreenToWorldPoint(const Vector3& pixelAndDistance, Vector2Int screen) const;
 
 private:
     float _fieldOfView = 60.0f;

@@ -41,7 +41,8 @@ struct MeshParameters {
     }
     std::vector<Vector2> Points(const char* key) const {
         std::vector<Vector2> points;
-        if (const ContentNode* found = node.Find(key)) Serializer<std::vector<Vector2>>::Read(points, *found, context);
+        if (const ContentNode* found = node.Find(key))
+            Serializer<std::vector<Vector2>>::Read(points, *found, context);
         if (points.size() < 2) context.Error(node, fmt::format("a {} needs at least two points", key));
         return points;
     }
@@ -65,7 +66,8 @@ Object* ReadMesh(World& world, const std::string&, const ContentNode& node, Load
     } else if (kind == "box") {
         mesh = Primitives::Box(p.Vector("size", {1, 1, 1}));
     } else if (kind == "roundedBox") {
-        mesh = Primitives::RoundedBox(p.Vector("size", {1, 1, 1}), p.Float("radius", 0.1f), p.Int("segments", 4));
+        mesh = Primitives::RoundedBox(p.Vector("size", {1, 1, 1}), p.Float("radius", 0.1f),
+                                      p.Int("segments", 4));
     } else if (kind == "sphere") {
         mesh = Primitives::Sphere(p.Float("radius", 0.5f), p.Int("segments", 24));
     } else if (kind == "capsule") {
@@ -75,7 +77,8 @@ Object* ReadMesh(World& world, const std::string&, const ContentNode& node, Load
     } else if (kind == "cone") {
         mesh = Primitives::Cone(p.Float("radius", 0.5f), p.Float("height", 1.0f), p.Int("segments", 24));
     } else if (kind == "torus") {
-        mesh = Primitives::Torus(p.Float("major", 0.5f), p.Float("minor", 0.2f), p.Int("segments", 32), p.Int("sides", 16));
+        mesh = Primitives::Torus(p.Float("major", 0.5f), p.Float("minor", 0.2f), p.Int("segments", 32),
+                                 p.Int("sides", 16));
     } else if (kind == "lathe") {
         const auto profile = p.Points("profile");
         const ContentNode* closed = node.Find("closed");
@@ -84,11 +87,13 @@ Object* ReadMesh(World& world, const std::string&, const ContentNode& node, Load
         if (profile.size() >= 2) mesh = Primitives::Lathe(profile, p.Int("segments", 24), isClosed);
     } else if (kind == "extrusion") {
         const auto outline = p.Points("outline");
-        if (outline.size() >= 3) mesh = Primitives::Extrusion(outline, p.Float("depth", 0.2f), p.Float("smoothAngle", 60.0f));
+        if (outline.size() >= 3)
+            mesh = Primitives::Extrusion(outline, p.Float("depth", 0.2f), p.Float("smoothAngle", 60.0f));
     } else {
-        context.Error(*primitive, fmt::format("there is no primitive \"{}\" (plane, quad, box, roundedBox, sphere, "
-                                              "capsule, cylinder, cone, torus, lathe, extrusion)",
-                                              kind));
+        context.Error(*primitive,
+                      fmt::format("there is no primitive \"{}\" (plane, quad, box, roundedBox, sphere, "
+                                  "capsule, cylinder, cone, torus, lathe, extrusion)",
+                                  kind));
         return nullptr;
     }
     Mesh& asset = world.CreateAsset<Mesh>(std::move(mesh));

@@ -1,5 +1,8 @@
 #include "engine/render/render_settings.h"
 
+#include "engine/object/ref_serializer.h"
+#include "engine/object/world.h"
+
 namespace engine {
 
 // The authored names are the settings' own.
@@ -8,6 +11,14 @@ DESCRIBE_RECORD(FrameSettings) {
            skyTop, skyHorizon, skyBottom);
 }
 
-DESCRIBE(RenderSettings, Component) { FIELDS(_settings); }
+DESCRIBE(RenderSettings, Component) { FIELDS(_settings, _skybox); }
+
+RenderSettings& RenderSettings::OfScene() {
+    World& world = World::Current();
+    for (RenderSettings* found : world.FindAll<RenderSettings>()) {
+        if (found->IsEnabled()) return *found;
+    }
+    return world.CreateObject("RenderSettings").AddComponent<RenderSettings>();
+}
 
 }  // namespace engine

@@ -519,3 +519,31 @@ TEST(ParticleSystem, ScalesByTheHierarchyItsOwnScaleOrOnlyTheShape) {
         EXPECT_NEAR(glm::distance(system.WorldPosition(p), c.seen), 0.0f, 1e-5f);
     }
 }
+
+TEST(ParticleSystem, EmitsOneAtAPlaceAndDropsParticlesWithoutAStartLifetime) {
+    TestWorld world;
+    auto& system = MakeSystem(world, [](ParticleSystem& s) {
+        s.main.startSpeed = 3.0f;
+        s.main.startSize = 0.5f;
+        s.main.maxParticles = 3;
+    });
+    system.GetTransform().SetPosition({10, 0, 0});
+    system.EmitAt({1, 2, 3}, 2.0f);
+    system.EmitAt({4, 5, 6});
+    ASSERT_EQ(system.ParticleCount(), 2);
+    EXPECT_EQ(system.Particles()[0].position, Vector3(1, 2, 3))
+        << "the simulation space, not moved by the shape";
+    EXPECT_EQ(system.Particles()[0].velocity, Vector3(0));
+    EXPECT_EQ(system.Particles()[0].size, 2.0f);
+    EXPECT_EQ(system.Particles()[1].size, 0.5f) << "no size keeps the start size";
+    system.EmitAt({0, 0, 0});
+    system.EmitAt({0, 0, 0});
+    EXPECT_EQ(system.ParticleCount(), 3) << "the maximum count holds";
+
+    std::vector<Particle> particles(3);
+    ASSERT_EQ(system.GetParticles(particles), 3);
+    particles[1].startLifetime = 0.0f;
+    system.SetParticles(particles);
+    ASSERT_EQ(system.ParticleCount(), 2);
+    EXPECT_EQ(system.Particles()[1].position, Vector3(0)) << "the order stays, without the killed one";
+}

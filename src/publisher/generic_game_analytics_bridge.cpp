@@ -1,0 +1,29 @@
+#include "publisher/generic_game_analytics_bridge.h"
+
+#include "core/flow/gameplay_manager.h"
+#include "core/levels/level_manager.h"
+
+DESCRIBE(GenericGameAnalyticsBridge, engine::Component) { FIELDS(GameAnalyticsBridge); }
+
+void GenericGameAnalyticsBridge::Started() {
+    GameplayManager* manager = GameplayManager::Instance();
+    manager->OnSessionStart.AddListener(this, &GenericGameAnalyticsBridge::OnSessionStart);
+    manager->OnGameStart.AddListener(this, &GenericGameAnalyticsBridge::OnGameStart);
+    manager->OnUnsetup.AddListener(this, &GenericGameAnalyticsBridge::OnUnsetup);
+}
+
+void GenericGameAnalyticsBridge::OnSessionStart() { GameAnalyticsBridge->ReportProgressionStart(); }
+
+void GenericGameAnalyticsBridge::OnGameStart(int currentLevelIndex) {
+    GameAnalyticsBridge->ReportProgressionStartLevel(currentLevelIndex);
+}
+
+void GenericGameAnalyticsBridge::OnUnsetup(bool isQuittingGameplay) {
+    if (isQuittingGameplay) return;
+    const int levelIndex = LevelManager::Instance()->CurrentLevelIndex();
+    if (GameplayManager::Instance()->WasGameWon()) {
+        GameAnalyticsBridge->ReportProgressionWinLevel(levelIndex);
+    } else {
+        GameAnalyticsBridge->ReportProgressionLoseLevel(levelIndex);
+    }
+}

@@ -1,0 +1,50 @@
+#include "toolkit/authoring/reparent_transforms_per_position.h"
+
+#include <fmt/format.h>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "engine/reflect/math_serializers.h"
+
+using engine::Vector3;
+
+DESCRIBE(ReparentTransformsPerPosition, engine::Component) {
+    FIELDS(SourceRootList, TargetRoot, ReferenceTransform, Spaces, PositionOffset);
+    AUTHOR(Reparent, ShiftChildrenPosition);
+}
+
+void ReparentTransformsPerPosition::ShiftChildrenPosition() {
+    for (const auto& root : SourceRootList) {
+        if (!root) continue;
+        for (engine::Transform* child : root->Children())
+            child->SetPosition(child->Position() + PositionOffset);
+    }
+}
+
+void ReparentTransformsPerPosition::Reparent() {
+    if (SourceRootList.empty()) return;
+    const float size = ReferenceTransform->LocalScale().x;
+    if (size == 0.0f) return;
+    const Vector3 origin = ReferenceTransform->Position();
+    std::vector<engine::Transform*> children;
+    for (const auto& root : SourceRootList) {
+        if (root) children.insert(children.end(), root->Children().begin(), root->Children().end());
+    }
+    std::map<std::tuple<int, int, int>, engine::Transform*> cells;
+    for (engine::Transform* child : children) {
+        const Vector3 cell = glm::floor((child->Position() - origin + 0.5f * size) / size);
+        const std::tuple key{static_cast<int>(cell.x), static_cast<int>(cell.y), static_cast<int>(cell.z)};
+        engine::Transform*& holder = cells[key];
+        if (!holder) {
+            engine::GameObject& made = engine::World::Current().CreateObject(
+                fmt::format("({}, {}, {})", std::get<0>(key), std::get<1>(key), std::get<2>(key)),
+                TargetRoot.Get());
+            holder = &made.GetTransform();
+            holder->SetPosition(cell * size);
+        }
+        child->SetParent(holder, true);
+    }
+}

@@ -1,0 +1,7 @@
+// The camera that facing and layout components work against.
+#pragma once
+
+#include "engine/render/camera.h"
+
+// The active camera tagged "MainCamera", else the first active camera; null when there is none.
+engine::Camera* MainCamera();

@@ -1,0 +1,3 @@
+#include "toolkit/input/input_manager_press_down.h"
+
+DESCRIBE(InputManagerPressDown, GameplayBehaviourInputManagerBase) {}
