@@ -11,8 +11,10 @@ namespace engine {
 
 std::string ApplicationVersion(World& world) {
     const std::string path = world.Options().game + "/build.yaml";
+    // A world made without a game (a test's, say) has no version to tell.
+    if (world.Options().game.empty()) return {};
     try {
-        if (world.Options().game.empty() || !world.GetContent().Exists(path)) {
+        if (!world.GetContent().Exists(path)) {
             Log::Error(fmt::format("there is no {} to read the version from", path));
             return {};
         }

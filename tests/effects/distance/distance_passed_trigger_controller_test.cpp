@@ -1,7 +1,7 @@
 // Distance pay-outs: one raise per distance travelled, on the axes asked for, and only while tracking.
 #include <gtest/gtest.h>
 
-#include "effects/distance/distance_passed_trigger_controller.h"
+#include "effects/triggers/distance_passed_trigger_controller.h"
 #include "support/test_world.h"
 
 using namespace engine;
