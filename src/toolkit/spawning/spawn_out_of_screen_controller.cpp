@@ -6,6 +6,7 @@
 #include "engine/object/world.h"
 #include "engine/physics/physics_service.h"
 #include "engine/physics/physics_world.h"
+#include "toolkit/camera/main_camera.h"
 
 using engine::Ray;
 using engine::Vector3;
@@ -16,21 +17,6 @@ DESCRIBE(SpawnOutOfScreenController, engine::Component) {
            SpawnCheckEdgeDistance);
     OPERATIONS(StartSpawning, StopSpawning);
 }
-
-namespace {
-
-// The enabled camera tagged as the main one, else the first enabled camera.
-engine::Camera* MainCamera() {
-    engine::Camera* first = nullptr;
-    for (engine::Camera* camera : engine::World::Current().FindAll<engine::Camera>()) {
-        if (!camera->IsEnabled()) continue;
-        if (camera->GetGameObject().CompareTag("MainCamera")) return camera;
-        if (!first) first = camera;
-    }
-    return first;
-}
-
-}  // namespace
 
 void SpawnOutOfScreenController::StartSpawning() {
     StopRoutine("SpawnCRT");

@@ -1,4 +1,4 @@
-// The score through the game flow: the win bonus per life, fresh setups and the display catch-up.
+// The score through the game flow: the win bonus per life, fresh setups, the display catch-up and pickups.
 #include <gtest/gtest.h>
 
 #include "core/flow/game_logic.h"
@@ -7,8 +7,11 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/levels/level_manager.h"
 #include "core/progress/lives_controller.h"
+#include "core/progression/pickup_score.h"
 #include "core/progression/score_bridge.h"
 #include "core/progression/score_manager.h"
+#include "engine/physics/collider.h"
+#include "interface/floating_text/floating_text.h"
 #include "support/test_world.h"
 
 using namespace engine;
@@ -85,4 +88,47 @@ TEST(ScoreBridge, KeptScoresSurviveASetupAndTheCatchUpStepsByTheLevelsFactor) {
     score.OnDisplayScoreChanged.AddListener(nullptr, [&](int) { ++raises; });
     bridge.AddDelayedValueToScore();
     EXPECT_EQ(raises, 0) << "a display already there raises nothing";
+}
+
+TEST(PickupScoreController, SpreadsOneTextPerPointAndAddsEachAsItLands) {
+    const struct {
+        bool single;
+        int texts;
+    } cases[] = {{true, 10}, {false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.single ? "one text per point" : "one text for all");
+        TestWorld world;
+        world.WriteFile("tests/word.yaml", R"(name: Word
+components:
+  - RectTransform
+  - RichText
+  - FloatingText: {enabled: false, RichTextLabel: ., Duration: 0.1}
+)");
+        world.LoadScene(fmt::format(R"(
+objects:
+  - {{name: Score, components: [ScoreManager, TransformCacheController]}}
+  - {{name: Cameras, tag: MainCamera, position: [0, 0, -10], components: [Camera, CameraManager]}}
+  - name: HUD
+    components: [RectTransform, Canvas, {{FloatingTextUI: {{FloatingTextWordPrefab: tests/word.yaml}}}}]
+    children:
+      - {{name: Counter, components: [RectTransform, {{TransformCacheElement: {{ID: ScoreFloatingTextRoot}}}}]}}
+  - {{name: Start, position: [100, 100, 0]}}
+  - name: Player
+    components:
+      - PickupScoreController: {{PickupTweenTargetTransform: /HUD, SpawnReferenceTransform: /Start,
+                                IsSpawnReferenceTransformScreenPoint: true, UseSingleScorePickup: {}}}
+  - {{name: Gem, components: [SphereCollider, PickupScoreComponent]}}
+)",
+                                    c.single));
+        world.Frame();
+        auto* collector = world->FindObject("Player")->GetComponent<PickupScoreController>();
+        collector->ProcessCollider(*world->FindObject("Gem")->GetComponent<SphereCollider>());
+        EXPECT_EQ(world->FindAll<FloatingText>().size(), 1u) << "the first text at once";
+        world.RunSeconds(0.6f);
+        EXPECT_EQ(int(world->FindAll<FloatingText>().size()), c.texts);
+        ScoreManager& score = *ScoreManager::Instance();
+        EXPECT_EQ(score.CurrentScore, 10);
+        EXPECT_EQ(score.DisplayScore, 10);
+        EXPECT_NE(world->FindObject("Gem"), nullptr) << "the pickup itself is left alone";
+    }
 }

@@ -16,7 +16,8 @@
 using namespace engine;
 
 TEST(RigHud, ShowsTheLevelAndFillsTheProgressBarAfterATapToStart) {
-    TestWorld world;
+    TestWorld world(WorldOptions{.game = "hudgame"});
+    world.WriteFile("hudgame/build.yaml", "name: Hud\nversion: \"1.0\"\nscenes: []\n");
     WriteTestLevels(world);
     world->GetInput().SetScreenSize(540, 960);
     world.LoadScene(R"(objects:

@@ -186,3 +186,30 @@ TEST(InputManagerPressDown, ReportsEachPressOnly) {
     world.Frame();
     EXPECT_EQ(heard, std::vector<Vector3>{Vector3(30, 40, 0)});
 }
+
+// The knob hears the interface's own pointer events too, unless it takes only the manager's drags.
+TEST(JoystickController, FollowsTheInterfacesDragUntilReleased) {
+    for (const bool customOnly : {false, true}) {
+        SCOPED_TRACE(customOnly ? "custom drags only" : "interface drags");
+        TestWorld world;
+        UiScene ui(world);
+        Image& knobImage = ui.Box("Knob", {80, 80});
+        auto& knob = knobImage.GetGameObject().AddComponent<JoystickController>();
+        knob.UseOnlyCustomDrag = customOnly;
+        world.Frame();
+        knob.CachePosition();
+        const Vector3 rest = knob.GetTransform().Position();
+        world.Press({270, 480});
+        world.Frame();
+        world.Drag({300, 480});
+        world.Frame();
+        world.Drag({330, 480});
+        world.Frame();
+        EXPECT_EQ(knob.GetTransform().Position().x - rest.x, customOnly ? 0.0f : 60.0f);
+        EXPECT_EQ(knob.DeltaOffset, customOnly ? Vector2(0, 0) : Vector2(-0.6f, 0));
+        world.Release({330, 480});
+        world.Frame();
+        EXPECT_EQ(knob.GetTransform().Position(), rest);
+        EXPECT_EQ(knob.DeltaOffset, Vector2(0, 0));
+    }
+}

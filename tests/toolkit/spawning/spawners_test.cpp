@@ -155,6 +155,24 @@ TEST(SpawnerGameplayBehaviour, DelaysDespawnsAndAutoCleans) {
         << "every second spawn drops the destroyed";
 }
 
+TEST(SpawnerGameplayBehaviour, RandomPickDrawsFromTheWholeList) {
+    TestWorld world;
+    auto& spawner = world.Spawn<SpawnerGameplayBehaviour>("Spawner");
+    spawner.UsePrefabList = true;
+    spawner.PrefabList = {&Template(world, "A"), &Template(world, "B")};
+    spawner.SpawnTransform = &world.Create("Point").GetTransform();
+    spawner.SpawnPeriod = {0.05f, 0.15f};
+    spawner.Setup();
+    world.RunSeconds(6);
+    spawner.Stop();
+    std::map<std::string, int> seen;
+    for (const auto& name : Names(spawner.InstanceList)) ++seen[name];
+    EXPECT_GT(spawner.InstanceList.size(), 40u) << "periods drawn between 0.05 and 0.15 s";
+    EXPECT_LT(spawner.InstanceList.size(), 121u);
+    EXPECT_GT(seen["A"], 10);
+    EXPECT_GT(seen["B"], 10);
+}
+
 // An empty list has nothing to spawn: the timer ends quietly instead of failing every period.
 TEST(SpawnerGameplayBehaviour, EmptyListSpawnsNothing) {
     TestWorld world;
