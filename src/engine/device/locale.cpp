@@ -9,12 +9,6 @@
 
 namespace engine {
 
-ENUM_NAMES(SystemLanguage, Unknown, Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech,
-           Danish, Dutch, English, Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian,
-           Icelandic, Indonesian, Italian, Japanese, Korean, Latvian, Lithuanian, Norwegian, Polish,
-           Portuguese, Romanian, Russian, SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai, Turkish,
-           Ukrainian, Vietnamese, Hindi, Malay);
-
 namespace {
 
 struct LocaleStatics {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/reflect/serializer.h"
+
 namespace engine {
 
 enum class SystemLanguage {
@@ -52,6 +54,12 @@ enum class SystemLanguage {
     Hindi,
     Malay,
 };
+
+ENUM_NAMES(SystemLanguage, Unknown, Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech,
+           Danish, Dutch, English, Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian,
+           Icelandic, Indonesian, Italian, Japanese, Korean, Latvian, Lithuanian, Norwegian, Polish,
+           Portuguese, Romanian, Russian, SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai, Turkish,
+           Ukrainian, Vietnamese, Hindi, Malay)
 
 // "pt_BR.UTF-8", "pt-br" and "pt_BR@euro" all give "pt_BR"; a script is dropped ("zh_Hant_TW" gives
 // "zh_TW"); a bare language stays bare ("de"). "C",

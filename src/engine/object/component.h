@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/object/layer_mask.h"
+#include "engine/object/overlay.h"
 #include "engine/object/ref.h"
 #include "engine/object/ref_serializer.h"
 #include "engine/object/scene_event.h"
@@ -16,7 +17,6 @@ namespace engine {
 
 class Collider;
 class GameObject;
-class Overlay;
 class Transform;
 struct Contact;
 

@@ -660,6 +660,7 @@ void World::Frame(float realDelta) {
     ++clock._frame;
 
     _input->BeginFrame(clock._unscaledDelta);
+    if (_input->KeyPressed(Key::F3)) _overlayShown = !_overlayShown;
     for (auto& service : _services) service->BeginFrame();
     RunStarts();
     PhysicsSteps();
@@ -676,6 +677,14 @@ void World::Frame(float realDelta) {
     FlushDestroyed();
     for (auto& service : _services) service->EndFrame();
     ProcessSceneLoads();
+}
+
+const Overlay& World::CollectOverlay() {
+    _overlay.Clear();
+    for (Component* component : FindAll(TypeOf<Component>())) {
+        if (component->IsEnabled()) Guard(component, [&] { component->DrawOverlay(_overlay); });
+    }
+    return _overlay;
 }
 
 void World::SetApplicationPaused(bool paused) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/object/game_object.h"
+#include "engine/object/overlay.h"
 #include "engine/object/scene.h"
 #include "engine/object/world_service.h"
 #include "engine/time/clock.h"
@@ -86,6 +87,8 @@ public:
     Scene& CreateScene(std::string name);
     std::vector<Scene*> Scenes() const;
     void MoveToScene(GameObject& root, Scene& scene);
+    // Destroys the scene's roots at this frame's end and marks it unloaded.
+    void UnloadScene(Scene& scene);
     // The object survives scene loads.
     void KeepAcrossLoads(GameObject& root);
     // Replaces the loaded scenes with build scene `index` of the game at this frame's end.
@@ -118,6 +121,10 @@ public:
     void Shutdown();
     // Focus lost or regained: pause callbacks and the store's flush.
     void SetApplicationPaused(bool paused);
+    // The debug overlay: shown by F3 in a window; drawing asks every active component for its lines.
+    bool OverlayShown() const { return _overlayShown; }
+    void SetOverlayShown(bool shown) { _overlayShown = shown; }
+    const Overlay& CollectOverlay();
     // How many failures the engine caught at its callback boundary.
     int CaughtFailures() const { return _caughtFailures; }
 
@@ -187,7 +194,6 @@ private:
     void Deactivated(GameObject& root);
     void IndexComponent(Component& component);
     void MarkDestroying(GameObject& object);
-    void UnloadScene(Scene& scene);
     void CopyActiveFlags(const GameObject& original, GameObject& copy);
     void ProcessDelayedCalls();
 
@@ -228,6 +234,8 @@ private:
     bool _playing = true;
     bool _quitRequested = false;
     bool _shutDown = false;
+    bool _overlayShown = false;
+    Overlay _overlay;
 };
 
 template <class T>

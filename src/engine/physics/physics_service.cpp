@@ -1,5 +1,7 @@
 #include "engine/physics/physics_service.h"
 
+#include <unordered_map>
+
 #include "engine/content/content.h"
 
 #include <stdexcept>
@@ -61,6 +63,10 @@ void PhysicsService::Rehome() {
 }
 
 void PhysicsService::PhysicsStep(float step) {
+    if (_autoStep) Simulate(step);
+}
+
+void PhysicsService::Simulate(float step) {
     for (Rigidbody* body : _bodies) {
         Transform& transform = body->GetTransform();
         if (!body->_body || transform.ChangeCount() == body->_seenChanges) continue;
@@ -144,6 +150,54 @@ void PhysicsService::Deliver(const CollisionEvent& event) {
 }
 
 uint64_t PhysicsUserId(const Object& object) { return Pack(object.Id()); }
+
+PhysicsReplica PhysicsService::Replicate(const GameObject& root, PhysicsWorld& into) {
+    PhysicsReplica replica;
+    std::unordered_map<const Rigidbody*, BodyId> made;
+    for (Rigidbody* body : root.GetComponentsInChildren<Rigidbody>(true)) {
+        BodyDesc desc = body->Desc();
+        desc.userId = 0;
+        const BodyId id = into.CreateBody(desc);
+        if (!id) continue;
+        made[body] = id;
+        replica.bodies.push_back(id);
+        if (&body->GetGameObject() == &root) replica.root = id;
+    }
+    for (Collider* collider : root.GetComponentsInChildren<Collider>(true)) {
+        const Transform& transform = collider->GetTransform();
+        const Rigidbody* body = collider->GetGameObject().GetComponentInParent<Rigidbody>(true);
+        const auto owner = body ? made.find(body) : made.end();
+        const Vector3 scale = transform.LossyScale();
+        const Quaternion rotation = transform.Rotation();
+        const Vector3 world = transform.Position() + rotation * (collider->_center * scale);
+        ColliderDesc desc;
+        desc.name = collider->GetGameObject().Path();
+        desc.shape = collider->Shape(glm::abs(scale));
+        if (desc.shape.kind == ShapeKind::Mesh && !desc.shape.mesh) continue;
+        desc.layer = collider->GetGameObject().Layer();
+        desc.trigger = collider->_isTrigger;
+        desc.friction = collider->_friction;
+        desc.bounce = collider->_bounce;
+        BodyId on;
+        if (owner != made.end()) {
+            const Quaternion inverse = glm::inverse(glm::normalize(owner->first->GetTransform().Rotation()));
+            desc.position = inverse * (world - owner->first->GetTransform().Position());
+            desc.rotation = inverse * rotation;
+            on = owner->second;
+        } else {
+            desc.position = world;
+            desc.rotation = rotation;
+        }
+        if (const ColliderId id = into.CreateCollider(desc, on)) replica.colliders.push_back(id);
+    }
+    return replica;
+}
+
+void PhysicsService::Release(PhysicsReplica& replica, PhysicsWorld& from) {
+    for (ColliderId collider : replica.colliders) from.DestroyCollider(collider);
+    for (BodyId body : replica.bodies) from.DestroyBody(body);
+    replica = {};
+}
 
 Collider* ColliderOfUserId(uint64_t userId) {
     auto* collider = dynamic_cast<Collider*>(

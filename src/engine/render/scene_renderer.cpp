@@ -81,6 +81,10 @@ Frame SceneRenderer::BuildFrame() {
         }
     }
 
+    if (_world.OverlayShown()) {
+        for (const Overlay::Line& line : _world.CollectOverlay().Lines())
+            AddLine(line.from, line.to, line.color);
+    }
     Frame frame;
     for (Camera* camera : cameras) {
         if (!camera->IsEnabled()) continue;

@@ -1,4 +1,4 @@
-// Facing and aiming helpers on real transforms, driven by frames as a scene would.
+// Facing and aiming components on real transforms, driven by frames as a scene would.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -115,4 +115,31 @@ children:
     EXPECT_LT(Angle(right.Rotation() * kLeft, Vector3(0, 0, 5) - right.Position()), 0.01f);
     EXPECT_EQ(TwoHandGrabController::GetVectorFromAxis(static_cast<TwoHandGrabController::Axis>(9)),
               kForward);
+}
+
+TEST(FacingControllers, LookAtTheCameraTheTargetsFacingAndAnObject) {
+    TestWorld world;
+    world.LoadScene(R"(objects:
+  - name: Eye
+    tag: MainCamera
+    position: [0, 0, -10]
+    rotation: [0, 20, 0]
+    components: [Camera]
+  - name: Watcher
+    position: [0, 0, 5]
+    components: [{RotateToMainCamera: {_transformToRotate: .}}]
+  - name: Mirror
+    components: [{RotateToTarget: {SourceTransform: .}}]
+  - {name: Thing, position: [10, 0, 0]}
+  - name: Pointer
+    components: [{ObjectLookAt: {LookAtObject: /Thing}}]
+)");
+    world.Frame();
+    const Transform& watcher = world->FindObject("Watcher")->GetTransform();
+    EXPECT_LT(Angle(watcher.Forward(), kBack), 0.01f) << "faces the camera";
+    EXPECT_LT(Angle(world->FindObject("Mirror")->GetTransform().Rotation(), Euler(0, 20, 0)), 0.01f)
+        << "faces the way the camera faces";
+    Transform& pointer = world->FindObject("Pointer")->GetTransform();
+    pointer.GetGameObject().GetComponent<ObjectLookAt>()->LookAt();
+    EXPECT_LT(Angle(pointer.Forward(), kRight), 0.01f);
 }

@@ -210,3 +210,29 @@ components:
     EXPECT_TRUE(manager.AllSleep) << "a destroyed tracker no longer counts";
     EXPECT_EQ(manager.TrackerList.size(), 1u);
 }
+
+TEST(BodyTilting, LeansIntoTurnsAndPitchesAgainstBraking) {
+    TestWorld world;
+    GameObject& car = world.InstantiateYaml(R"(
+name: Car
+components:
+  - BoxCollider: {}
+  - Rigidbody: {_useGravity: false}
+  - BodyTilting: {MyRigidbody: ., SideAxis: Side, ForwardAxis: Front}
+children:
+  - {name: Side}
+  - {name: Front}
+)");
+    auto& tilt = *car.GetComponent<BodyTilting>();
+    Rigidbody& body = *car.GetComponent<Rigidbody>();
+    body.SetVelocity({0, 0, 5});
+    tilt.ExternalInputDirection = {1, 0};
+    world.RunSeconds(0.5f);
+    const float side = car.GetTransform().Find("Side")->EulerAngles().z;
+    EXPECT_GT(side, 1.0f) << "speed times the eased input";
+    EXPECT_LT(side, 5 * 1 * 4.0f);
+    body.SetVelocity({0, 0, 0});
+    world.Frame(Time::FixedStep());
+    const float pitch = WrapAngle(car.GetTransform().Find("Front")->EulerAngles().x + 180) - 180;
+    EXPECT_GT(pitch, 1.0f) << "braking pitches forward";
+}

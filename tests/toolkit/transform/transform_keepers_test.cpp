@@ -1,4 +1,4 @@
-// Keepers, syncs and layout helpers on real transforms, a real ray and content.
+// Keepers, syncs and layout components on real transforms, a real ray and content.
 #include <gtest/gtest.h>
 
 #include "engine/object/game_object.h"
@@ -134,4 +134,66 @@ TEST(TransformSyncs, CopyAndFollowChosenAxes) {
     follower.CurrentFollowAxes = TransformFollowRigidbody::FollowAxes::XZ;
     world.RunFrames(2);
     EXPECT_EQ(follower.GetTransform().Position(), Vector3(5, 0, 7));
+}
+
+TEST(TransformKeepers, RotationsAndAxesAreWrittenBackFromContent) {
+    TestWorld world;
+    world.LoadScene(R"(objects:
+  - name: Turned
+    rotation: [0, 30, 0]
+    components: [{KeepRotation: {Transform: ., UseCustomRotation: true, CustomRotation: [0, 90, 0]}}]
+  - name: Local
+    rotation: [0, 30, 0]
+    components: [{KeepLocalRotation: {MyTransform: .}}]
+  - name: Axis
+    position: [1, 2, 3]
+    components: [{KeepPositionAxis: {TargetTransform: ., KeepY: false}}]
+  - name: PerAxis
+    position: [4, 5, 6]
+    components: [{KeepLocalPositionPerAxis: {Transform: ., CachePositionInAwake: true, CacheY: false,
+                                             CachedPosition: [0, 9, 0]}}]
+  - name: Copier
+    components: [{CopyTransformPositionAndRotation: {_transform: /Axis}}]
+  - name: Late
+    components: [{LateUpdateSyncTransformRotateController: {Source: /Turned, Target: ., UpdatePosition: true}}]
+)");
+    auto object = [&](const char* name) -> Transform& { return world->FindObject(name)->GetTransform(); };
+    EXPECT_EQ(object("PerAxis").Position(), Vector3(4, 9, 6))
+        << "cached when created, the y taken as authored";
+    for (const char* name : {"Turned", "Local", "Axis", "PerAxis"}) {
+        object(name).SetPosition({7, 7, 7});
+        object(name).SetRotation(Euler(0, 0, 45));
+    }
+    world.Frame();
+    EXPECT_LT(Angle(object("Turned").Rotation(), Euler(0, 90, 0)), 0.01f);
+    EXPECT_LT(Angle(object("Local").Rotation(), Euler(0, 30, 0)), 0.01f);
+    EXPECT_EQ(object("Axis").Position(), Vector3(1, 7, 3));
+    EXPECT_EQ(object("PerAxis").Position(), Vector3(4, 9, 6));
+    EXPECT_EQ(object("Copier").Position(), Vector3(1, 7, 3));
+    EXPECT_LT(Angle(object("Late").LocalRotation(), Euler(0, 90, 0)), 0.01f)
+        << "the rotation then the position";
+    EXPECT_EQ(object("Late").LocalPosition(), object("Turned").LocalPosition());
+}
+
+TEST(TransformLayout, CameraScaleAndTheScreenPointOnThePlane) {
+    TestWorld world;
+    world.LoadScene(R"(objects:
+  - name: Eye
+    tag: MainCamera
+    components: [{Camera: {_orthographicSize: 10}}]
+  - name: Sized
+    scale: [2, 2, 2]
+    components: [{ScaleTransformByCameraOrthoSize: {TransformToScale: .}}]
+  - {name: Root, position: [0, 0, 10]}
+  - {name: Marker, position: [270, 480, 0]}
+  - name: Placer
+    components: [{ScreenPointToWorldPlanePositionController: {RootTransform: /Root, TargetTransform: .,
+                                                              SourceRectTransform: /Marker}}]
+)");
+    world.Frame();
+    EXPECT_EQ(world->FindObject("Sized")->GetTransform().LocalScale(), Vector3(1, 1, 1)) << "10 of 20: half";
+    const Vector3 placed = world->FindObject("Placer")->GetTransform().Position();
+    EXPECT_NEAR(placed.x, 0, 1e-3f);
+    EXPECT_NEAR(placed.y, 0, 1e-3f);
+    EXPECT_NEAR(placed.z, 10, 1e-3f) << "the screen centre meets the plane through the root";
 }

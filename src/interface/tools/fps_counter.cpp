@@ -1,0 +1,61 @@
+#include "interface/tools/fps_counter.h"
+
+#include <cmath>
+
+#include "engine/input/key_serializer.h"
+#include "engine/math/numbers.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "engine/reflect/type.h"
+#include "engine/time/clock.h"
+
+DESCRIBE(Quorvane::FPSCounter, engine::Component) { FIELDS(FPS, UpdateInterval, accum, frames, timeleft); }
+
+namespace Quorvane {
+
+void FPSCounter::Started() { timeleft = UpdateInterval; }
+
+void FPSCounter::Tick() {
+    const float delta = engine::Time::Delta();
+    // A paused frame has no rate: counting it would put 0/0 or 1/0 into the mean.
+    if (delta <= 0.0f) return;
+    timeleft -= delta;
+    accum += engine::Time::Scale() / delta;
+    ++frames;
+    if (timeleft > 0.0f) return;
+    const float rate = accum / static_cast<float>(frames);
+    if (std::isfinite(rate)) FPS = rate;
+    timeleft = UpdateInterval;
+    accum = 0.0f;
+    frames = 0;
+}
+
+}  // namespace Quorvane
+
+DESCRIBE(FPSDisplayUI, engine::Component) {
+    FIELDS(Canvas, Text, ToggleKey, FPSFormat, GreenThreshold, YellowThreshold, GreenColor, YellowColor,
+           RedColor, _counter, _oldFPS);
+}
+
+Quorvane::FPSCounter* FPSDisplayUI::Counter() {
+    if (!_counter) _counter = GetGameObject().GetComponent<Quorvane::FPSCounter>();
+    return _counter.Get();
+}
+
+void FPSDisplayUI::EndOfFrame() {
+    auto* counter = Counter();
+    if (!counter) return;
+    if (Canvas && Canvas->IsEnabled() && counter->FPS != _oldFPS) {
+        _oldFPS = counter->FPS;
+        if (Text) {
+            Text->SetText(engine::FormatPattern(_oldFPS, FPSFormat));
+            Text->SetColor(_oldFPS > GreenThreshold    ? GreenColor
+                           : _oldFPS > YellowThreshold ? YellowColor
+                                                       : RedColor);
+        }
+    }
+    if (engine::World::Current().GetInput().KeyPressed(ToggleKey)) {
+        counter->SetIsEnabled(!counter->IsEnabled());
+        if (Canvas) Canvas->SetIsEnabled(counter->IsEnabled());
+    }
+}
