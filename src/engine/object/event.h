@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/object/ref.h"
@@ -53,6 +54,9 @@ public:
     // Listeners belong to the object that made them: a copy starts empty.
     Event(const Event&) {}
     Event& operator=(const Event&) { return *this; }
+    // A move keeps them: a growing list of records that hold events must not lose their listeners.
+    Event(Event&& other) noexcept
+        : _listeners(std::move(other._listeners)), _removed(std::exchange(other._removed, 0)) {}
 
     // False when that (target, method) is already a listener.
     template <class C, class R, class... P>

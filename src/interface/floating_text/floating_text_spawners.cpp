@@ -1,5 +1,6 @@
 #include "interface/floating_text/floating_text_spawners.h"
 
+#include "core/services/camera_manager.h"
 #include "core/utilities/list_utility_qel.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/input/input.h"
@@ -52,7 +53,7 @@ void SpawnFloatingTextEffect::Spawn(std::string text) {
 
 void SpawnFloatingTextEffect::SpawnOnReferenceWorldToScreenPosition(std::string text) {
     const engine::Input& input = engine::World::Current().GetInput();
-    const engine::Camera& camera = Must(engine::FindFirst<engine::Camera>());
+    const engine::Camera& camera = *Must(CameraManager::Instance()).Camera;
     const engine::Vector3 screen = camera.WorldToScreenPoint(WorldToScreenTransform->Position(),
                                                              {input.ScreenWidth(), input.ScreenHeight()});
     Must(FloatingTextUI::Instance())

@@ -28,7 +28,7 @@ public:
     // Round robin starts at the second text. Nothing with an empty list.
     void Spawn();
     void Spawn(std::string text);
-    // At the screen point of WorldToScreenTransform, seen by the first camera of the scene.
+    // At the screen point of WorldToScreenTransform, seen by the camera of CameraManager.
     void SpawnOnReferenceWorldToScreenPosition(std::string text);
 
     engine::Ref<engine::RectTransform> RootTransform;

@@ -221,3 +221,17 @@ TEST(Event, DestroyedListenersAreSkipped) {
     raiser.OnValue.Raise(500);  // would crash if the listener were called
     EXPECT_EQ(raiser.OnValue.Count(), 0u);
 }
+
+TEST(Event, CopiesStartEmptyWhileMovesKeepTheListeners) {
+    struct Record {
+        Event<int> onValue;
+    };
+    std::vector<int> heard;
+    std::vector<Record> records(1);
+    records[0].onValue.Add(nullptr, [&](int v) { heard.push_back(v); });
+    const Record copy = records[0];
+    EXPECT_EQ(copy.onValue.Count(), 0u);
+    for (int i = 0; i < 8; ++i) records.emplace_back();  // grows, moving the first record
+    records[0].onValue.Raise(7);
+    EXPECT_EQ(heard, (std::vector<int>{7}));
+}

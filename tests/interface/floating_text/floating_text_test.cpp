@@ -184,7 +184,7 @@ TEST(SpawnFloatingTextEffect, CyclesFromTheSecondTextOrPlacesOverAnObject) {
   - name: Over
     components: [{SpawnFloatingTextEffect: {RootTransform: /UI/Middle, WorldToScreenTransform: /Target}}]
   - {name: Target, position: [0, 0, 10]}
-  - {name: Eye, components: [Camera]}
+  - {name: Eye, components: [Camera, {CameraManager: {Camera: .}}]}
   - {name: Mute, components: [{SpawnFloatingTextEffect: {TextList: []}}]}
 )");
     world.Frame();

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "core/flow/game_rig.h"
+#include "core/flow/gameplay_manager.h"
 #include "core/levels/level_manager.h"
 #include "core/progress/progress_controller.h"
 #include "engine/input/input.h"
+#include "engine/time/clock.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "interface/scene_path.h"
@@ -42,4 +45,36 @@ TEST(RigHud, ShowsTheLevelAndFillsTheProgressBarAfterATapToStart) {
 
     LevelManager::Instance()->SetCurrentLevelIndex(1);
     EXPECT_EQ(label("Flow/UI/Hud/Level/Number"), "2");
+}
+
+TEST(RigHud, TheCountdownTemplateFreezesTheStartAndBlocksTouches) {
+    TestWorld world;
+    WriteTestLevels(world);
+    world->GetInput().SetScreenSize(540, 960);
+    world.LoadScene(R"(objects:
+  - template: common/rig/flow.yaml
+    components: [{LevelManager: {LevelDataManager: tests/levels.yaml}}]
+  - template: common/rig/countdown.yaml
+)");
+    world.Frame();
+    world.Press({270, 480});
+    world.Frame();
+    world.Release({270, 480});
+    world.Frame();
+    EXPECT_EQ(At("Countdown/Number").GetComponent<RichText>()->GetText(), "3");
+    EXPECT_EQ(Time::Scale(), 0.0f);
+    // The pause button lies under the blocker while the count runs.
+    world.Press({55, 895});
+    world.Frame();
+    world.Release({55, 895});
+    world.Frame();
+    EXPECT_TRUE(GameplayManager::Instance()->IsInGameplay());
+    world.RunSeconds(3.0f);
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_FALSE(At("Countdown").GetComponent<Canvas>()->IsEnabled());
+    world.Press({55, 895});
+    world.Frame();
+    world.Release({55, 895});
+    world.Frame();
+    EXPECT_FALSE(GameplayManager::Instance()->IsInGameplay());
 }
