@@ -199,11 +199,11 @@ TEST(LocalizationRuntimeManager, RestoresTheSavedChoiceAndKeepsTheFirstRuntime) 
     EXPECT_TRUE(world.Logged("SaveLoadManager - loaded key-value pair [language]->[pt]"));
     EXPECT_TRUE(world.Logged("Localization: Loaded language id \"pt\""));
 
-    auto& second = world.InstantiateYaml(
+    const engine::Ref<engine::GameObject> second(&world.InstantiateYaml(
         "name: Other\ncomponents: [{LocalizationRuntimeManager: {LocalizationDataManager: "
-        "tests/loc.yaml}}]\n");
+        "tests/loc.yaml}}]\n"));
     world.Frame();
-    EXPECT_FALSE(static_cast<bool>(engine::Ref<engine::GameObject>(&second)));
+    EXPECT_FALSE(static_cast<bool>(second)) << "a second runtime destroys its own object";
     EXPECT_EQ(&LocalizationRuntimeManager::Instance(), &runtime);
 
     TestWorld fresh;
