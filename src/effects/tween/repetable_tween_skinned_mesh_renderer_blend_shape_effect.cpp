@@ -1,8 +1,8 @@
 #include "effects/tween/repetable_tween_skinned_mesh_renderer_blend_shape_effect.h"
 
+#include "engine/math/random.h"
 #include "engine/math/scalar.h"
 #include "engine/object/ref_serializer.h"
-#include "engine/math/random.h"
 #include "engine/object/world.h"
 #include "engine/reflect/math_serializers.h"
 #include "engine/time/clock.h"
