@@ -181,8 +181,14 @@ void QvoTweenControllerSequence::Prepare() {
         }
     }
     _mySequence->SetAutoKill(false);
-    _mySequence->OnRewind([this] { OnRewind(); });
-    _mySequence->OnComplete([this] { OnComplete(); });
+    // The runner may hold the sequence past this controller's life.
+    const engine::Ref<QvoTweenControllerSequence> self(this);
+    _mySequence->OnRewind([self] {
+        if (self) self->OnRewind();
+    });
+    _mySequence->OnComplete([self] {
+        if (self) self->OnComplete();
+    });
     _mySequence->Pause();
 }
 

@@ -164,3 +164,35 @@ TEST(ExecutionScopeConsumableCountSerializableCondition,
     other.Consume();
     EXPECT_FALSE(global.IsValid());
 }
+
+TEST(ExecutionConditions, EveryKindLoadsFromAContentFileWithItsSettings) {
+    TestWorld world;
+    GameObject& object = world.InstantiateYaml(R"(name: Effect
+components:
+  - EffectConditionEventBase:
+      ActivationTriggerType: WhenDestroyed
+      ConditionList:
+        - {type: ExecutionChanceSerializableCondition, Chance: 0}
+        - {type: ExecutionModuloCountSerializableCondition, Modulo: 2}
+        - {type: ExecutionTimeSinceLastCallSerializableCondition, MinTimeSinceLastCall: 5}
+        - type: ExecutionScopeConsumableCountSerializableCondition
+          ScopeMode: ID
+          ID: shared
+          UseLocalConditionForOtherModes: true
+          LocalCondition: {type: ExecutionConsumableCountSerializableCondition, StartExecutionCount: 2}
+)");
+    auto& list = object.GetComponent<EffectConditionEventBase>()->ConditionList;
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_FALSE(list[0]->IsValid()) << "no chance";
+    EXPECT_TRUE(list[1]->IsValid());
+    list[1]->Consume();
+    EXPECT_FALSE(list[1]->IsValid()) << "every second use";
+    world.RunSeconds(1.0f);
+    EXPECT_FALSE(list[2]->IsValid()) << "five seconds from the start";
+    int uses = 0;
+    while (list[3]->IsValid() && uses < 5) {
+        list[3]->Consume();
+        ++uses;
+    }
+    EXPECT_EQ(uses, 2) << "the authored local count, shared under its ID";
+}

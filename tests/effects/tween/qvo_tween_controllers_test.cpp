@@ -290,3 +290,18 @@ TEST(QvoTweenButtonDown, DeactivatedMidTweenItGivesUpThePressAndLowersTheOverlay
     world.RunSeconds(0.7f);
     EXPECT_EQ(*completed, 1) << "it answers presses again";
 }
+
+TEST(QvoTweenControllerSequence, ASequenceOutlivingItsControllerReportsToNoOne) {
+    TestWorld world;
+    world.LoadScene(R"(
+objects:
+  - name: Panel
+    components: [{TweenAnimation: {_endValue: [0, 1, 0], _duration: 0.5, _ease: Linear}}]
+  - {name: Controller, components: [{QvoTweenControllerSequence: {MyTweenAnimationList: [/Panel]}}]}
+)");
+    world.Frame(0.125f);
+    world->FindObject("Controller")->GetComponent<QvoTweenControllerSequence>()->PlayForward();
+    world->DestroyImmediate(world->FindObject("Controller"));
+    world.RunSeconds(0.7f);
+    EXPECT_EQ(world->FindObject("Panel")->GetTransform().LocalPosition(), Vector3(0.0f, 1.0f, 0.0f));
+}
