@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/object/ref_serializer.h"
 #include "engine/math/random.h"
+#include "engine/object/ref_serializer.h"
 #include "engine/object/world.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "effects/physics/rigidbody_effects.h"
 
 #include "core/utilities/object_utility_qel.h"
+#include "engine/math/random.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref_serializer.h"
-#include "engine/math/random.h"
 #include "engine/object/world.h"
 
 namespace {
