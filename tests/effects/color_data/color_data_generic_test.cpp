@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "effects/color_data/color_data_assign.h"
+#include "effects/color_data/color_runtime_bridges.h"
 #include "effects/color_data/color_runtime_manager.h"
 #include "effects/color_data/scene_color_info.h"
 #include "engine/content/content.h"
+#include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/render/shader.h"
 #include "support/test_world.h"
@@ -196,4 +198,34 @@ TEST(SceneColorInfoGenericMono, RefusesAnotherKindOfTheme) {
     auto* info = world->FindObject("Colours")->GetComponent<SceneColorInfoGenericMono>();
     EXPECT_TRUE(info->IsReady());
     EXPECT_EQ(info->ColorDataGenericSerializable(), &palette.ColorData) << "the palette in force stays";
+}
+
+TEST(ColorDataAssign, LoadsFromASceneAndTakesAPaletteFromContent) {
+    TestWorld world;
+    world.WriteFile("tests/colours/night.yaml",
+                    "type: ColorDataGenericSO\nColorData:\n"
+                    "  ColorList: [{ID: sky, Color: [0, 0, 0.2, 1]}]\n");
+    world.LoadScene(R"(
+objects:
+  - name: Colours
+    components:
+      - SceneColorInfoGenericMono
+      - ColorRuntimeManager: {SceneColorInfoBaseMono: /Colours}
+      - ColorRuntimeBridgeLevelsEditorTestBridge: {ComboKeyForActivation: F}
+  - {name: Sky, components: [Image, {ColorDataAssignColorToUIGraphic: {ID: sky, Graphic: .}}]}
+)");
+    auto* night = world->GetContent().Load<ColorDataGenericSO>("tests/colours/night.yaml");
+    ColorRuntimeManager::Instance()->SetColorDataInstant(night, false);
+    EXPECT_EQ(world->FindObject("Sky")->GetComponent<Image>()->GetColor(), Color(0, 0, 0.2f, 1));
+
+    auto& keys = *world->FindObject("Colours")->GetComponent<ColorRuntimeBridgeLevelsEditorTestBridge>();
+    EXPECT_FALSE(keys.IsComboKeyValid());
+    world->GetInput().KeyDown(Key::F);
+    world.Frame();
+    EXPECT_TRUE(keys.IsComboKeyValid());
+    world->GetInput().KeyUp(Key::F);
+    world.Frame();
+    EXPECT_FALSE(keys.IsComboKeyValid());
+    keys.UseComboKeyForActivation = false;
+    EXPECT_TRUE(keys.IsComboKeyValid());
 }
