@@ -6,6 +6,7 @@
 #include "effects/color_data/color_runtime_bridges.h"
 #include "effects/color_data/color_runtime_manager.h"
 #include "effects/color_data/scene_color_info.h"
+#include "effects/particles/particle_system_utility_qel.h"
 #include "engine/content/content.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
@@ -228,4 +229,42 @@ objects:
     EXPECT_FALSE(keys.IsComboKeyValid());
     keys.UseComboKeyForActivation = false;
     EXPECT_TRUE(keys.IsComboKeyValid());
+}
+
+TEST(ColorDataAssign, WritesSpritesParticleColoursAndTrailGradients) {
+    TestWorld world;
+    ColorRuntimeManager& manager = GenericScene(world);
+    auto& palette = world->CreateAsset<ColorDataGenericSO>();
+    auto& moon = world->CreateAsset<Sprite>();
+    auto sprite = std::make_shared<CDSpriteID>();
+    sprite->ID = "moon";
+    sprite->Sprite = &moon;
+    palette.ColorData.SpriteList = {sprite};
+    palette.ColorData.ColorList = {ColorRecord("spark", Color(1, 1, 0, 1))};
+    auto fade = std::make_shared<CDGradientID>();
+    fade->ID = "fade";
+    fade->Gradient.SetKeys({{Color(1, 0, 0, 1), 0}, {Color(0, 1, 0, 1), 1}}, {{1, 0}, {0, 1}});
+    palette.ColorData.GradientList = {fade};
+
+    GameObject& object = world.Create("Things");
+    object.SetActive(false);
+    auto& image = object.AddComponent<Image>();
+    object.AddComponent<ColorDataAssignSpriteToUIImage>().ID = "moon";
+    auto& particles = object.AddComponent<ParticleSystem>();
+    object.AddComponent<ColorDataAssignColorToParticleSystemStartColor>().ID = "spark";
+    auto& trail = object.AddComponent<TrailRenderer>();
+    object.AddComponent<ColorDataAssignGradientToTrailRenderer>().ID = "fade";
+    for (auto* assign : object.GetComponents<ColorDataAssignBaseMono>()) world->RunAuthoringReset(*assign);
+    object.SetActive(true);
+    manager.SetColorDataInstant(&palette, false);
+    EXPECT_EQ(image.GetSprite(), &moon);
+    EXPECT_EQ(ParticleSystemUtilityQel::GetStartColor(particles), Color(1, 1, 0, 1));
+    EXPECT_EQ(trail.EndColor(), Color(0, 1, 0, 0));
+
+    auto& captured = world->CreateAsset<ColorDataGenericSO>();
+    manager.CacheColorsToColorDataSO(captured);
+    captured.ColorData.CacheDicts();
+    EXPECT_EQ(captured.ColorData.SpriteDict->Find("moon")->Sprite.Get(), &moon);
+    EXPECT_EQ(captured.ColorData.GradientDict->Find("fade")->Gradient, fade->Gradient);
+    EXPECT_EQ(captured.ColorData.GetAllIDs(), (std::vector<std::string>{"spark", "fade", "moon"}));
 }
