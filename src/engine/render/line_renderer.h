@@ -55,6 +55,11 @@ public:
     Color StartColor() const { return _startColor; }
     Color EndColor() const { return _endColor; }
     void SetMaterial(Ref<engine::Material> material) { _material = material; }
+    // While off, the trail lays no new points and its old ones fade as usual.
+    bool Emitting() const { return _emitting; }
+    void SetEmitting(bool emitting) { _emitting = emitting; }
+    // Lays one point now, emitting or not.
+    void AddPosition(const Vector3& position);
     // Forgets the trail, as after a teleport.
     void Clear() { _points.clear(); }
     size_t PointCount() const { return _points.size(); }
@@ -74,6 +79,7 @@ private:
     Color _startColor = kWhite;
     Color _endColor{1.0f, 1.0f, 1.0f, 0.0f};
     float _minVertexDistance = 0.1f;
+    bool _emitting = true;
     Ref<engine::Material> _material;
 
     std::vector<Point> _points;  // oldest first
