@@ -28,7 +28,7 @@ protected:
     void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
 };
 
-// Hears the last volume change; subscribes before any manager has loaded.
+// Hears every volume change; subscribes before the manager has loaded.
 class VolumeListener : public Component {
 public:
     static void Describe(Type<VolumeListener>& type);
@@ -36,8 +36,9 @@ public:
 
 private:
     void Created() override {
-        FindFirst<AudioManager>()->OnCurrentVolumeChanged.AddListener(
-            this, [this](float v) { heard.push_back(v); });
+        if (AudioManager* manager = FindFirst<AudioManager>()) {
+            manager->OnCurrentVolumeChanged.AddListener(this, [this](float v) { heard.push_back(v); });
+        }
     }
 };
 
