@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/math/gradient.h"
+#include "engine/object/ref_serializer.h"
 #include "engine/render/material.h"
 
 struct ExtraBlinkSet {

@@ -30,6 +30,13 @@ void ChangeHierarchy::Execute() {
     for (const TransformPair& pair : TransformPairList) pair.Child->SetParent(pair.Parent.Get(), true);
 }
 
+DESCRIBE(ParentEffect, engine::Component) {
+    FIELDS(ParentToBe, ChildToBe);
+    OPERATIONS(Execute);
+}
+
+void ParentEffect::Execute() { ChildToBe->SetParent(ParentToBe.Get(), true); }
+
 DESCRIBE(CastAndParentEffect, engine::Component) {
     FIELDS(Mask, Distance, TransformToParent, TransformToCast, CastOnEnable, CastDirection);
     OPERATIONS(Cast);

@@ -24,6 +24,17 @@ private:
     void AuthoringReset() override;
 };
 
+// Makes one transform a child of another, keeping its world placement.
+class ParentEffect : public engine::Component {
+public:
+    static void Describe(engine::Type<ParentEffect>& type);
+
+    void Execute();
+
+    engine::Ref<engine::Transform> ParentToBe;
+    engine::Ref<engine::Transform> ChildToBe;
+};
+
 class ChangeHierarchy : public engine::Component {
 public:
     static void Describe(engine::Type<ChangeHierarchy>& type);

@@ -12,7 +12,7 @@ DESCRIBE(LineRenderer, Component) {
 }
 
 DESCRIBE(TrailRenderer, Component) {
-    FIELDS(_time, _startWidth, _endWidth, _startColor, _endColor, _minVertexDistance, _material);
+    FIELDS(_time, _startWidth, _endWidth, _startColor, _endColor, _minVertexDistance, _emitting, _material);
 }
 
 namespace {
@@ -107,10 +107,15 @@ bool LineRenderer::Fill(DrawItem& item, const Vector3& viewer) {
 void TrailRenderer::LateTick() {
     const double now = World::Current().GetClock().PreciseNow();
     while (!_points.empty() && now - _points.front().born > double(_time)) _points.erase(_points.begin());
+    if (!_emitting) return;
     const Vector3 here = GetTransform().Position();
     if (_points.empty() || glm::distance(_points.back().position, here) >= _minVertexDistance) {
         _points.push_back({here, now});
     }
+}
+
+void TrailRenderer::AddPosition(const Vector3& position) {
+    _points.push_back({position, World::Current().GetClock().PreciseNow()});
 }
 
 bool TrailRenderer::Fill(DrawItem& item, const Vector3& viewer) {

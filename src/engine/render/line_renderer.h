@@ -64,6 +64,11 @@ public:
     Gradient ColorGradient() const;
     void SetColorGradient(const Gradient& gradient);
     void SetMaterial(Ref<engine::Material> material) { _material = material; }
+    // While off, the trail lays no new points and its old ones fade as usual.
+    bool Emitting() const { return _emitting; }
+    void SetEmitting(bool emitting) { _emitting = emitting; }
+    // Lays one point now, emitting or not.
+    void AddPosition(const Vector3& position);
     // Forgets the trail, as after a teleport.
     void Clear() { _points.clear(); }
     size_t PointCount() const { return _points.size(); }
@@ -83,6 +88,7 @@ private:
     Color _startColor = kWhite;
     Color _endColor{1.0f, 1.0f, 1.0f, 0.0f};
     float _minVertexDistance = 0.1f;
+    bool _emitting = true;
     Ref<engine::Material> _material;
     std::optional<Gradient> _gradient;  // set by SetColorGradient, dropped by SetColors
 

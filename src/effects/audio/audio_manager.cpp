@@ -1,0 +1,75 @@
+#include "effects/audio/audio_manager.h"
+
+#include "core/utilities/scene_singleton.h"
+#include "engine/object/world.h"
+#include "engine/storage/preference_store.h"
+
+DESCRIBE_RECORD(AudioSFXData) { FIELDS(Clip, OverrideVolume); }
+
+void AudioSFXData::Play() {
+    if (AudioManager* manager = AudioManager::Instance()) manager->PlayAudioSFXData(*this);
+}
+
+DESCRIBE(AudioManager, engine::Component) {
+    FIELDS(AudioSourceMusic, AudioSourceEffects, _currentVolume, _lastSavedVolume, _isUnmuted);
+    OPERATIONS(SetIsUnmuted, RefreshVolume, ChangeVolume, SaveVolume, LoadVolume);
+    PRIORITY(-500);
+}
+
+AudioManager* AudioManager::Instance() { return FindSceneSingleton<AudioManager>(); }
+
+void AudioManager::Created() {
+    StoreSceneSingleton(this);
+    LoadVolume();
+}
+
+void AudioManager::SetSourceVolumes() {
+    const float volume = CurrentVolume();
+    if (AudioSourceMusic) AudioSourceMusic->SetVolume(volume);
+    if (AudioSourceEffects) AudioSourceEffects->SetVolume(volume);
+}
+
+void AudioManager::SetIsUnmuted(bool value) {
+    _isUnmuted = value;
+    if (engine::PreferenceStore* store = engine::World::Current().Preferences()) {
+        store->SetInt(PPKey_IsUnmuted, value ? 1 : 0);
+    }
+    RefreshVolume();
+}
+
+void AudioManager::RefreshVolume() {
+    SetSourceVolumes();
+    OnCurrentVolumeChanged.Invoke(CurrentVolume());
+}
+
+void AudioManager::ChangeVolume(float newValue) {
+    _currentVolume = newValue;
+    SetSourceVolumes();
+    SaveVolume();
+    OnCurrentVolumeChanged.Invoke(CurrentVolume());
+}
+
+void AudioManager::SaveVolume() {
+    if (_currentVolume == _lastSavedVolume) return;
+    if (engine::PreferenceStore* store = engine::World::Current().Preferences()) {
+        store->SetFloat(PPKey_Volume, _currentVolume);
+    }
+    _lastSavedVolume = _currentVolume;
+}
+
+void AudioManager::LoadVolume() {
+    const engine::PreferenceStore* store = engine::World::Current().Preferences();
+    ChangeVolume(store ? store->GetFloat(PPKey_Volume, DEFAULT_VOLUME) : DEFAULT_VOLUME);
+    SetIsUnmuted((store ? store->GetInt(PPKey_IsUnmuted, DEFAULT_ISUNMUTED) : DEFAULT_ISUNMUTED) == 1);
+}
+
+void AudioManager::PlayAudioSFXData(const AudioSFXData& data) {
+    if (!data.Clip) return;
+    const float scale = data.OverrideVolume > -1.0f ? data.OverrideVolume : 1.0f;
+    AudioSourceEffects->PlayOneShot(data.Clip, scale * CurrentVolume());
+}
+
+void AudioManager::PlaySoundEffect(engine::Ref<engine::AudioClipAsset> clip, float volumeScale) {
+    const float volume = CurrentVolume();
+    AudioSourceEffects->PlayOneShot(std::move(clip), volumeScale > 0.0f ? volume * volumeScale : volume);
+}
