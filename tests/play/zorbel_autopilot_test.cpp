@@ -9,9 +9,9 @@
 #include "core/levels/level_manager.h"
 #include "core/progression/currency_controller.h"
 #include "engine/input/input.h"
-#include "engine/object/census.h"
 #include "engine/storage/preference_store.h"
 #include "minigames/zorbel/zorbel_player_main_controller.h"
+#include "play/laps.h"
 #include "support/test_world.h"
 #include "toolkit/movement/generic_straight_runner_movement_controller.h"
 
@@ -259,13 +259,5 @@ TEST(ZorbelAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
 // than the first lap did. QEL_LAPS sets the number of laps.
 TEST(ZorbelAutopilot, AHundredLevelsHoldNoMoreThanTheFirstLap) {
     Autopilot pilot(FreshSaveFolder());
-    const int laps = testing_support::EnvironmentInt("QEL_LAPS", 10);
-    Census first;
-    for (int lap = 0; lap < laps; ++lap) {
-        for (int level = 0; level < 10; ++level) {
-            ASSERT_TRUE(pilot.PlayLevel()) << "lap " << lap + 1 << ", level " << level + 1;
-        }
-        if (lap == 0) first = TakeCensus(pilot.World().World());
-    }
-    EXPECT_EQ(first.Growth(TakeCensus(pilot.World().World())), "");
+    testing_support::ExpectLapsHoldNoMoreThanTheFirst(pilot, 10);
 }
