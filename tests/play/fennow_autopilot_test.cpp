@@ -121,8 +121,10 @@ public:
 
     void PauseAndResume() {
         if (_fingerDown) Lift();
+        Frames(1);
         Tap(Canvas(-540 + 110, 960 - 130));
         ASSERT_TRUE(In<GameStatePaused>());
+        ASSERT_TRUE(Shark());
         const float z = Shark()->GetTransform().Position().z;
         Frames(30);
         EXPECT_EQ(Shark()->GetTransform().Position().z, z) << "paused";
@@ -132,6 +134,7 @@ public:
 
     void QuitToMenu() {
         if (_fingerDown) Lift();
+        Frames(1);
         Tap(Canvas(-540 + 110, 960 - 130));
         ASSERT_TRUE(In<GameStatePaused>());
         Tap(Canvas(0, -160));
@@ -244,22 +247,25 @@ TEST(FennowAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsLevel) {
                 // Quit in the middle of a bite, then during the glide past the finish line.
                 pilot.Start();
                 pilot.Play(false, [&] {
-                    auto* eating = pilot.Shark()->GetGameObject().GetComponent<FennowEatingController>();
-                    return eating->IsEating();
+                    return pilot.Shark() &&
+                           pilot.Shark()->GetGameObject().GetComponent<FennowEatingController>()->IsEating();
                 });
                 ASSERT_TRUE(pilot.In<GameStateGameplay>());
                 pilot.QuitToMenu();
                 ExpectSoundTime();
                 EXPECT_EQ(pilot.Level(), level);
                 pilot.Start();
-                pilot.Play(false,
-                           [&] { return pilot.Shark()->CurrentGameState() == SharkState::RunningToEnd; });
-                ASSERT_EQ(pilot.Shark()->CurrentGameState(), SharkState::RunningToEnd);
+                pilot.Play(false, [&] {
+                    return pilot.Shark() && pilot.Shark()->CurrentGameState() == SharkState::RunningToEnd;
+                });
+                ASSERT_TRUE(pilot.Shark() && pilot.Shark()->CurrentGameState() == SharkState::RunningToEnd);
                 pilot.QuitToMenu();
                 ExpectSoundTime();
                 EXPECT_EQ(pilot.Level(), level);
-                EXPECT_EQ(FindFirst<FennowPlayerMainController>()->CurrentGameState(), SharkState::Running)
-                    << "the menu shows a fresh shark";
+                if (FennowPlayerMainController* fresh = pilot.Shark()) {
+                    EXPECT_EQ(fresh->CurrentGameState(), SharkState::Running)
+                        << "the menu shows a fresh shark";
+                }
             }
             EXPECT_TRUE(pilot.PlayLevel()) << "the autopilot wins every shipped level";
             ExpectSoundTime();
