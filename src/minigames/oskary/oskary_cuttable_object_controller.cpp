@@ -22,6 +22,8 @@ void OskaryCuttableObjectController::TriggerEntered(engine::Collider& other) {
 
 engine::Routine OskaryCuttableObjectController::CRT() {
     co_await engine::Seconds(_delayToTrigger);
+    // A level torn down meanwhile takes the object with it at the frame's end.
+    if (GetGameObject().IsDestroying()) co_return;
     // The charge arrives even when the player has died meanwhile.
     if (OskaryPlayerMainController* player = _playerMainController.Get()) player->UpdateCuttable(_amount);
     if (engine::GameObject* whole = _objectToDeactivate.Get()) whole->SetActive(false);
