@@ -3,7 +3,7 @@
 
 Cells: "_" empty; "p" a person and "e" a beach ball, both harmless and worth eating; "o" a rock that
 kills a shark that is not biting; "a" a crab that nips a shark touching it for half a second; "g" a patch of
-grass to swim through. Row 0 stays empty. Every row leaves a way through: a free lane, or, in a row of rocks
+grass and "f" a patch of tall flowers to swim through. Row 0 stays empty. Every row leaves a way through: a free lane, or, in a row of rocks
 across the track, a bite. From level 3 on such walls come, so a shark left alone does not reach the finish.
 Levels tagged "Water" are swum in the sea, the others in a meadow.
 """
@@ -59,7 +59,7 @@ def make_level(index, rows, wall, crab, second, water):
             lanes[lane][row] = cells[lane]
         # Grass patches lie between the rows on grass levels.
         if not water and row + 1 < length and rng.random() < 0.5:
-            lanes[rng.randrange(LANES)][row + 1] = "g"
+            lanes[rng.randrange(LANES)][row + 1] = rng.choice(["g", "g", "f"])
     return "\n".join(";".join(lane) for lane in lanes)
 
 

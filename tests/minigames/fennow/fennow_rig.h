@@ -1,7 +1,7 @@
 // A whole Fennow level for tests: the game's state rig, drag input, a one-lane track of 4-long cells whose
 // finish line stands at 4 x cells + the offset, the camera follower on the camera manager's object, the
 // main controller, and pieces: "o" an obstacle, "e" a harmless prop worth 1, "a" an attacker, "p" a
-// person that stays when eaten.
+// person that stays when eaten, and the game's own grass ("g") and flower ("f") patches.
 #pragma once
 
 #include <fmt/format.h>
@@ -90,6 +90,8 @@ LevelDataSerializable: {{LevelDataAreaString: "{}", CustomDataStringList: [{}]}}
             - {{ID: e, Prefab: tests/fennow/prop.yaml}}
             - {{ID: a, Prefab: tests/fennow/attacker.yaml}}
             - {{ID: p, Prefab: tests/fennow/person.yaml}}
+            - {{ID: g, Prefab: fennow/templates/grass_patch.yaml}}
+            - {{ID: f, Prefab: fennow/templates/flower_patch.yaml}}
   - name: Finish
   - name: CameraRig
     position: [3, 4, 5]
