@@ -7,6 +7,7 @@
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/levels/level_manager.h"
+#include "core/progression/currency_controller.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/storage/preference_store.h"
@@ -81,6 +82,7 @@ public:
         return state && dynamic_cast<const S*>(state);
     }
     int Level() { return LevelManager::Instance()->CurrentLevelIndex(); }
+    int Coins() { return CurrencyController::Instance()->CurrentCurrency(); }
     FennowPlayerMainController* Shark() { return FindFirst<FennowPlayerMainController>(); }
 
     void Start() {
@@ -231,6 +233,7 @@ void ExpectSoundTime() {
 
 TEST(FennowAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsLevel) {
     const std::string saves = FreshSaveFolder();
+    int coins = 0;
     {
         Autopilot pilot(saves);
         ASSERT_TRUE(pilot.In<GameStateMenu>());
@@ -271,13 +274,16 @@ TEST(FennowAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsLevel) {
             ExpectSoundTime();
         }
         EXPECT_GE(pilot.stagesReached, 1) << "the shark grew on the way";
+        EXPECT_EQ(pilot.Coins(), 10 * 25) << "each win pays, a loss or a quit does not";
+        coins = pilot.Coins();
         EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
         ASSERT_TRUE(pilot.In<GameStateMenu>() || pilot.In<GameStateGameplay>());
     }
-    // The program starts again: the level is where it was.
+    // The program starts again: the level and the coins are where they were.
     Autopilot again(saves);
     EXPECT_TRUE(again.In<GameStateMenu>());
     EXPECT_EQ(again.Level(), 10);
+    EXPECT_EQ(again.Coins(), coins);
     ExpectSoundTime();
 }
 
