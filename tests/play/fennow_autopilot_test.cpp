@@ -9,6 +9,7 @@
 #include "core/levels/level_manager.h"
 #include "core/progression/currency_controller.h"
 #include "engine/input/input.h"
+#include "engine/object/census.h"
 #include "engine/physics/collider.h"
 #include "engine/storage/preference_store.h"
 #include "engine/time/clock.h"
@@ -296,4 +297,17 @@ TEST(FennowAutopilot, LeavingTheSharkAloneLosesTheLaterLevels) {
         for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
         EXPECT_TRUE(pilot.In<GameStateGameOver>());
     }
+}
+
+TEST(FennowAutopilot, AHundredLevelsHoldNoMoreThanTheFirstLap) {
+    Autopilot pilot(FreshSaveFolder());
+    const int laps = testing_support::EnvironmentInt("QEL_LAPS", 10);
+    Census first;
+    for (int lap = 0; lap < laps; ++lap) {
+        for (int level = 0; level < 10; ++level) {
+            ASSERT_TRUE(pilot.PlayLevel()) << "lap " << lap + 1 << ", level " << level + 1;
+        }
+        if (lap == 0) first = TakeCensus(pilot.World().World());
+    }
+    EXPECT_EQ(first.Growth(TakeCensus(pilot.World().World())), "");
 }
