@@ -141,3 +141,23 @@ TEST(OskaryLevelEndController, QuittingDuringTheSlashEndsItAndLeavesTheNextLevel
         EXPECT_TRUE(In<GameStateLevelWon>());
     }
 }
+
+TEST(OskaryLevelEndController, APauseInTheSlowMotionHoldsTheGameStill) {
+    TestWorld world;
+    OskaryRig rig = StartOskaryLevel(world, {.finale = "_slashEndDelay: 3\n_timeScaleDelay: 0.2"});
+    world.Frame();
+    RunToTheSlash(world, rig);
+    world.RunSeconds(0.5f);
+    ASSERT_GT(engine::Time::Scale(), 0.0f);
+    ASSERT_LT(engine::Time::Scale(), 1.0f);
+    world->FindObject("Paused")->GetComponent<GameStatePaused>()->ChangeToThisState();
+    world.RunSeconds(1.5f);
+    EXPECT_FLOAT_EQ(engine::Time::Scale(), 0.0f) << "the curve does not run the paused game";
+    world->FindObject("Gameplay")->GetComponent<GameStateGameplay>()->ChangeToThisState();
+    world.Frame();
+    EXPECT_LT(engine::Time::Scale(), 1.0f) << "the slow motion takes up where it was";
+    world.RunSeconds(1.5f);
+    EXPECT_FLOAT_EQ(engine::Time::Scale(), 1.0f);
+    RunUntilEnd(world);
+    EXPECT_TRUE(In<GameStateLevelWon>());
+}
