@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/levels/level_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/time/clock.h"
 #include "minigames/oskary/oskary_level_end_object_controller.h"
 #include "minigames/oskary/oskary_player_katana_view.h"
@@ -61,6 +62,8 @@ TEST(OskaryLevelEndController, TheChargePicksTheBreakTheReactionAndTheReward) {
         EXPECT_EQ(heard->negative, c.positive ? 0 : 1);
         EXPECT_EQ(heard->paid, c.reward);
         EXPECT_EQ(heard->text, fmt::format("+{}", c.reward));
+        const auto& onlooker = *world->FindObject("Onlooker")->GetComponent<engine::Animator>();
+        EXPECT_TRUE(onlooker.CurrentStateInfo().IsName(c.positive ? "Cheer" : "Groan"));
         const engine::Transform& block = rig.Finale().CurrentLevelEndObject()->GetTransform();
         EXPECT_FALSE(block.Child(0)->GetGameObject().ActiveSelf());
         for (int i = 0; i < c.outcomes; ++i)
@@ -136,6 +139,12 @@ TEST(OskaryLevelEndController, QuittingDuringTheSlashEndsItAndLeavesTheNextLevel
         EXPECT_FLOAT_EQ(engine::Time::FixedStep(), 0.02f);
         const engine::Transform& block = rig.Finale().CurrentLevelEndObject()->GetTransform();
         EXPECT_TRUE(block.Child(0)->GetGameObject().ActiveSelf());
+        // The onlooker idles again with one look on.
+        EXPECT_TRUE(world->FindObject("Onlooker")
+                        ->GetComponent<engine::Animator>()
+                        ->CurrentStateInfo()
+                        .IsName("Idle"));
+        EXPECT_TRUE(world->FindObject("A") || world->FindObject("B"));
         EXPECT_FALSE(block.Child(1)->GetGameObject().ActiveSelf());
         RunUntilEnd(world);
         EXPECT_TRUE(In<GameStateLevelWon>());
