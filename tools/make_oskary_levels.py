@@ -2,7 +2,7 @@
 """Writes Oskary's levels: three lanes of track text each, rising in difficulty.
 
 Cells: "_" empty; "c" a bamboo stalk and "m" a watermelon, both cut in passing to charge the katana; "o" a
-spiked block that loses the level; "g" a patch of grass. Row 0 stays empty. Every row with spikes leaves a
+spiked block that loses the level; "g" a patch of grass across the whole track, written on the middle lane. Row 0 stays empty. Every row with spikes leaves a
 lane free, and the cuttables lie where a runner who dodges well can take most of them. From level 3 on the
 middle lane holds spikes, so a runner left alone does not reach the finish.
 """
@@ -46,14 +46,18 @@ def make_level(index, rows, spike_chance, grass_chance, melon_chance):
                 cells[free] = cut()
             else:
                 for lane in range(LANES):
-                    if rng.random() < 0.55:
+                    if rng.random() < 0.7:
                         cells[lane] = cut()
                 if all(c == "_" for c in cells):
                     cells[rng.randrange(LANES)] = cut()
         elif rng.random() < grass_chance:
-            cells[rng.randrange(LANES)] = "g"
+            # A patch is as wide as the track: it lies on the middle lane.
+            cells[1] = "g"
         for lane in range(LANES):
             lanes[lane][row] = cells[lane]
+    # Every level shows the grass at least once, early on.
+    if "g" not in lanes[1]:
+        lanes[1][3] = "g"
     return "\n".join(";".join(lane) for lane in lanes)
 
 

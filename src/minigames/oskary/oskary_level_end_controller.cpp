@@ -7,6 +7,7 @@
 #include "core/levels/level_manager.h"
 #include "engine/object/game_object.h"
 #include "engine/time/clock.h"
+#include "minigames/oskary/oskary_end_character_controller.h"
 #include "minigames/oskary/oskary_level_end_object_controller.h"
 #include "minigames/oskary/oskary_player_katana_controller.h"
 #include "minigames/oskary/oskary_player_katana_view.h"
@@ -16,9 +17,9 @@ DESCRIBE(OskaryLevelEndController, GameplayBehaviourBase) {
     FIELDS(_katanaView, _levelEndTransform, _powerBarEmptyTime, _powerBarEmptyCurve, _currencyPerState,
            _currencyPrefix, _timeDelayToFloatingText, _slashEndDelay, _slashEventDelay, _flashEventDelay,
            _playerMainController, _timeScaleDelay, _timeScaleZeroRealtimeDuration, _timeScaleRealtimeDuration,
-           _timeScaleCurve, _indexThreshold, OnPositiveFeedback, OnNegativeFeedback, _levelEndObjectList,
-           _currentLevelEndObject, OnSlashDelayed, OnFlashDelayed, OnObjectDeactivate, OnObjectDeactivateInt,
-           OnCurrencyGain, OnCurrencyGainString);
+           _timeScaleCurve, _indexThreshold, _endCharacterList, OnPositiveFeedback, OnNegativeFeedback,
+           _levelEndObjectList, _currentLevelEndObject, OnSlashDelayed, OnFlashDelayed, OnObjectDeactivate,
+           OnObjectDeactivateInt, OnCurrencyGain, OnCurrencyGainString);
     OPERATIONS(Setup, Unsetup);
 }
 
@@ -47,7 +48,14 @@ void OskaryLevelEndController::ResetObjects() {
     }
 }
 
+void OskaryLevelEndController::ResetCharacters() {
+    for (const auto& character : _endCharacterList) {
+        if (OskaryEndCharacterController* onlooker = character.Get()) onlooker->ResetState();
+    }
+}
+
 void OskaryLevelEndController::Setup() {
+    ResetCharacters();
     const int count = static_cast<int>(_levelEndObjectList.size());
     if (count == 0) return;
     const LevelManager* levels = LevelManager::Instance();
@@ -67,6 +75,7 @@ void OskaryLevelEndController::Unsetup(bool /*isQuittingGameplay*/) {
     _playerMainController = {};
     if (std::exchange(_changedTimeScale, false)) engine::Time::SetScale(1.0f);
     ResetObjects();
+    ResetCharacters();
 }
 
 void OskaryLevelEndController::Execute(OskaryPlayerMainController* playerMainController,
@@ -98,6 +107,14 @@ engine::Routine OskaryLevelEndController::CRT() {
 
     const bool positive = index >= _indexThreshold;
     (positive ? OnPositiveFeedback : OnNegativeFeedback).Invoke();
+    for (const auto& character : _endCharacterList) {
+        if (OskaryEndCharacterController* onlooker = character.Get()) {
+            if (positive)
+                onlooker->SetReactionPositive();
+            else
+                onlooker->SetReactionNegative();
+        }
+    }
     if (block) block->Deactivate(index);
     OnObjectDeactivate.Invoke();
     OnObjectDeactivateInt.Invoke(index);

@@ -11,6 +11,7 @@
 #include "core/flow/gameplay_behaviour_base.h"
 #include "engine/math/curve.h"
 
+class OskaryEndCharacterController;
 class OskaryLevelEndObjectController;
 class OskaryPlayerKatanaView;
 class OskaryPlayerMainController;
@@ -41,6 +42,7 @@ public:
 private:
     void Started() override;
     void ResetObjects();
+    void ResetCharacters();
     engine::Routine CRT();
     engine::Routine CRTEmptyPowerBar();
     engine::Routine CRTSlash();
@@ -65,6 +67,7 @@ private:
     float _timeScaleRealtimeDuration = 1.0f;      // seconds of real time
     engine::AnimationCurve _timeScaleCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     int _indexThreshold = 1;
+    std::vector<engine::Ref<OskaryEndCharacterController>> _endCharacterList;
     std::vector<engine::Ref<OskaryLevelEndObjectController>> _levelEndObjectList;
     engine::Ref<OskaryLevelEndObjectController> _currentLevelEndObject;
     bool _changedTimeScale = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/levels/level_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/time/clock.h"
 #include "minigames/oskary/oskary_level_end_object_controller.h"
 #include "minigames/oskary/oskary_player_katana_view.h"
@@ -61,6 +62,8 @@ TEST(OskaryLevelEndController, TheChargePicksTheBreakTheReactionAndTheReward) {
         EXPECT_EQ(heard->negative, c.positive ? 0 : 1);
         EXPECT_EQ(heard->paid, c.reward);
         EXPECT_EQ(heard->text, fmt::format("+{}", c.reward));
+        const auto& onlooker = *world->FindObject("Onlooker")->GetComponent<engine::Animator>();
+        EXPECT_TRUE(onlooker.CurrentStateInfo().IsName(c.positive ? "Cheer" : "Groan"));
         const engine::Transform& block = rig.Finale().CurrentLevelEndObject()->GetTransform();
         EXPECT_FALSE(block.Child(0)->GetGameObject().ActiveSelf());
         for (int i = 0; i < c.outcomes; ++i)
@@ -136,8 +139,34 @@ TEST(OskaryLevelEndController, QuittingDuringTheSlashEndsItAndLeavesTheNextLevel
         EXPECT_FLOAT_EQ(engine::Time::FixedStep(), 0.02f);
         const engine::Transform& block = rig.Finale().CurrentLevelEndObject()->GetTransform();
         EXPECT_TRUE(block.Child(0)->GetGameObject().ActiveSelf());
+        // The onlooker idles again with one look on.
+        EXPECT_TRUE(world->FindObject("Onlooker")
+                        ->GetComponent<engine::Animator>()
+                        ->CurrentStateInfo()
+                        .IsName("Idle"));
+        EXPECT_TRUE(world->FindObject("A") || world->FindObject("B"));
         EXPECT_FALSE(block.Child(1)->GetGameObject().ActiveSelf());
         RunUntilEnd(world);
         EXPECT_TRUE(In<GameStateLevelWon>());
     }
+}
+
+TEST(OskaryLevelEndController, APauseInTheSlowMotionHoldsTheGameStill) {
+    TestWorld world;
+    OskaryRig rig = StartOskaryLevel(world, {.finale = "_slashEndDelay: 3\n_timeScaleDelay: 0.2"});
+    world.Frame();
+    RunToTheSlash(world, rig);
+    world.RunSeconds(0.5f);
+    ASSERT_GT(engine::Time::Scale(), 0.0f);
+    ASSERT_LT(engine::Time::Scale(), 1.0f);
+    world->FindObject("Paused")->GetComponent<GameStatePaused>()->ChangeToThisState();
+    world.RunSeconds(1.5f);
+    EXPECT_FLOAT_EQ(engine::Time::Scale(), 0.0f) << "the curve does not run the paused game";
+    world->FindObject("Gameplay")->GetComponent<GameStateGameplay>()->ChangeToThisState();
+    world.Frame();
+    EXPECT_LT(engine::Time::Scale(), 1.0f) << "the slow motion takes up where it was";
+    world.RunSeconds(1.5f);
+    EXPECT_FLOAT_EQ(engine::Time::Scale(), 1.0f);
+    RunUntilEnd(world);
+    EXPECT_TRUE(In<GameStateLevelWon>());
 }

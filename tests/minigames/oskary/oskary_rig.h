@@ -67,6 +67,10 @@ layer: Obstacle
 components:
   - BoxCollider: {_size: [4, 2, 1], _center: [0, 1, 0]}
 )");
+    world.WriteFile("tests/oskary/onlooker.yaml", R"(type: AnimatorController
+layers:
+  - {name: Base, defaultState: Idle, states: [{name: Idle}, {name: Cheer}, {name: Groan}]}
+)");
     world.WriteFile("tests/oskary/level.yaml", fmt::format(R"(type: LevelDataSO_GenericRunnerLanes
 LevelDataSerializable: {{LevelDataAreaString: "{}"}}
 )",
@@ -106,9 +110,21 @@ LevelDataSerializable: {{LevelDataAreaString: "{}"}}
               _katanaView: /View
               _levelEndTransform: End
               _levelEndObjectList: [{0}]
+              _endCharacterList: [Onlooker]
               {1}
         children:
           - {{name: End, position: [0, 0, {2}]}}
+          - name: Onlooker
+            components:
+              - Animator: {{_controller: tests/oskary/onlooker.yaml}}
+              - OskaryEndCharacterController: {{_randomAnimationInitial: Idle, _randomAnimationPositive: Cheer, _randomAnimationNegative: Groan, _enableRandomObjectList: [Hats]}}
+            children:
+              - {{name: Idle, components: [{{PlayRandomAnimation: {{Animator: .., ExecuteOnEnable: false, IsPlayTimeRandom: false, AnimationNameList: [Idle]}}}}]}}
+              - {{name: Cheer, components: [{{PlayRandomAnimation: {{Animator: .., ExecuteOnEnable: false, IsPlayTimeRandom: false, AnimationNameList: [Cheer]}}}}]}}
+              - {{name: Groan, components: [{{PlayRandomAnimation: {{Animator: .., ExecuteOnEnable: false, IsPlayTimeRandom: false, AnimationNameList: [Groan]}}}}]}}
+              - name: Hats
+                components: [{{EnableRandomObject: {{GameObjectList: [A, B]}}}}]
+                children: [{{name: A, active: false}}, {{name: B, active: false}}]
           - name: Blocks
             children:
 {3}  - name: CameraRig
