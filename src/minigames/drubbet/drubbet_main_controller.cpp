@@ -24,7 +24,8 @@ void DrubbetMainController::Created() {
 
 void DrubbetMainController::OnDragChangedDeltaFromLastMove(engine::Vector3 delta) {
     DrubbetPlayerMainController* player = _playerMainControllerInstance.Get();
-    if (!player || !GameplayManager::Instance()->IsInGameplay()) return;
+    GameplayManager* manager = GameplayManager::Instance();
+    if (!player || !manager || !manager->IsInGameplay()) return;
     const float width = static_cast<float>(engine::World::Current().GetInput().ScreenWidth());
     if (width > 0.0f) player->Move(delta.x / width);
 }

@@ -83,7 +83,7 @@ void DrubbetPlayerMainController::Hit(DrubbetObstacleController* o) { _speedCont
 void DrubbetPlayerMainController::Win() {
     SetCurrentGameState(GameStateType::Win);
     OnWin.Invoke();
-    GameplayManager::Instance()->GameWon();
+    if (GameplayManager* manager = GameplayManager::Instance()) manager->GameWon();
 }
 
 void DrubbetPlayerMainController::Die() {
@@ -91,7 +91,7 @@ void DrubbetPlayerMainController::Die() {
     _movementController->Stop();
     SetCurrentGameState(GameStateType::Lose);
     OnDie.Invoke();
-    GameplayManager::Instance()->GameOver();
+    if (GameplayManager* manager = GameplayManager::Instance()) manager->GameOver();
 }
 
 void DrubbetPlayerMainController::DrawOverlay(engine::Overlay& overlay) {
