@@ -125,7 +125,10 @@ public:
         }
         const bool won = In<GameStateLevelWon>();
         if (ending == Ending::Normal) Frames(40);
-        // The end screen goes on at a press anywhere: at once, that is in the glide or inside the freeze.
+        if (won && ending == Ending::ContinueAtOnce) {
+            EXPECT_EQ(Player()->CurrentGameState(), Flight::RunningAfterWin) << "left during the glide";
+        }
+        // The end screen goes on at a press anywhere: at once, that is during the glide or the crash.
         Tap(Screen() * 0.5f);
         Frames(5);
         return won;
@@ -252,7 +255,7 @@ TEST(DrubbetAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
             SCOPED_TRACE(fmt::format("level {}", level + 1));
             ASSERT_EQ(pilot.Level(), level);
             if (level == 3) {
-                // Lost on purpose, and the end screen tapped away inside the freeze of the slow break.
+                // Lost on purpose, and the end screen tapped away at once.
                 EXPECT_FALSE(pilot.PlayLevel(/*crash=*/true, -1, Autopilot::Ending::ContinueAtOnce))
                     << "flying into a wall too slowly loses";
                 EXPECT_EQ(pilot.Level(), level) << "a lost level is played again";
