@@ -10,6 +10,7 @@
 #include "core/levels/level_manager.h"
 #include "core/progression/score_manager.h"
 #include "engine/input/input.h"
+#include "engine/object/census.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/storage/preference_store.h"
 #include "engine/time/clock.h"
@@ -296,4 +297,20 @@ TEST(DrubbetAutopilot, FlyingStraightAloneLosesTheLaterLevels) {
         for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
         EXPECT_TRUE(pilot.In<GameStateGameOver>());
     }
+}
+
+// Ten laps of the shipped levels, a hundred levels, leave no more objects, bodies, listeners or routines
+// than the first lap did: debris, barrels and the obstacles' speed listeners all go. QEL_LAPS sets the
+// number of laps.
+TEST(DrubbetAutopilot, AHundredLevelsHoldNoMoreThanTheFirstLap) {
+    Autopilot pilot(FreshSaveFolder());
+    const int laps = testing_support::EnvironmentInt("QEL_LAPS", 10);
+    Census first;
+    for (int lap = 0; lap < laps; ++lap) {
+        for (int level = 0; level < kShippedLevels; ++level) {
+            ASSERT_TRUE(pilot.PlayLevel()) << "lap " << lap + 1 << ", level " << level + 1;
+        }
+        if (lap == 0) first = TakeCensus(pilot.World().World());
+    }
+    EXPECT_EQ(first.Growth(TakeCensus(pilot.World().World())), "");
 }
