@@ -23,12 +23,13 @@ LANES = 3
 ROW_SPACING = 9.0
 
 # Per palette: side 1 and side 2 colours.
+# Per palette: side 1 and side 2 colours, and the road's.
 PALETTES = [
-    ("#ff5fa2", "#29c7ff"),  # bubble-gum pink and sky blue
-    ("#ffb01f", "#7b5cff"),  # mango and violet
-    ("#2ee59d", "#ff5a5a"),  # mint and coral
-    ("#ffe94a", "#ff4fd8"),  # lemon and magenta
-    ("#4ad0ff", "#ff8a1f"),  # cyan and tangerine
+    ("#ff5fa2", "#29c7ff", "#7c6cf0"),  # bubble-gum pink and sky blue on violet
+    ("#ffb01f", "#7b5cff", "#2ec4b6"),  # mango and violet on teal
+    ("#2ee59d", "#ff5a5a", "#5b6cff"),  # mint and coral on blue
+    ("#ffe94a", "#ff4fd8", "#3d8bff"),  # lemon and magenta on azure
+    ("#4ad0ff", "#ff8a1f", "#b05cff"),  # cyan and tangerine on purple
 ]
 
 # (content rows, hazard chance in a row, middle lane hazards, wall chance, curve amplitude, climb per segment,
@@ -67,12 +68,13 @@ def write(path, text):
 
 
 def write_materials():
-    for p, (c1, c2) in enumerate(PALETTES):
+    for p, (c1, c2, road) in enumerate(PALETTES):
         looks = {
             "player1": (c1, 0.75), "player2": (c2, 0.75),
             "obstacle1": (mix(c1, "#000000", 0.15), 0.3), "obstacle2": (mix(c2, "#000000", 0.15), 0.3),
             "bubble1": (mix(c1, "#ffffff", 0.2), 0.9), "bubble2": (mix(c2, "#ffffff", 0.2), 0.9),
             "bubble1_pressed": (mix(c1, "#ffffff", 0.65), 0.9), "bubble2_pressed": (mix(c2, "#ffffff", 0.65), 0.9),
+            "road": (road, 0.2),
         }
         for name, (colour, gloss) in looks.items():
             write(os.path.join(ROOT, "materials", f"p{p + 1}_{name}.yaml"),
@@ -208,7 +210,7 @@ def make_rows(index, rows, hazard, middle, walls):
 def write_level(index, spec):
     rows, hazard, middle, walls, amplitude, climb, worn = spec
     palette = index % len(PALETTES)
-    c1, c2 = PALETTES[palette]
+    c1, c2, _ = PALETTES[palette]
     content = make_rows(index, rows, hazard, middle, walls)
     lanes = [["_", "_"] + [row[lane] for row in content] + ["_", "_"] for lane in range(LANES)]
     cells = len(lanes[0])
@@ -248,7 +250,7 @@ children:
     layer: Ground
     components:
       - MeshFilter
-      - MeshRenderer: {{_materials: [plimsy/materials/road.yaml]}}
+      - MeshRenderer: {{_materials: [{p}road.yaml]}}
       - BezierSegment3DMeshGenerator: {{MeshFilter: ., BezierSegmentList: [{seg_names}], Width: 6.4, PointCount: 60, UVPerUnit: 0.1}}
     children:
       - name: Segments
