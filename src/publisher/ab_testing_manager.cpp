@@ -30,7 +30,7 @@ void ABTestingManager::Reset() {
 }
 
 void ABTestingManager::Started() {
-    QuorvaneVorlundCohortManager* cohorts = QuorvaneVorlundCohortManager::Instance();
+    QuorvaneVorlundCohortManager* cohorts = &Must(QuorvaneVorlundCohortManager::Instance());
     if (cohorts->CohortIndex != -1) {
         SetupStartingCohortData();
     } else {

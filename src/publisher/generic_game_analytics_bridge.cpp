@@ -2,11 +2,12 @@
 
 #include "core/flow/gameplay_manager.h"
 #include "core/levels/level_manager.h"
+#include "core/utilities/scene_singleton.h"
 
 DESCRIBE(GenericGameAnalyticsBridge, engine::Component) { FIELDS(GameAnalyticsBridge); }
 
 void GenericGameAnalyticsBridge::Started() {
-    GameplayManager* manager = GameplayManager::Instance();
+    GameplayManager* manager = &Must(GameplayManager::Instance());
     manager->OnSessionStart.AddListener(this, &GenericGameAnalyticsBridge::OnSessionStart);
     manager->OnGameStart.AddListener(this, &GenericGameAnalyticsBridge::OnGameStart);
     manager->OnUnsetup.AddListener(this, &GenericGameAnalyticsBridge::OnUnsetup);

@@ -1,6 +1,7 @@
 #include "publisher/publisher_sdk_bridges.h"
 
 #include "core/flow/gameplay_manager.h"
+#include "core/utilities/scene_singleton.h"
 #include "publisher/quorvane_vorlund_ads_manager.h"
 
 DESCRIBE(ClavetToBrevickEventTrackingBridge, engine::Component) {}
@@ -10,7 +11,7 @@ DESCRIBE(TenjinBridge, engine::Component) { FIELDS(API_KEY); }
 DESCRIBE(GrelphBridge, engine::Component) {}
 
 void ClavetToBrevickEventTrackingBridge::Started() {
-    GameplayManager* manager = GameplayManager::Instance();
+    GameplayManager* manager = &Must(GameplayManager::Instance());
     manager->OnSessionStart.AddListener(this, &ClavetToBrevickEventTrackingBridge::OnSessionStart);
     manager->OnGameOver.AddListener(this, &ClavetToBrevickEventTrackingBridge::OnGameOverListener);
     manager->OnGameStart.AddListener(this, &ClavetToBrevickEventTrackingBridge::OnGameStartListener);

@@ -1,6 +1,7 @@
 #include "publisher/quorvane_pelto_bridge.h"
 
 #include <fmt/format.h>
+#include "core/utilities/scene_singleton.h"
 
 #include "core/flow/gameplay_manager.h"
 #include "engine/object/world.h"
@@ -16,7 +17,7 @@ constexpr int kSessionsReported = 100;
 }  // namespace
 
 void QuorvanePeltoBridge::Started() {
-    GameplayManager* manager = GameplayManager::Instance();
+    GameplayManager* manager = &Must(GameplayManager::Instance());
     manager->OnGameStart.AddListener(this, &QuorvanePeltoBridge::OnGameStart);
     manager->OnGameWon.AddListener(this, &QuorvanePeltoBridge::OnGameWon);
     manager->OnGameOver.AddListener(this, &QuorvanePeltoBridge::OnGameOver);

@@ -41,8 +41,8 @@ void QuorvaneVorlundAdsManager::Created() { StoreSceneSingleton(this); }
 void QuorvaneVorlundAdsManager::Started() {
     CurrentGames = 0;
     LastTimeShown = 0.0f;
-    GameplayManager::Instance()->OnGameStateChanged.AddListener(this,
-                                                                &QuorvaneVorlundAdsManager::OnStateChanged);
+    Must(GameplayManager::Instance())
+        .OnGameStateChanged.AddListener(this, &QuorvaneVorlundAdsManager::OnStateChanged);
     OnRewardVideoCompletedEvent.AddListener(this, &QuorvaneVorlundAdsManager::OnRewardVideoCompleted);
 }
 

@@ -18,9 +18,9 @@ QuorvaneVorlundCrossPromo* QuorvaneVorlundCrossPromo::Instance() {
 void QuorvaneVorlundCrossPromo::Created() { StoreSceneSingleton(this); }
 
 void QuorvaneVorlundCrossPromo::Started() {
-    GameplayManager::Instance()->OnGameStateChanged.AddListener(this,
-                                                                &QuorvaneVorlundCrossPromo::OnStateChanged);
-    OnStateChanged(nullptr, GameLogic::Instance()->GetCurrentState());
+    Must(GameplayManager::Instance())
+        .OnGameStateChanged.AddListener(this, &QuorvaneVorlundCrossPromo::OnStateChanged);
+    OnStateChanged(nullptr, Must(GameLogic::Instance()).GetCurrentState());
 }
 
 void QuorvaneVorlundCrossPromo::OnStateChanged(State* /*oldState*/, State* newState) {

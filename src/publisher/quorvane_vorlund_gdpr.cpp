@@ -16,7 +16,8 @@ void QuorvaneVorlundGDPR::Created() { StoreSceneSingleton(this); }
 
 void QuorvaneVorlundGDPR::Started() {
     StartRoutine("CRT", CRT());
-    GameplayManager::Instance()->OnGameStateChanged.AddListener(this, &QuorvaneVorlundGDPR::OnStateChanged);
+    Must(GameplayManager::Instance())
+        .OnGameStateChanged.AddListener(this, &QuorvaneVorlundGDPR::OnStateChanged);
 }
 
 engine::Routine QuorvaneVorlundGDPR::CRT() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/safe_event_count.h"
+#include "core/utilities/scene_singleton.h"
 #include "engine/ui/selectable.h"
 #include "publisher/publisher_rig.h"
 #include "publisher/quorvane_vorlund_ads_manager.h"
@@ -18,7 +19,7 @@ public:
 
 private:
     void Started() override {
-        GameplayManager::Instance()->OnGameStateChanged.AddListener(this, [](State*, State* now) {
+        Must(GameplayManager::Instance()).OnGameStateChanged.AddListener(this, [](State*, State* now) {
             if (dynamic_cast<GameStatePostOver*>(now)) GameplayManager::Instance()->ProgressToNextState();
         });
     }

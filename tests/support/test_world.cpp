@@ -41,6 +41,7 @@ TestWorld::~TestWorld() {
     engine::Log::SetEcho(true);
     std::vector<std::string> expected = _expected;
     for (const engine::LogLine& line : _log) {
+        if (_allowErrors) continue;
         if (line.level != engine::LogLevel::Error && line.level != engine::LogLevel::Exception) continue;
         auto it = std::find_if(expected.begin(), expected.end(), [&](const std::string& part) {
             return line.text.find(part) != std::string::npos;

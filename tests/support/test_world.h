@@ -53,6 +53,8 @@ public:
 
     // Errors and caught failures whose text contains `part` are expected, once each.
     void ExpectError(std::string part);
+    // Any number of errors and caught failures, for runs that only look for crashes and hangs.
+    void AllowErrors() { _allowErrors = true; }
     const std::vector<engine::LogLine>& Log() const { return _log; }
     bool Logged(std::string_view part) const;
     int CountLogged(std::string_view part) const;
@@ -62,6 +64,7 @@ private:
     std::string _contentRoot;
     std::vector<engine::LogLine> _log;
     std::vector<std::string> _expected;
+    bool _allowErrors = false;
 };
 
 // A counter of how often an event fires.

@@ -573,7 +573,13 @@ void World::ProcessSceneLoads() {
         std::shared_ptr<SceneLoad> load = _sceneLoads[i];
         if (!load->allowActivation) continue;
         _sceneLoads.erase(_sceneLoads.begin() + static_cast<long>(i));
-        LoadScene(load->buildIndex);
+        // A failed load stays not done; the frame goes on.
+        try {
+            LoadScene(load->buildIndex);
+        } catch (const std::exception& failure) {
+            Log::Error(fmt::format("cannot load build scene {}: {}", load->buildIndex, failure.what()));
+            return;
+        }
         load->progress = 1.0f;
         load->isDone = true;
         return;  // one load a frame

@@ -66,11 +66,12 @@ void ZorbelPlayerPickupController::AddPickup(ZorbelPickupController& pickup) {
         return;
     }
     if (pickup.CountAsPickup()) SetCurrentPickupCount(_currentPickupCount + 1);
-    // The player may be gone when a stolen piece lands on its magnet.
+    // The player may be gone, or on its way out with the level, when a piece lands on its magnet.
     const engine::Ref<ZorbelPlayerPickupController> self(this);
     pickup.Attach(*point->Transform(), point->CurrentOffset(), false, false, point->PointType(),
                   [self](ZorbelPickupController& landed) {
-                      if (ZorbelPlayerPickupController* player = self.Get()) player->OnAttachComplete(landed);
+                      ZorbelPlayerPickupController* player = self.Get();
+                      if (player && !player->IsDestroying()) player->OnAttachComplete(landed);
                   });
     if (pickup.CountAsPickup()) point->AddPickup(pickup);
 }

@@ -6,6 +6,7 @@
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/levels/level_manager.h"
+#include "core/utilities/scene_singleton.h"
 #include "engine/storage/preference_store.h"
 #include "support/test_world.h"
 
@@ -39,9 +40,9 @@ public:
 
 private:
     void Started() override {
-        GameplayManager::Instance()->OnMenuEntered.AddListener(nullptr, [this](bool) { ++menus; });
-        GameplayManager::Instance()->OnSetupGameplayDone.AddListener(nullptr,
-                                                                     [this](bool, bool) { ++setups; });
+        GameplayManager& manager = Must(GameplayManager::Instance());
+        manager.OnMenuEntered.AddListener(nullptr, [this](bool) { ++menus; });
+        manager.OnSetupGameplayDone.AddListener(nullptr, [this](bool, bool) { ++setups; });
     }
 };
 

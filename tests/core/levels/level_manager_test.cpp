@@ -7,6 +7,7 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/levels/level_manager.h"
 #include "core/progress/tutorial_manager.h"
+#include "core/utilities/scene_singleton.h"
 #include "engine/content/content.h"
 #include "engine/storage/preference_store.h"
 #include "support/test_world.h"
@@ -70,7 +71,7 @@ public:
     int seen = -2;
 
 private:
-    void Enabled() override { seen = LevelManager::Instance()->CurrentLevelIndex(); }
+    void Enabled() override { seen = Must(LevelManager::Instance()).CurrentLevelIndex(); }
 };
 
 DESCRIBE(IndexReader, Component) {}

@@ -5,6 +5,7 @@
 #include "core/progression/experience_level_controller.h"
 #include "core/progression/player_name_manager.h"
 #include "core/safe_event_count.h"
+#include "core/utilities/scene_singleton.h"
 #include "engine/content/content.h"
 #include "engine/storage/preference_store.h"
 #include "support/test_world.h"
@@ -20,7 +21,7 @@ public:
 
 private:
     void Created() override {
-        CurrencyController* currency = CurrencyController::Instance();
+        CurrencyController* currency = &Must(CurrencyController::Instance());
         currency->SetCurrentCurrency(currency->CurrentCurrency() + 5);
     }
 };
