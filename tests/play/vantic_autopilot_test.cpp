@@ -10,6 +10,7 @@
 #include "core/levels/level_manager.h"
 #include "core/progression/currency_controller.h"
 #include "engine/input/input.h"
+#include "engine/object/census.h"
 #include "engine/storage/preference_store.h"
 #include "minigames/vantic/vantic_player_main_controller.h"
 #include "minigames/vantic/vantic_player_swarm_main_controller.h"
@@ -257,4 +258,19 @@ TEST(VanticAutopilot, LeavingTheSwarmAloneLosesTheLaterLevels) {
         for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
         EXPECT_TRUE(pilot.In<GameStateGameOver>());
     }
+}
+
+// Ten laps of the shipped levels, a hundred levels, leave no more objects, bodies, listeners or routines
+// than the first lap did. QEL_LAPS sets the number of laps.
+TEST(VanticAutopilot, AHundredLevelsHoldNoMoreThanTheFirstLap) {
+    Autopilot pilot(FreshSaveFolder());
+    const int laps = testing_support::EnvironmentInt("QEL_LAPS", 10);
+    Census first;
+    for (int lap = 0; lap < laps; ++lap) {
+        for (int level = 0; level < 10; ++level) {
+            ASSERT_TRUE(pilot.PlayLevel()) << "lap " << lap + 1 << ", level " << level + 1;
+        }
+        if (lap == 0) first = TakeCensus(pilot.World().World());
+    }
+    EXPECT_EQ(first.Growth(TakeCensus(pilot.World().World())), "");
 }

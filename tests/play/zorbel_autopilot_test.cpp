@@ -9,6 +9,7 @@
 #include "core/levels/level_manager.h"
 #include "core/progression/currency_controller.h"
 #include "engine/input/input.h"
+#include "engine/object/census.h"
 #include "engine/storage/preference_store.h"
 #include "minigames/zorbel/zorbel_player_main_controller.h"
 #include "support/test_world.h"
@@ -252,4 +253,19 @@ TEST(ZorbelAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
     EXPECT_TRUE(again.In<GameStateMenu>());
     EXPECT_GE(again.Level(), 9);
     EXPECT_EQ(again.Coins(), coinsAfterWins);
+}
+
+// Ten laps of the shipped levels, a hundred levels, leave no more objects, bodies, listeners or routines
+// than the first lap did. QEL_LAPS sets the number of laps.
+TEST(ZorbelAutopilot, AHundredLevelsHoldNoMoreThanTheFirstLap) {
+    Autopilot pilot(FreshSaveFolder());
+    const int laps = testing_support::EnvironmentInt("QEL_LAPS", 10);
+    Census first;
+    for (int lap = 0; lap < laps; ++lap) {
+        for (int level = 0; level < 10; ++level) {
+            ASSERT_TRUE(pilot.PlayLevel()) << "lap " << lap + 1 << ", level " << level + 1;
+        }
+        if (lap == 0) first = TakeCensus(pilot.World().World());
+    }
+    EXPECT_EQ(first.Growth(TakeCensus(pilot.World().World())), "");
 }

@@ -1,5 +1,6 @@
 #include "support/test_world.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/content/content.h"
@@ -101,6 +102,11 @@ void TestWorld::RunSeconds(float seconds, float step) {
 void TestWorld::Press(engine::Vector2 at) { _world->GetInput().FingerDown(at); }
 void TestWorld::Drag(engine::Vector2 to) { _world->GetInput().FingerMove(to); }
 void TestWorld::Release(engine::Vector2 at) { _world->GetInput().FingerUp(at); }
+
+int EnvironmentInt(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text ? std::atoi(text) : fallback;
+}
 
 void TestWorld::ExpectError(std::string part) { _expected.push_back(std::move(part)); }
 

@@ -67,6 +67,9 @@ private:
     bool _allowErrors = false;
 };
 
+// A whole number from the environment, for the length of long runs; `fallback` when unset.
+int EnvironmentInt(const char* name, int fallback);
+
 // A counter of how often an event fires.
 template <class... A>
 std::shared_ptr<int> Count(engine::Event<A...>& event) {

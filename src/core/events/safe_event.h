@@ -76,6 +76,7 @@ private:
     struct Call {
         engine::ListenerIdentity identity;
         Callback callback;
+        engine::detail::ListenerTally tally{};
     };
     using Calls = std::vector<Call>;
 

@@ -15,6 +15,17 @@
 
 namespace engine {
 
+namespace detail {
+// Counts the listener records alive in every event, for leak checks.
+inline size_t g_listenerRecords = 0;
+struct ListenerTally {
+    ListenerTally() { ++g_listenerRecords; }
+    ListenerTally(const ListenerTally&) { ++g_listenerRecords; }
+    ListenerTally& operator=(const ListenerTally&) = default;
+    ~ListenerTally() { --g_listenerRecords; }
+};
+}  // namespace detail
+
 // Identifies a listener: its owner and its method, or a key unique to one closure.
 struct ListenerIdentity {
     ObjectId owner;
@@ -132,6 +143,7 @@ private:
         ListenerIdentity identity;
         Callback callback;
         bool active = true;
+        detail::ListenerTally tally{};
     };
     void Push(const ListenerIdentity& identity, Callback callback) {
         _listeners.push_back(std::make_unique<Listener>(Listener{identity, std::move(callback)}));

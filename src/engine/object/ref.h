@@ -29,6 +29,11 @@ public:
         return slot.generation == id.generation ? slot.object.get() : nullptr;
     }
     size_t LiveCount() const { return _live; }
+    template <class F>
+    void ForEach(F&& visit) const {
+        for (const Slot& slot : _slots)
+            if (slot.object) visit(*slot.object);
+    }
 
 private:
     struct Slot {

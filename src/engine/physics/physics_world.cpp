@@ -398,6 +398,8 @@ void PhysicsWorld::DestroyBody(BodyId id) {
 }
 
 bool PhysicsWorld::IsAlive(BodyId body) const { return _impl->bodies.IsAlive(body); }
+size_t PhysicsWorld::BodyCount() const { return _impl->bodies.LiveCount(); }
+size_t PhysicsWorld::ColliderCount() const { return _impl->colliders.LiveCount(); }
 uint64_t PhysicsWorld::UserId(BodyId body) const { return _impl->Body(body).desc.userId; }
 BodyType PhysicsWorld::Type(BodyId body) const { return _impl->Body(body).desc.type; }
 

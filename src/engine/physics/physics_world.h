@@ -26,6 +26,8 @@ public:
     // The body's colliders stay where they are, static; its joints go with it.
     void DestroyBody(BodyId body);
     bool IsAlive(BodyId body) const;
+    size_t BodyCount() const;
+    size_t ColliderCount() const;
     uint64_t UserId(BodyId body) const;
     BodyType Type(BodyId body) const;
     // Joints, velocities (zeroed for static and kinematic) and colliders survive the switch.

@@ -48,6 +48,7 @@ public:
     }
     Handle HandleAt(uint32_t index) const { return {index, _slots[index].generation}; }
     uint32_t SlotCount() const { return static_cast<uint32_t>(_slots.size()); }
+    size_t LiveCount() const { return _slots.size() - 1 - _free.size(); }
 
 private:
     struct Slot {

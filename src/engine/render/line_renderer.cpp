@@ -15,8 +15,43 @@ DESCRIBE(TrailRenderer, Component) {
     FIELDS(_time, _startWidth, _endWidth, _startColor, _endColor, _minVertexDistance, _material);
 }
 
+namespace {
+
+Gradient Ribbon(const std::optional<Gradient>& gradient, const Color& start, const Color& end) {
+    if (gradient) return *gradient;
+    Gradient twoColors;
+    twoColors.SetKeys({{start, 0.0f}, {end, 1.0f}}, {{start.a, 0.0f}, {end.a, 1.0f}});
+    return twoColors;
+}
+
+}  // namespace
+
+void LineRenderer::SetColors(const Color& start, const Color& end) {
+    _startColor = start, _endColor = end;
+    _gradient.reset();
+}
+
+Gradient LineRenderer::ColorGradient() const { return Ribbon(_gradient, _startColor, _endColor); }
+
+void LineRenderer::SetColorGradient(const Gradient& gradient) {
+    _gradient = gradient;
+    _startColor = gradient.Evaluate(0.0f), _endColor = gradient.Evaluate(1.0f);
+}
+
+void TrailRenderer::SetColors(const Color& start, const Color& end) {
+    _startColor = start, _endColor = end;
+    _gradient.reset();
+}
+
+Gradient TrailRenderer::ColorGradient() const { return Ribbon(_gradient, _startColor, _endColor); }
+
+void TrailRenderer::SetColorGradient(const Gradient& gradient) {
+    _gradient = gradient;
+    _startColor = gradient.Evaluate(0.0f), _endColor = gradient.Evaluate(1.0f);
+}
+
 void BuildRibbon(Mesh& mesh, std::span<const Vector3> points, float startWidth, float endWidth,
-                 const Color& start, const Color& end, const Vector3& viewer) {
+                 const Gradient& gradient, const Vector3& viewer) {
     std::vector<Vector3> positions;
     std::vector<Color> colors;
     std::vector<Vector2> uv;
@@ -29,8 +64,7 @@ void BuildRibbon(Mesh& mesh, std::span<const Vector3> points, float startWidth, 
         const float t = float(i) / float(n - 1);
         const Vector3 offset =
             length > 1e-9f ? side / length * (glm::mix(startWidth, endWidth, t) * 0.5f) : Vector3(0);
-        const Color c{glm::mix(start.r, end.r, t), glm::mix(start.g, end.g, t), glm::mix(start.b, end.b, t),
-                      glm::mix(start.a, end.a, t)};
+        const Color c = gradient.Evaluate(t);
         positions.insert(positions.end(), {points[i] - offset, points[i] + offset});
         colors.insert(colors.end(), {c, c});
         uv.insert(uv.end(), {{t, 0.0f}, {t, 1.0f}});
@@ -65,7 +99,7 @@ bool LineRenderer::Fill(DrawItem& item, const Vector3& viewer) {
     if (!_useWorldSpace) {
         for (Vector3& p : points) p = Vector3(toWorld * Vector4(p, 1.0f));
     }
-    BuildRibbon(_mesh, points, _width, _width, _startColor, _endColor, viewer);
+    BuildRibbon(_mesh, points, _width, _width, ColorGradient(), viewer);
     item = {&_mesh, &Paint(_material, _default), 0, Matrix4(1.0f), GetGameObject().Layer(), false, false};
     return true;
 }
@@ -87,7 +121,7 @@ bool TrailRenderer::Fill(DrawItem& item, const Vector3& viewer) {
         if (it->position != points.back()) points.push_back(it->position);
     }
     if (points.size() < 2) return false;
-    BuildRibbon(_mesh, points, _startWidth, _endWidth, _startColor, _endColor, viewer);
+    BuildRibbon(_mesh, points, _startWidth, _endWidth, ColorGradient(), viewer);
     item = {&_mesh, &Paint(_material, _default), 0, Matrix4(1.0f), GetGameObject().Layer(), false, false};
     return true;
 }

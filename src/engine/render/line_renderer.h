@@ -2,17 +2,19 @@
 // moving object (TrailRenderer).
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/math/gradient.h"
 #include "engine/object/component.h"
 #include "engine/render/frame.h"
 
 namespace engine {
 
-// Fills `mesh` with a ribbon of `width` through the points, its flat side towards `viewer`; colours run from
-// `start` to `end` along it.
+// Fills `mesh` with a ribbon of `width` through the points, its flat side towards `viewer`; its colours
+// follow `gradient` from the first point (0) to the last (1).
 void BuildRibbon(Mesh& mesh, std::span<const Vector3> points, float startWidth, float endWidth,
-                 const Color& start, const Color& end, const Vector3& viewer);
+                 const Gradient& gradient, const Vector3& viewer);
 
 class LineRenderer : public Component {
 public:
@@ -22,9 +24,12 @@ public:
     void SetPositions(std::vector<Vector3> positions) { _positions = std::move(positions); }
     float Width() const { return _width; }
     void SetWidth(float width) { _width = width; }
-    void SetColors(const Color& start, const Color& end) { _startColor = start, _endColor = end; }
+    void SetColors(const Color& start, const Color& end);
     Color StartColor() const { return _startColor; }
     Color EndColor() const { return _endColor; }
+    // A copy; setting one also sets the start and end colours to its ends.
+    Gradient ColorGradient() const;
+    void SetColorGradient(const Gradient& gradient);
     void SetMaterial(Ref<engine::Material> material) { _material = material; }
 
     // The ribbon as seen from `viewer`; false when there is nothing to draw.
@@ -36,8 +41,9 @@ private:
     Color _startColor = kWhite;
     Color _endColor = kWhite;
     bool _loop = false;
-    bool _useWorldSpace = true;       // otherwise the points move with the object
-    Ref<engine::Material> _material;  // none: the plain line material
+    bool _useWorldSpace = true;         // otherwise the points move with the object
+    Ref<engine::Material> _material;    // none: the plain line material
+    std::optional<Gradient> _gradient;  // set by SetColorGradient, dropped by SetColors
 
     Mesh _mesh;
     engine::Material _default;
@@ -51,9 +57,12 @@ public:
     float Time() const { return _time; }
     void SetTime(float seconds) { _time = seconds; }
     void SetWidth(float start, float end) { _startWidth = start, _endWidth = end; }
-    void SetColors(const Color& start, const Color& end) { _startColor = start, _endColor = end; }
+    void SetColors(const Color& start, const Color& end);
     Color StartColor() const { return _startColor; }
     Color EndColor() const { return _endColor; }
+    // A copy; setting one also sets the start and end colours to its ends.
+    Gradient ColorGradient() const;
+    void SetColorGradient(const Gradient& gradient);
     void SetMaterial(Ref<engine::Material> material) { _material = material; }
     // Forgets the trail, as after a teleport.
     void Clear() { _points.clear(); }
@@ -75,6 +84,7 @@ private:
     Color _endColor{1.0f, 1.0f, 1.0f, 0.0f};
     float _minVertexDistance = 0.1f;
     Ref<engine::Material> _material;
+    std::optional<Gradient> _gradient;  // set by SetColorGradient, dropped by SetColors
 
     std::vector<Point> _points;  // oldest first
     Mesh _mesh;

@@ -1,0 +1,35 @@
+#include "effects/sequence/simple_steps.h"
+
+#include "core/utilities/scene_singleton.h"
+#include "effects/anim/animator_id.h"
+#include "interface/views/text_id.h"
+
+DESCRIBE(DelayEffect, SequenceEffectBase) { FIELDS(_delay); }
+
+DESCRIBE(EventEffect, SequenceEffectBase) { FIELDS(ExecuteEvent); }
+
+DESCRIBE(PlayAnimationEffect, SequenceEffectBase) { FIELDS(_characterID, _animationID, _isTrigger); }
+
+DESCRIBE(SetTextContentEffect, SequenceEffectBase) { FIELDS(_textID, _textContent); }
+
+void DelayEffect::CustomExecute() { StartRoutine("CRT", CRT()); }
+
+engine::Routine DelayEffect::CRT() {
+    co_await engine::Seconds(_delay);
+    ReportExecuted();
+}
+
+void EventEffect::CustomExecute() {
+    ExecuteEvent.Invoke();
+    ReportExecuted();
+}
+
+void PlayAnimationEffect::CustomExecute() {
+    if (Must(AnimatorIDMainController::Instance()).Play(_characterID, _animationID, _isTrigger))
+        ReportExecuted();
+}
+
+void SetTextContentEffect::CustomExecute() {
+    Must(TextIDMainController::Instance()).Setup(_textID, _textContent);
+    ReportExecuted();
+}
