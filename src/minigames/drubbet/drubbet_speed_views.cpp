@@ -1,6 +1,7 @@
 #include "minigames/drubbet/drubbet_speed_views.h"
 
 #include "core/utilities/vector_utility_qel.h"
+#include "effects/anim/simple_animation_controller.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/object/overlay.h"
@@ -9,6 +10,20 @@
 #include "engine/render/material.h"
 #include "minigames/drubbet/drubbet_player_speed_controller.h"
 #include "toolkit/camera/main_camera.h"
+
+DESCRIBE(DrubbetPlayerAnimationController, engine::Component) {
+    FIELDS(_speedController, _animationController, _speedRange);
+}
+
+void DrubbetPlayerAnimationController::Started() {
+    _speedController->OnCurrentSpeedChangedNormalized.AddListener(
+        this, &DrubbetPlayerAnimationController::OnSpeedChangedNormalized);
+}
+
+void DrubbetPlayerAnimationController::OnSpeedChangedNormalized(float t) {
+    if (SimpleAnimationController* animation = _animationController.Get())
+        animation->SetSpeed(VectorUtilityQel::Lerp(_speedRange, t));
+}
 
 DESCRIBE(DrubbetPlayerCameraFovController, engine::Component) {
     FIELDS(_speedController, _fovRange, _lerpCurve, _camera);

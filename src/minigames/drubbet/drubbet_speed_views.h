@@ -14,6 +14,21 @@ class Camera;
 class Material;
 }  // namespace engine
 class DrubbetPlayerSpeedController;
+class SimpleAnimationController;
+
+// The flying animation's "Speed" parameter.
+class DrubbetPlayerAnimationController : public engine::Component {
+public:
+    static void Describe(engine::Type<DrubbetPlayerAnimationController>& type);
+    void OnSpeedChangedNormalized(float t);
+
+private:
+    void Started() override;
+
+    engine::Ref<DrubbetPlayerSpeedController> _speedController;
+    engine::Ref<SimpleAnimationController> _animationController;
+    engine::Vector2 _speedRange{1.0f, 2.5f};
+};
 
 // The main camera's field of view, in degrees, eased through a curve before the range.
 class DrubbetPlayerCameraFovController : public engine::Component {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/progress/progress_controller.h"
+#include "engine/animation/animator.h"
 #include "engine/content/content.h"
 #include "engine/input/input.h"
 #include "engine/math/quaternion.h"
@@ -179,11 +180,11 @@ TEST(DrubbetPlayer, ContactsWithObstaclesReachTheSpeedModel) {
 
 TEST(DrubbetViews, SpeedShowsInViewSizeColourAndGauge) {
     const struct {
-        float speed, fov, scale, needle, grey;
+        float speed, fov, scale, needle, grey, animation;
     } cases[] = {
-        {5.0f, 81.25f, 0.875f, 45.0f, 0.25f},
-        {10.0f, 95.0f, 1.0f, 0.0f, 0.5f},
-        {20.0f, 115.0f, 1.25f, -90.0f, 1.0f},
+        {5.0f, 81.25f, 0.875f, 45.0f, 0.25f, 1.375f},
+        {10.0f, 95.0f, 1.0f, 0.0f, 0.5f, 1.75f},
+        {20.0f, 115.0f, 1.25f, -90.0f, 1.0f, 2.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.speed);
@@ -203,6 +204,7 @@ TEST(DrubbetViews, SpeedShowsInViewSizeColourAndGauge) {
         EXPECT_NEAR(forward.x, -std::sin(radians), 1e-4f);
         EXPECT_NEAR(forward.y, std::cos(radians), 1e-4f);
         EXPECT_NEAR(skin->GetColor("_DiffuseColor").r, c.grey, 0.01f);
+        EXPECT_NEAR(rig.Player().GetComponent<Animator>()->GetFloat("Speed"), c.animation, 1e-5f);
         // The shared material is left at the gradient's start when the player goes.
         rig.manager->GoToMenu();
         world.Frame();

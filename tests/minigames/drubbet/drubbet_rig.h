@@ -42,6 +42,9 @@ components:
   - DrubbetPlayerSizeController: {{_speedController: ., _mainController: ., _transformToScale: Scale}}
   - DrubbetPlayerSpeedColorController: {{_speedController: ., _material: tests/drubbet/skin.yaml, _gradient: ["#000000", "#ffffff"]}}
   - DrubbetPlayerSpeedView: {{_speedController: ., _transformToRotate: Gauge/Needle}}
+  - Animator: {{_controller: drubbet/animations/flyer.yaml}}
+  - SimpleAnimationController: {{Animator: .}}
+  - DrubbetPlayerAnimationController: {{_speedController: ., _animationController: .}}
 children:
   - {{name: Scale}}
   - {{name: Gauge, children: [{{name: Needle}}]}}
