@@ -64,6 +64,11 @@ void CylinderMeshGeneratorMono::GenerateMesh() {
         for (size_t k = 0; k < B; ++k) {
             const size_t i = j * B + k;
             place(i, angle(k), Height * static_cast<float>(j) / q - Height / 2.0f);
+            // The seam column repeats the first exactly, so that the wall closes.
+            if (k + 1 == B) {
+                Vertices[i] = Vertices[j * B];
+                VerticesDirectionsNormalized[i] = VerticesDirectionsNormalized[j * B];
+            }
             normals[i] = VerticesDirectionsNormalized[i] * (InvertAroundNormals ? -1.0f : 1.0f);
             uvs[i] = {AroundUVRect.x + AroundUVRect.width * static_cast<float>(k) / static_cast<float>(B - 1),
                       AroundUVRect.y + AroundUVRect.height * static_cast<float>(j) / q};

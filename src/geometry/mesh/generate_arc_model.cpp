@@ -35,7 +35,7 @@ Vector3 ArcPoint(const Vector3& center, float radius, float degrees) {
 // Null when the values make a band of at least minPoints points per arc; else why not.
 const char* ArcProblem(float start, float end, float step, int minPoints, int pointsOverCount) {
     if (!std::isfinite(start) || !std::isfinite(end) || !(step > 0.0f) || !std::isfinite(step))
-        return "AngleDegreesPerPoint must be above 0 and the angles finite";
+        return "The angle step AngleDegreesPerPoint must be above 0 and the angles finite";
     const double count = std::ceil(std::fabs(static_cast<double>(end) - start) / step) + pointsOverCount;
     if (count < minPoints) return "The angle span is too small for two points per arc";
     if (count * 8 + 8 > generated_mesh::kMaxVertices) return "The angle span is too large for its step";
