@@ -21,8 +21,9 @@ DESCRIBE(RagdollSwitch, Component) {
 }
 
 void RagdollSwitch::Enabled() {
-    // A ragdoll loaded from content as alive hangs on the animated skeleton until it is switched on.
-    if (!_isRagdoll) SetBodiesKinematic(true);
+    // Brings bodies and animator in line with the state, whichever the content loaded.
+    if (Animator* animator = _animator.Get(); animator && _isRagdoll) animator->SetIsEnabled(false);
+    SetBodiesKinematic(!_isRagdoll);
 }
 
 void RagdollSwitch::SetBodiesKinematic(bool kinematic) {

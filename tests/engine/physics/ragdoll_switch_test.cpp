@@ -90,3 +90,21 @@ TEST(RagdollSwitch, BuildsJointedBoneBodiesThatFallTogetherAndComeBackUnderAnima
     world.RunSeconds(1);
     EXPECT_LT(Distance(figure.bones[0]->Position(), lying), 1e-4f) << "kinematic again: nothing falls";
 }
+
+TEST(RagdollSwitch, ContentLoadedAsARagdollStartsUnderPhysics) {
+    const struct { bool isRagdoll; } cases[] = {{false}, {true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.isRagdoll);
+        TestWorld world;
+        world.LoadScene(fmt::format(R"(objects:
+  - name: Figure
+    components: [Animator, {{RagdollSwitch: {{_animator: ., _bodies: [Bone], _isRagdoll: {}}}}}]
+    children: [{{name: Bone, position: [0, 3, 0], components: [Rigidbody, SphereCollider]}}]
+)",
+                                    c.isRagdoll));
+        world.RunSeconds(0.5f);
+        EXPECT_EQ(world->FindObject("Figure")->GetComponent<Animator>()->IsEnabled(), !c.isRagdoll);
+        EXPECT_EQ(world->FindObject("Bone")->GetTransform().Position().y < 2.5f, c.isRagdoll)
+            << "falls when on";
+    }
+}

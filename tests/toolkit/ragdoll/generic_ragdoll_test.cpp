@@ -92,6 +92,13 @@ TEST(GenericRagdoll, DiesOnceFallingAsBonesThatHoldTogether) {
     EXPECT_NEAR(Distance(hips.Position(), spine.Position()), 0.5f, 0.05f);
     EXPECT_NEAR(Distance(spine.Position(), head.Position()), 0.5f, 0.05f);
     EXPECT_EQ(died->size(), 1u);
+
+    // Re-enabled after death, the bones hang kinematic again and death does not come twice.
+    ragdoll.SetIsEnabled(false);
+    ragdoll.SetIsEnabled(true);
+    for (const auto& body : ragdoll.RagdollRigidbodies) EXPECT_TRUE(body->IsKinematic());
+    ragdoll.Die();
+    EXPECT_EQ(died->size(), 1u);
 }
 
 TEST(GenericRagdoll, DyingWithoutItsPartsStillReportsTheTransformsPosition) {
