@@ -117,6 +117,13 @@ void Rigidbody::SetPosition(Vector3 position) {
         GetTransform().SetPosition(position);
     }
 }
+void Rigidbody::SetRotation(Quaternion rotation) {
+    if (BodyId body = Body()) {
+        Physics().SetRotation(body, rotation);
+    } else {
+        GetTransform().SetRotation(rotation);
+    }
+}
 void Rigidbody::MovePosition(Vector3 position) {
     if (BodyId body = Body()) Physics().MovePosition(body, position);
 }

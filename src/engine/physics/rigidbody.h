@@ -37,6 +37,8 @@ public:
     Quaternion Rotation() const;
     // Teleports at once: Position reads it back before the next step; without a body, moves the transform.
     void SetPosition(Vector3 position);
+    // Turns at once, as SetPosition moves.
+    void SetRotation(Quaternion rotation);
     // Kinematic: reaches the target in the next step, carrying what it meets.
     void MovePosition(Vector3 position);
     void MoveRotation(Quaternion rotation);
