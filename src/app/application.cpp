@@ -17,6 +17,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_passes.h"
 #include "engine/render/window.h"
 #include "engine/storage/preference_store.h"
 
@@ -124,6 +125,9 @@ int Play(const Options& options) {
     world.SetPreferences(&store);
     std::unique_ptr<engine::Renderer> renderer = MakeRenderer(window.get(), pixels);
     auto* scene = world.Service<engine::SceneRenderer>();
+    // Painting into render textures happens during the frame, where the renderer's context is current.
+    auto* passes = world.Service<engine::TexturePasses>();
+    if (passes && window) passes->SetRenderer(renderer.get());
 
     const int errorsBefore = engine::Log::ErrorCount();
     world.LoadScene(0);
@@ -163,6 +167,7 @@ int Play(const Options& options) {
         }
     }
     world.Shutdown();
+    if (passes) passes->SetRenderer(nullptr);
     store.Close();
     if (contentBroken || !screenshotOk) return 1;
     return options.headless && world.CaughtFailures() > 0 ? 1 : 0;

@@ -3,6 +3,7 @@
 // _ALPHATEST fragments whose alpha falls below _Cutoff are not drawn.
 #pragma queue 2000
 #pragma property _Color 1 1 1 1
+#pragma property _DiffuseColor 1 1 1 1
 #pragma property _Glossiness 0
 #pragma property _EmissionColor 0 0 0 1
 #pragma property _rimFactor 0
@@ -58,6 +59,8 @@ uniform vec4 u_shadowParams;
 uniform sampler2D _MainTex;
 uniform sampler2DShadow _ShadowMap;
 uniform vec4 _Color;
+// A second tint over _Color, for code that recolours a surface without touching its authored colour.
+uniform vec4 _DiffuseColor;
 uniform float _Glossiness;
 uniform vec4 _EmissionColor;
 uniform float _rimFactor;
@@ -105,7 +108,7 @@ vec3 Fog(vec3 color) {
 }
 
 void main() {
-    vec4 albedo = _Color * texture(_MainTex, v_uv) * v_color;
+    vec4 albedo = _Color * _DiffuseColor * texture(_MainTex, v_uv) * v_color;
 #ifdef _ALPHATEST
     if (albedo.a < _Cutoff) discard;
 #endif

@@ -5,12 +5,14 @@
 //   size: [1, 0.4, 1]              lathe (profile: [[r, y], ...]), extrusion (outline: [[x, y], ...], depth)
 //   radius: 0.15
 //   segments: 4
+//   splitAtHeight: 0               optional: triangles below it form a second submesh
 #include <map>
 
 #include "engine/content/content.h"
 #include "engine/object/world.h"
 #include "engine/reflect/serializer.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_split.h"
 #include "engine/render/primitives.h"
 
 namespace engine {
@@ -96,6 +98,7 @@ Object* ReadMesh(World& world, const std::string&, const ContentNode& node, Load
                                   kind));
         return nullptr;
     }
+    if (node.Find("splitAtHeight")) SplitSubmeshAtHeight(mesh, p.Float("splitAtHeight", 0.0f));
     Mesh& asset = world.CreateAsset<Mesh>(std::move(mesh));
     return &asset;
 }

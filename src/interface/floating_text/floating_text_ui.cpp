@@ -58,8 +58,10 @@ GameObject* FloatingTextUI::SpawnScreenSpaceFloatingText(std::string text, engin
                                                          GameObject* prefab, Vector3 startPos,
                                                          Vector3 startOffset, Vector3 endOffset,
                                                          engine::Transform* endPositionTransform) {
-    const Vector3 end = endPositionTransform->Position() + endOffset;
     GameObject& made = engine::World::Current().Instantiate(Template(prefab), startPos + startOffset,
                                                             engine::kIdentity, Root(root));
+    // Without an end transform the text drifts as it would without an end point.
+    if (!endPositionTransform) return Begin(made, std::move(text));
+    const Vector3 end = endPositionTransform->Position() + endOffset;
     return Begin(made, std::move(text), &end);
 }

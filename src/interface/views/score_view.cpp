@@ -42,7 +42,8 @@ void ScoreView::OnMaxScoreChanged(int maxScore) {
 
 void ScoreView::OnDisplayScoreChanged(int newScore) {
     WriteLabel(CurrentScoreGameplay, CurrentScoreGameplay_RichText, std::to_string(newScore));
-    if (UseGameplayScoreScalingOnChange) {
+    // A hidden HUD has no pulse to show.
+    if (UseGameplayScoreScalingOnChange && GetGameObject().ActiveInHierarchy()) {
         StopRoutine("ScoreScalingCRT");
         StartRoutine("ScoreScalingCRT", ScoreScalingCRT());
     }

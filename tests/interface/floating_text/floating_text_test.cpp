@@ -10,6 +10,7 @@
 #include "interface/floating_text/floating_text_spawners.h"
 #include "interface/floating_text/floating_text_ui.h"
 #include "interface/scene_path.h"
+#include "interface/views/score_view.h"
 #include "support/test_world.h"
 
 using namespace engine;
@@ -171,6 +172,10 @@ TEST(FloatingTextUI, PlacesTextsAtPointsAndFliesToAnEndTakenAtTheSpawn) {
                                                               {0, -7, 0}, &counter);
     ExpectNear(flying->GetTransform().Position(), {15, 20, 0});
     EXPECT_TRUE(TextOf(flying).ShouldOverrideEndPosition);
+    // With no end transform it drifts from its start instead.
+    GameObject* drifting = spawner.SpawnScreenSpaceFloatingText("+2", nullptr, nullptr, {10, 20, 0},
+                                                                {5, 0, 0}, {0, -7, 0}, nullptr);
+    EXPECT_FALSE(TextOf(drifting).ShouldOverrideEndPosition);
     counter.SetPosition({0, 0, 0});
     world.RunSeconds(1.5f);
     ExpectNear(flying->GetTransform().Position(), target + Vector3(0, -7, 0));
@@ -263,10 +268,17 @@ TEST(ScoreView, ShowsScoresAddedTextsAndPerfectOnlyWithATutorialManager) {
         EXPECT_GT(At("Label").GetTransform().LocalScale().x, 0.0f);
         world.RunFrames(20);
         EXPECT_EQ(At("Label").GetTransform().LocalScale(), Vector3(1.0f));
+        // A hidden view still writes the score, without a pulse.
+        GameObject& view = FindFirst<ScoreView>()->GetGameObject();
+        view.SetActive(false);
+        scores.AddToCurrentScore(1, {100, 100});
+        scores.SetDiplayScoreToCurrentScore();
+        EXPECT_EQ(At("Label").GetComponent<RichText>()->GetText(), "6");
+        view.SetActive(true);
         manager.GameWon();
-        ASSERT_EQ(middle.ChildCount(), tutorial ? 2u : 1u);
+        ASSERT_EQ(middle.ChildCount(), tutorial ? 3u : 2u);
         if (tutorial) {
-            EXPECT_EQ(middle.Child(1)->GetGameObject().GetComponent<RichText>()->GetText(), "Perfect!");
+            EXPECT_EQ(middle.Child(2)->GetGameObject().GetComponent<RichText>()->GetText(), "Perfect!");
         }
     }
 }

@@ -1,0 +1,27 @@
+#include "minigames/crendle/crendle_level_data.h"
+
+#include <cmath>
+
+#include "engine/math/scalar.h"
+
+DESCRIBE_RECORD(GlassSpawnData) { FIELDS(Radius, Height, GlassCount, AngleOffset); }
+
+DESCRIBE_RECORD(LevelDataSerializable_Crendle) { FIELDS(IdealBallCount, GlassSpawnDataList); }
+
+DESCRIBE(LevelDataSO_Crendle, LevelDataBaseSO) { FIELDS(LevelDataSerializable); }
+
+float GlassSpawnData::GlassAngle(int index) const {
+    return 360.0f / static_cast<float>(GlassCount) * static_cast<float>(index) + AngleOffset;
+}
+
+engine::Vector3 GlassSpawnData::GlassPosition(engine::Vector3 center, int index) const {
+    const float radians = GlassAngle(index) * engine::kDeg2Rad;
+    return center + engine::Vector3{0.0f, Height, 0.0f} +
+           Radius * engine::Vector3{std::cos(radians), 0.0f, std::sin(radians)};
+}
+
+void GlassSpawnData::DrawGizmos(engine::Vector3 center, GizmoUtilityQel::Segments& out) const {
+    for (int i = 0; i < GlassCount; ++i)
+        GizmoUtilityQel::DrawCylinderY(GlassPosition(center, i) + engine::Vector3{0.0f, 0.375f, 0.0f}, 0.25f,
+                                       0.75f, 16, out);
+}

@@ -1,0 +1,35 @@
+// Fennow's level controller: spawns the shark, points the camera at it, passes drag and release on, picks
+// the water or grass look from the level's tags and clears the shark away.
+#pragma once
+
+#include "core/flow/gameplay_behaviour_base.h"
+#include "engine/math/vector.h"
+#include "engine/object/scene_event.h"
+
+class FollowTargetTransformController;
+class GameplayBehaviourInputManagerDraggable;
+class FennowPlayerMainController;
+
+class FennowMainController : public GameplayBehaviourBase {
+public:
+    static void Describe(engine::Type<FennowMainController>& type);
+
+    void Setup() override;
+    // Recentres the camera manager's object and destroys the shark; the flag is not read.
+    void Unsetup(bool isQuittingGameplay) override;
+
+    FennowPlayerMainController* Player() const { return _playerMainControllerInstance.Get(); }
+
+    engine::SceneEvent<> OnWaterLevelStart;
+    engine::SceneEvent<> OnNonWaterLevelStart;
+
+private:
+    void Created() override;
+    void OnDragChangedDeltaFromLastMove(engine::Vector3 delta);
+    void OnDragReleased();
+
+    engine::Ref<engine::GameObject> _playerPrefab;
+    engine::Ref<FollowTargetTransformController> _followController;
+    engine::Ref<GameplayBehaviourInputManagerDraggable> _inputController;
+    engine::Ref<FennowPlayerMainController> _playerMainControllerInstance;
+};

@@ -1,0 +1,37 @@
+#include "minigames/fennow/fennow_player_evolution_view.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "minigames/fennow/fennow_player_evolution_controller.h"
+#include "minigames/fennow/fennow_player_main_controller.h"
+
+DESCRIBE(FennowPlayerEvolutionView, engine::Component) {
+    FIELDS(_mainController, _controller, _canvas, _slider, _text);
+    OPERATIONS(Hide);
+}
+
+void FennowPlayerEvolutionView::Started() {
+    _controller->OnEvolutionProgressChanged.AddListener(
+        this, &FennowPlayerEvolutionView::OnEvolutionProgressChanged);
+    OnEvolutionProgressChanged(0.0f, _controller->EdibleCountPerStage());
+    _mainController->OnWin.AddListener(this, &FennowPlayerEvolutionView::Hide);
+    _mainController->OnDie.AddListener(this, &FennowPlayerEvolutionView::Hide);
+}
+
+void FennowPlayerEvolutionView::OnEvolutionProgressChanged(float currentStageCount, float perStageCount) {
+    // An empty stage span reads as an empty bar, never as 0/0.
+    if (engine::Slider* slider = _slider.Get())
+        slider->SetValue(perStageCount != 0.0f ? currentStageCount / perStageCount : 0.0f);
+    if (engine::RichText* text = _text.Get())
+        text->SetText(fmt::format("{} / {}", static_cast<int>(std::floor(currentStageCount)),
+                                  static_cast<int>(std::floor(perStageCount))));
+}
+
+void FennowPlayerEvolutionView::Hide() {
+    if (engine::Canvas* canvas = _canvas.Get()) canvas->SetIsEnabled(false);
+}

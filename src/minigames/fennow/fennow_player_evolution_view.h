@@ -1,0 +1,29 @@
+// The growth bar over the shark: a slider and an "n / m" label, hidden when the level ends.
+#pragma once
+
+#include "engine/object/component.h"
+
+namespace engine {
+class Canvas;
+class RichText;
+class Slider;
+}  // namespace engine
+class FennowPlayerEvolutionController;
+class FennowPlayerMainController;
+
+class FennowPlayerEvolutionView : public engine::Component {
+public:
+    static void Describe(engine::Type<FennowPlayerEvolutionView>& type);
+
+    void OnEvolutionProgressChanged(float currentStageCount, float perStageCount);
+    void Hide();
+
+private:
+    void Started() override;
+
+    engine::Ref<FennowPlayerMainController> _mainController;
+    engine::Ref<FennowPlayerEvolutionController> _controller;
+    engine::Ref<engine::Canvas> _canvas;
+    engine::Ref<engine::Slider> _slider;
+    engine::Ref<engine::RichText> _text;
+};

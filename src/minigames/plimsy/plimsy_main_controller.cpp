@@ -1,0 +1,87 @@
+#include "minigames/plimsy/plimsy_main_controller.h"
+
+#include "core/flow/gameplay_manager.h"
+#include "core/levels/level_manager.h"
+#include "core/services/camera_manager.h"
+#include "engine/input/input.h"
+#include "engine/log/log.h"
+#include "engine/math/quaternion.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "geometry/track/generic_curve_level_controller.h"
+#include "geometry/track/generic_curve_movement_controller.h"
+#include "geometry/track/level_data_generic_curve.h"
+#include "minigames/plimsy/plimsy_player_main_controller.h"
+#include "minigames/plimsy/plimsy_player_pickup_controller.h"
+#include "toolkit/input/gameplay_behaviour_input_manager_draggable.h"
+
+DESCRIBE(PlimsyMainController, GameplayBehaviourBase) {
+    FIELDS(_playerPrefab, _inputController, _levelController, _flipOnPress, _playerMainControllerInstance);
+    OPERATIONS(Setup, Unsetup);
+}
+
+void PlimsyMainController::Created() {
+    if (!_inputController) return;
+    _inputController->OnDragChangedDeltaFromLastMove.AddListener(
+        this, &PlimsyMainController::OnDragChangedDeltaFromLastMove);
+    _inputController->OnDragPressed.AddListener(this, &PlimsyMainController::OnDragPressed);
+    _inputController->OnDragReleased.AddListener(this, &PlimsyMainController::OnDragReleased);
+}
+
+PlimsyPlayerMainController* PlimsyMainController::PlayerInGameplay() const {
+    PlimsyPlayerMainController* player = _playerMainControllerInstance.Get();
+    GameplayManager* manager = GameplayManager::Instance();
+    return player && manager && manager->IsInGameplay() ? player : nullptr;
+}
+
+void PlimsyMainController::OnDragChangedDeltaFromLastMove(engine::Vector3 delta) {
+    PlimsyPlayerMainController* player = PlayerInGameplay();
+    if (!player) return;
+    const float width = static_cast<float>(engine::World::Current().GetInput().ScreenWidth());
+    if (width > 0.0f) player->MovementController()->MoveDeltaXLocal(delta.x / width);
+}
+
+void PlimsyMainController::OnDragPressed(engine::Vector3 /*position*/) {
+    if (!_flipOnPress) return;
+    if (PlimsyPlayerMainController* player = PlayerInGameplay()) player->PickupController()->Flip();
+}
+
+void PlimsyMainController::OnDragReleased() {
+    if (_flipOnPress) return;
+    if (PlimsyPlayerMainController* player = PlayerInGameplay()) player->PickupController()->Flip();
+}
+
+void PlimsyMainController::Setup() {
+    engine::Ref<engine::GameObject> prefab = _playerPrefab;
+    LevelManager* levels = LevelManager::Instance();
+    if (auto* level =
+            levels ? dynamic_cast<LevelDataSerializable_GenericCurve*>(levels->CurrentLevelData) : nullptr;
+        level && level->PlayerPrefab)
+        prefab = level->PlayerPrefab;
+    if (!prefab) {
+        engine::Log::Error("PlimsyMainController has no player template", this);
+        return;
+    }
+    engine::GameObject& player = engine::Instantiate(*prefab);
+    _playerMainControllerInstance = player.GetComponentInChildren<PlimsyPlayerMainController>();
+    if (!_playerMainControllerInstance) {
+        engine::Log::Error("The Plimsy player template has no PlimsyPlayerMainController", this);
+        engine::Destroy(&player);
+        return;
+    }
+    if (CameraManager* camera = CameraManager::Instance())
+        camera->GetTransform().SetParent(_playerMainControllerInstance->PositionRotationTransformRoot(),
+                                         true);
+    _playerMainControllerInstance->Setup(*_levelController);
+}
+
+void PlimsyMainController::Unsetup(bool /*isQuittingGameplay*/) {
+    if (CameraManager* camera = CameraManager::Instance()) {
+        engine::Transform& rig = camera->GetTransform();
+        rig.SetParent(nullptr, true);
+        rig.SetPositionAndRotation(engine::Vector3{0.0f}, engine::kIdentity);
+    }
+    if (PlimsyPlayerMainController* player = _playerMainControllerInstance.Get())
+        engine::Destroy(&player->GetTransform().Root().GetGameObject());
+    _playerMainControllerInstance = {};
+}

@@ -1,0 +1,34 @@
+// Plimsy's level controller: spawns the player on the curve track, lets the camera ride with it, passes
+// drags on as steering and a lift (or a press) as a flip, and clears the player away.
+#pragma once
+
+#include "core/flow/gameplay_behaviour_base.h"
+#include "engine/math/vector.h"
+
+class GameplayBehaviourInputManagerDraggable;
+class GenericCurveLevelController;
+class PlimsyPlayerMainController;
+
+class PlimsyMainController : public GameplayBehaviourBase {
+public:
+    static void Describe(engine::Type<PlimsyMainController>& type);
+
+    void Setup() override;
+    void Unsetup(bool isQuittingGameplay) override;
+
+    PlimsyPlayerMainController* Player() const { return _playerMainControllerInstance.Get(); }
+
+private:
+    void Created() override;
+    void OnDragChangedDeltaFromLastMove(engine::Vector3 delta);
+    void OnDragPressed(engine::Vector3 position);
+    void OnDragReleased();
+    // The spawned player while gameplay runs.
+    PlimsyPlayerMainController* PlayerInGameplay() const;
+
+    engine::Ref<engine::GameObject> _playerPrefab;  // unless the level names its own
+    engine::Ref<GameplayBehaviourInputManagerDraggable> _inputController;
+    engine::Ref<GenericCurveLevelController> _levelController;
+    bool _flipOnPress = false;
+    engine::Ref<PlimsyPlayerMainController> _playerMainControllerInstance;
+};

@@ -1,0 +1,58 @@
+#include "minigames/plimsy/plimsy_player_main_controller.h"
+
+#include "core/flow/gameplay_manager.h"
+#include "core/progress/progress_controller.h"
+#include "geometry/track/generic_curve_level_controller.h"
+#include "geometry/track/generic_curve_movement_controller.h"
+#include "minigames/plimsy/plimsy_player_pickup_controller.h"
+
+DESCRIBE(PlimsyPlayerMainController, engine::Component) {
+    FIELDS(_movementController, _positionRotationTransformRoot, _pickupController, _levelController,
+           _currentState, OnDie, OnWin, OnLose);
+    OPERATIONS(Die, Lose, Move, Flip);
+}
+
+void PlimsyPlayerMainController::SetCurrentState(StateType value) {
+    _currentState = value;
+    OnCurrentStateChanged.Invoke(value);
+}
+
+void PlimsyPlayerMainController::Setup(GenericCurveLevelController& levelController) {
+    _levelController = &levelController;
+    SetCurrentState(StateType::Running);
+    _movementController->OnReachTrackEnd.AddListener(this, &PlimsyPlayerMainController::OnReachTrackEnd);
+    if (ProgressController* progress = ProgressController::Instance()) progress->ProgressValue = 0.0f;
+    _movementController->OnProgressChanged.AddListener(this, &PlimsyPlayerMainController::OnProgressChanged);
+    _movementController->Setup(levelController);
+}
+
+void PlimsyPlayerMainController::OnProgressChanged(float t) {
+    if (ProgressController* progress = ProgressController::Instance()) progress->SetProgress(t);
+}
+
+void PlimsyPlayerMainController::OnReachTrackEnd() {
+    if (_currentState == StateType::Win) return;
+    SetCurrentState(StateType::Win);
+    OnWin.Invoke();
+    GameplayManager::Instance()->GameWon();
+}
+
+void PlimsyPlayerMainController::Die() {
+    if (_currentState == StateType::Dead) return;
+    SetCurrentState(StateType::Dead);
+    _movementController->Stop();
+    OnDie.Invoke();
+    GameplayManager::Instance()->GameOver();
+}
+
+void PlimsyPlayerMainController::Lose() {
+    if (_currentState != StateType::Running) return;
+    SetCurrentState(StateType::Lose);
+    _movementController->Stop();
+    OnLose.Invoke();
+    GameplayManager::Instance()->GameOver();
+}
+
+void PlimsyPlayerMainController::Move(float x) { _movementController->MoveDeltaXLocal(x); }
+
+void PlimsyPlayerMainController::Flip() { _pickupController->Flip(); }

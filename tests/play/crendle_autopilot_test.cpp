@@ -1,0 +1,282 @@
+// Plays Crendle as a player would: it reads where the glasses stand, but acts only through the pointer.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+
+#include "core/flow/game_logic.h"
+#include "core/flow/game_states.h"
+#include "core/flow/gameplay_manager.h"
+#include "core/levels/level_manager.h"
+#include "engine/input/input.h"
+#include "engine/math/scalar.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/storage/preference_store.h"
+#include "engine/time/clock.h"
+#include "minigames/crendle/crendle_cannon_manager.h"
+#include "minigames/crendle/crendle_glass.h"
+#include "minigames/crendle/crendle_glass_manager.h"
+#include "support/test_world.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kInLine = 35.0f;  // degrees either side of the cannon's line that a wide ball still sweeps
+
+class Autopilot {
+public:
+    explicit Autopilot(const std::string& saves) {
+        _world = std::make_unique<TestWorld>(WorldOptions{.game = "crendle"});
+        _store.Open(saves + "/preferences.txt");
+        (*_world)->SetPreferences(&_store);
+        (*_world)->LoadScene(0);
+        Frames(5);
+    }
+    ~Autopilot() {
+        if (_fingerDown) Lift();
+        (*_world)->Shutdown();
+        _store.Close();
+    }
+
+    TestWorld& World() { return *_world; }
+    Vector2 Screen() { return (*_world)->GetInput().ScreenSize(); }
+    // A point of the reference canvas (1080 x 1920, origin at the centre) on this screen.
+    Vector2 Canvas(float x, float y) { return Screen() * 0.5f + Vector2(x, y) * (Screen().y / 1920.0f); }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            _world->Frame(kFrame);
+            _store.EndFrame();
+        }
+    }
+    void Tap(Vector2 at) {
+        if (_fingerDown) Lift();
+        _world->Press(at);
+        Frames(1);
+        _world->Release(at);
+        Frames(2);
+    }
+    void Lift() {
+        _world->Release(_finger);
+        _fingerDown = false;
+        Frames(1);
+    }
+    template <class S>
+    bool In() {
+        const State* state = GameLogic::Instance() ? GameLogic::Instance()->GetCurrentState() : nullptr;
+        return state && dynamic_cast<const S*>(state);
+    }
+    int Level() { return LevelManager::Instance()->CurrentLevelIndex(); }
+    CrendleGlassManager& Glasses() { return *CrendleGlassManager::Instance(); }
+
+    // Standing glasses: on the ring and inside the check volume.
+    int Standing() {
+        int count = 0;
+        for (const auto& glass : Glasses().GlassInstances)
+            if (glass && glass->IsActiveAndEnabled() &&
+                Glasses().IsPositionInCheckVolume(glass->MyRigidbody->Position()))
+                ++count;
+        return count;
+    }
+
+    // From the menu: plays the level until it is won (or a time limit passes), then leaves the end screen.
+    // `onFrame` may act at any frame of play and return false to stop playing.
+    bool PlayLevel(const std::function<bool(int)>& onFrame = {}, int endScreenFrames = 40) {
+        Tap(Screen() * 0.5f);
+        EXPECT_TRUE(In<GameStateGameplay>());
+        const int level = Level();
+        for (int frame = 0; frame < 60 * 120 && In<GameStateGameplay>(); ++frame) {
+            if (onFrame && !onFrame(frame)) return false;
+            Steer();
+            Frames(1);
+        }
+        if (_fingerDown) Lift();
+        if (!In<GameStateLevelWon>()) {
+            ADD_FAILURE() << fmt::format("level {} never ended: {} glasses standing", level + 1, Standing());
+            return false;
+        }
+        _lastBalls = CrendleCannonManager::Instance()->UsedBallCountThisLevel;
+        Frames(endScreenFrames);
+        Tap(Screen() * 0.5f);  // the end screen goes on at a press anywhere
+        Frames(10);
+        return true;
+    }
+
+    void PauseAndResume() {
+        Tap(Canvas(-540 + 110, 960 - 130));
+        ASSERT_TRUE(In<GameStatePaused>());
+        const int balls = CrendleCannonManager::Instance()->UsedBallCountThisLevel;
+        const Quaternion ring = Glasses().RingCenterTransform->Rotation();
+        // A drag below the pause screen's buttons.
+        const Vector2 from = Screen() * Vector2(0.3f, 0.12f);
+        _world->Press(from);
+        for (int i = 1; i <= 20; ++i) {
+            _world->Drag(from + Vector2(4.0f * i, 0));
+            Frames(1);
+        }
+        _world->Release(from + Vector2(80.0f, 0));
+        Frames(150);
+        EXPECT_EQ(CrendleCannonManager::Instance()->UsedBallCountThisLevel, balls) << "no shot while paused";
+        EXPECT_LT(Angle(Glasses().RingCenterTransform->Rotation(), ring), 0.01f) << "no turn while paused";
+        Tap(Canvas(0, 40));
+        ASSERT_TRUE(In<GameStateGameplay>());
+    }
+
+    void QuitToMenu() {
+        Tap(Canvas(-540 + 110, 960 - 130));
+        ASSERT_TRUE(In<GameStatePaused>());
+        Tap(Canvas(0, -160));
+        Frames(5);
+        EXPECT_TRUE(In<GameStateMenu>());
+    }
+
+    void Restart() { Tap(Canvas(540 - 110, 960 - 130)); }
+
+    void ExpectSoundStart() {
+        EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
+        EXPECT_FLOAT_EQ(Time::FixedStep(), 0.02f);
+    }
+
+    int LastBalls() const { return _lastBalls; }
+
+    // Every glass still inside has been hit and is on its way out: the moment before the win.
+    bool LastGlassInFlight() {
+        int inside = 0;
+        for (const auto& glass : Glasses().GlassInstances) {
+            if (!glass || !glass->IsActiveAndEnabled() ||
+                !Glasses().IsPositionInCheckVolume(glass->MyRigidbody->Position()))
+                continue;
+            if (glass->GetGameObject().GetComponent<Collider>()->IsEnabled()) return false;
+            ++inside;
+        }
+        return inside > 0;
+    }
+
+private:
+    // Turns the nearest standing glass into the cannon's line, at most a few degrees a frame.
+    void Steer() {
+        if (!In<GameStateGameplay>()) return;
+        const Vector3 centre = Glasses().RingCenterTransform->Position();
+        float best = 1.0e9f;
+        for (const auto& glass : Glasses().GlassInstances) {
+            if (!glass || !glass->IsActiveAndEnabled()) continue;
+            const Vector3 p = glass->MyRigidbody->Position();
+            if (!Glasses().IsPositionInCheckVolume(p)) continue;
+            // A turn of d degrees carries a glass at angle a (from +x toward +z) to a - d.
+            const float angle = std::atan2(p.z - centre.z, p.x - centre.x) / kDeg2Rad;
+            if (std::abs(angle) < std::abs(best)) best = angle;
+        }
+        if (best > 1.0e8f || std::abs(best) < kInLine * 0.5f) {
+            if (_fingerDown) Lift();
+            return;
+        }
+        if (!_fingerDown) {
+            _finger = Screen() * Vector2(0.5f, 0.35f);
+            _world->Press(_finger);
+            _fingerDown = true;
+            return;
+        }
+        _finger.x += std::clamp(best, -6.0f, 6.0f);
+        if (_finger.x < 20.0f || _finger.x > Screen().x - 20.0f) {
+            Lift();
+            return;
+        }
+        _world->Drag(_finger);
+    }
+
+    std::unique_ptr<TestWorld> _world;
+    PreferenceStore _store;
+    Vector2 _finger{0.0f};
+    bool _fingerDown = false;
+    int _lastBalls = 0;
+};
+
+std::string FreshSaveFolder() {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("qel-crendle-{}", ::getpid());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder.string();
+}
+
+}  // namespace
+
+TEST(CrendleAutopilot, WinsEveryLevelPausesRestartsQuitsAndKeepsItsSave) {
+    const std::string saves = FreshSaveFolder();
+    {
+        Autopilot pilot(saves);
+        ASSERT_TRUE(pilot.In<GameStateMenu>());
+        EXPECT_EQ(pilot.Level(), 0);
+        // Level 1, paused on the way.
+        EXPECT_TRUE(pilot.PlayLevel([&](int frame) {
+            if (frame == 100) pilot.PauseAndResume();
+            return true;
+        }));
+        for (int level = 1; level < 10; ++level) {
+            SCOPED_TRACE(fmt::format("level {}", level + 1));
+            ASSERT_EQ(pilot.Level(), level);
+            if (level == 2) {
+                // Quit in the middle of the level, then as the last glass flies off: the level is kept and
+                // starts sound.
+                EXPECT_FALSE(pilot.PlayLevel([&](int frame) { return frame < 200; }));
+                pilot.QuitToMenu();
+                EXPECT_FALSE(pilot.PlayLevel([&](int) { return !pilot.LastGlassInFlight(); }));
+                pilot.QuitToMenu();
+                EXPECT_EQ(pilot.Level(), level);
+            }
+            if (level == 4) {
+                EXPECT_FALSE(pilot.PlayLevel([&](int frame) { return frame < 150; }));
+                const int knocked =
+                    static_cast<int>(pilot.Glasses().GlassInstances.size()) - pilot.Standing();
+                EXPECT_GT(knocked, 0);
+                pilot.Restart();
+                EXPECT_EQ(pilot.Level(), level) << "a restart keeps the level";
+                EXPECT_EQ(pilot.Glasses().GlassInstances.size(), 12u) << "with every glass back";
+                EXPECT_LE(CrendleCannonManager::Instance()->UsedBallCountThisLevel, 1);
+                pilot.QuitToMenu();
+            }
+            bool checked = false;
+            EXPECT_TRUE(pilot.PlayLevel([&](int frame) {
+                if (frame == 60 && !checked) {
+                    checked = true;
+                    pilot.ExpectSoundStart();
+                }
+                return true;
+            })) << "the autopilot wins every shipped level";
+            EXPECT_GE(pilot.LastBalls(), 1);
+        }
+        EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+        // Past the last level the list repeats: start one and quit from it.
+        EXPECT_FALSE(pilot.PlayLevel([&](int frame) { return frame < 90; }));
+        pilot.QuitToMenu();
+    }
+    // The program starts again: the level is where it was.
+    Autopilot again(saves);
+    EXPECT_TRUE(again.In<GameStateMenu>());
+    EXPECT_GE(again.Level(), 10);
+}
+
+TEST(CrendleAutopilot, AnEndScreenLeftInTheSlowMotionStartsTheNextLevelAtFullSpeed) {
+    Autopilot pilot(FreshSaveFolder());
+    EXPECT_TRUE(pilot.PlayLevel({}, /*endScreenFrames=*/1));
+    pilot.Tap(pilot.Screen() * 0.5f);
+    pilot.Frames(60);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    EXPECT_EQ(pilot.Level(), 1);
+    pilot.ExpectSoundStart();
+}
+
+TEST(CrendleAutopilot, LeavingTheRingAloneDoesNotWinTheLaterLevels) {
+    for (int level : {4, 9}) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        Autopilot pilot(FreshSaveFolder());
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        pilot.Tap(pilot.Screen() * 0.5f);
+        for (int frame = 0; frame < 60 * 30 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+        EXPECT_TRUE(pilot.In<GameStateGameplay>());
+        EXPECT_GT(pilot.Standing(), 0);
+    }
+}

@@ -1,0 +1,316 @@
+// Plays Drubbet as a player would: it reads the obstacles ahead and its speed, but acts only through the
+// pointer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/flow/game_logic.h"
+#include "core/flow/game_states.h"
+#include "core/flow/gameplay_manager.h"
+#include "core/levels/level_manager.h"
+#include "core/progression/score_manager.h"
+#include "engine/input/input.h"
+#include "engine/object/census.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/storage/preference_store.h"
+#include "engine/time/clock.h"
+#include "minigames/drubbet/drubbet_obstacle_controller.h"
+#include "minigames/drubbet/drubbet_player_main_controller.h"
+#include "minigames/drubbet/drubbet_player_speed_controller.h"
+#include "support/test_world.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kMoveFactor = 6.0f;  // the player template's sideways factor
+constexpr int kLanes = 3;
+constexpr float kLaneSize = 1.5f;
+constexpr float kLookAhead = 9.0f;  // units of track the pilot reads ahead
+constexpr int kShippedLevels = 10;
+
+using Flight = DrubbetPlayerMainController::GameStateType;
+
+class Autopilot {
+public:
+    explicit Autopilot(const std::string& saves) {
+        _world = std::make_unique<TestWorld>(WorldOptions{.game = "drubbet"});
+        _store.Open(saves + "/preferences.txt");
+        (*_world)->SetPreferences(&_store);
+        (*_world)->LoadScene(0);
+        Frames(5);
+        _fixedStep = Time::FixedStep();
+    }
+    ~Autopilot() {
+        if (_fingerDown) Release();
+        (*_world)->Shutdown();
+        _store.Close();
+    }
+
+    TestWorld& World() { return *_world; }
+    Vector2 Screen() { return (*_world)->GetInput().ScreenSize(); }
+    // A point of the reference canvas (1080 x 1920, origin at the centre) on this screen.
+    Vector2 Canvas(float x, float y) { return Screen() * 0.5f + Vector2(x, y) * (Screen().y / 1920.0f); }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            _world->Frame(kFrame);
+            _store.EndFrame();
+        }
+    }
+    void Tap(Vector2 at) {
+        _world->Press(at);
+        Frames(1);
+        _world->Release(at);
+        Frames(2);
+    }
+    void Release() {
+        _world->Release(_finger);
+        _fingerDown = false;
+        Frames(1);
+    }
+    template <class S>
+    bool In() {
+        const State* state = GameLogic::Instance() ? GameLogic::Instance()->GetCurrentState() : nullptr;
+        return state && dynamic_cast<const S*>(state);
+    }
+    int Level() { return LevelManager::Instance()->CurrentLevelIndex(); }
+    int BestScore() const { return _bestScore; }
+    DrubbetPlayerMainController* Player() { return FindFirst<DrubbetPlayerMainController>(); }
+
+    // A level starts sound: running at the initial speed, time running and the physics step unchanged.
+    void ExpectSoundStart() {
+        DrubbetPlayerMainController* player = Player();
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->CurrentGameState(), Flight::Running);
+        EXPECT_EQ(Time::Scale(), 1.0f);
+        EXPECT_EQ(Time::FixedStep(), _fixedStep);
+        EXPECT_LT(player->GetTransform().Position().z, 3.0f);
+        EXPECT_LT(player->SpeedController()->CurrentSpeed(), 6.0f);
+    }
+
+    enum class Ending { Normal, ContinueAtOnce };
+    // Plays the current level to its end; `crash` steers into the nearest deadly obstacle.
+    // With `quitAtFrame`, it quits to the menu at that frame instead.
+    bool PlayLevel(bool crash = false, int pauseAtFrame = -1, Ending ending = Ending::Normal,
+                   int quitAtFrame = -1) {
+        Tap(Screen() * 0.5f);
+        for (int wait = 0; wait < 120 && !In<GameStateGameplay>(); ++wait) Frames(1);
+        ExpectSoundStart();
+        for (int frame = 0; frame < 60 * 90; ++frame) {
+            if (!In<GameStateGameplay>()) break;
+            if (frame == pauseAtFrame) PauseAndResume();
+            if (frame == quitAtFrame) {
+                QuitToMenu();
+                return false;
+            }
+            Steer(crash);
+            Frames(1);
+            if (auto* score = ScoreManager::Instance())
+                _bestScore = std::max(_bestScore, score->CurrentScore);
+        }
+        if (_fingerDown) Release();
+        if (In<GameStateGameOver>() && !crash) ReportLoss();
+        if (!In<GameStateLevelWon>() && !In<GameStateGameOver>()) {
+            const State* state = GameLogic::Instance()->GetCurrentState();
+            DrubbetPlayerMainController* player = Player();
+            ADD_FAILURE() << "the level never ended, in " << (state ? state->GetType().Name() : "no state")
+                          << (player ? fmt::format(" at ({:.2f}, {:.2f}) speed {:.2f}, finish at {:.2f}",
+                                                   player->GetTransform().Position().x,
+                                                   player->GetTransform().Position().z,
+                                                   player->SpeedController()->CurrentSpeed(),
+                                                   player->FinalPositionZ())
+                                     : "");
+            return false;
+        }
+        const bool won = In<GameStateLevelWon>();
+        if (ending == Ending::Normal) Frames(40);
+        if (won && ending == Ending::ContinueAtOnce) {
+            EXPECT_EQ(Player()->CurrentGameState(), Flight::RunningAfterWin) << "left during the glide";
+        }
+        // The end screen goes on at a press anywhere: at once, that is during the glide or the crash.
+        Tap(Screen() * 0.5f);
+        Frames(5);
+        return won;
+    }
+
+    void PauseAndResume() {
+        if (_fingerDown) Release();
+        Tap(Canvas(-540 + 110, 960 - 130));
+        ASSERT_TRUE(In<GameStatePaused>());
+        const float z = Player()->GetTransform().Position().z;
+        const float speed = Player()->SpeedController()->CurrentSpeed();
+        Frames(30);
+        EXPECT_EQ(Player()->GetTransform().Position().z, z) << "paused";
+        EXPECT_EQ(Player()->SpeedController()->CurrentSpeed(), speed) << "paused";
+        Tap(Canvas(0, 40));
+        ASSERT_TRUE(In<GameStateGameplay>());
+        EXPECT_EQ(Time::Scale(), 1.0f);
+    }
+
+    void QuitToMenu() {
+        if (_fingerDown) Release();
+        Tap(Canvas(-540 + 110, 960 - 130));
+        ASSERT_TRUE(In<GameStatePaused>());
+        Tap(Canvas(0, -160));
+        Frames(5);
+    }
+
+private:
+    static int LaneOf(float x) {
+        return std::clamp(static_cast<int>(std::lround(x / kLaneSize)) + 1, 0, kLanes - 1);
+    }
+
+    void ReportLoss() {
+        const Vector3 at = Player()->GetTransform().Position();
+        std::string near;
+        for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>()) {
+            const Vector3 p = o->GetTransform().Position();
+            if (std::abs(p.z - at.z) < 3 && std::abs(p.x - at.x) < 2)
+                near += fmt::format(" {}@({:.2f},{:.2f})", o->GetGameObject().Name(), p.x, p.z);
+        }
+        ADD_FAILURE() << fmt::format("lost at ({:.2f}, {:.2f}) speed {:.2f} near{}", at.x, at.z,
+                                     Player()->SpeedController()->CurrentSpeed(), near);
+    }
+
+    void Steer(bool crash) {
+        DrubbetPlayerMainController* player = Player();
+        if (!player || player->CurrentGameState() != Flight::Running) return;
+        // The body's own position: it already holds this frame's sideways moves.
+        const Vector3 at = player->GetComponent<Rigidbody>()->Position();
+        // How far ahead each lane's first obstacle that would stop the flyer lies, and whether one is so
+        // close that the lane cannot be crossed now.
+        float deadly[kLanes];
+        bool blockedNow[kLanes] = {};
+        for (float& d : deadly) d = 1.0e9f;
+        for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>()) {
+            if (o->WasDestroyed() || !o->CanSlowDown() || !o->IsInSlowSpeedMode()) continue;
+            const Vector3 p = o->GetTransform().Position();
+            const float ahead = p.z - at.z;
+            if (ahead < -1.0f || ahead > kLookAhead) continue;
+            const int lane = LaneOf(p.x);
+            deadly[lane] = std::min(deadly[lane], ahead);
+            if (ahead < 2.5f) blockedNow[lane] = true;
+        }
+        const int current = LaneOf(at.x);
+        const auto reachable = [&](int lane) {
+            for (int l = std::min(lane, current); l <= std::max(lane, current); ++l)
+                if (l != current && blockedNow[l]) return false;
+            return true;
+        };
+        int best = current;
+        for (int lane = 0; lane < kLanes; ++lane) {
+            if (!crash && !reachable(lane)) continue;
+            const bool better = crash ? deadly[lane] < deadly[best]
+                                      : deadly[lane] > deadly[best] + 0.01f ||
+                                            (deadly[lane] >= deadly[best] &&
+                                             std::abs(lane - current) < std::abs(best - current));
+            if (better) best = lane;
+        }
+        const float targetX = static_cast<float>(best - 1) * kLaneSize;
+        const float dx = std::clamp(targetX - at.x, -0.4f, 0.4f);
+        if (!_fingerDown) {
+            _finger = Screen() * Vector2(0.5f, 0.3f);
+            _world->Press(_finger);
+            _fingerDown = true;
+            return;
+        }
+        // A straight flight earns speed: the finger rests unless the lane must change.
+        if (std::abs(dx) < 0.02f) return;
+        _finger.x += dx * Screen().x / kMoveFactor;
+        // Keep the finger on the screen: lift and land again when it nears an edge.
+        if (_finger.x < 20.0f || _finger.x > Screen().x - 20.0f) {
+            _world->Release(_finger);
+            _fingerDown = false;
+            return;
+        }
+        _world->Drag(_finger);
+    }
+
+    std::unique_ptr<TestWorld> _world;
+    PreferenceStore _store;
+    Vector2 _finger{0.0f};
+    bool _fingerDown = false;
+    float _fixedStep = 0.0f;
+    int _bestScore = 0;
+};
+
+std::string FreshSaveFolder() {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("qel-drubbet-{}", ::getpid());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder.string();
+}
+
+}  // namespace
+
+TEST(DrubbetAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
+    const std::string saves = FreshSaveFolder();
+    {
+        Autopilot pilot(saves);
+        ASSERT_TRUE(pilot.In<GameStateMenu>());
+        EXPECT_EQ(pilot.Level(), 0);
+        EXPECT_TRUE(pilot.PlayLevel(/*crash=*/false, /*pauseAtFrame=*/100));
+        for (int level = 1; level < kShippedLevels; ++level) {
+            SCOPED_TRACE(fmt::format("level {}", level + 1));
+            ASSERT_EQ(pilot.Level(), level);
+            if (level == 3) {
+                // Lost on purpose, and the end screen tapped away at once.
+                EXPECT_FALSE(pilot.PlayLevel(/*crash=*/true, -1, Autopilot::Ending::ContinueAtOnce))
+                    << "flying into a wall too slowly loses";
+                EXPECT_EQ(pilot.Level(), level) << "a lost level is played again";
+            }
+            if (level == 5) {
+                // Quit to the menu in the middle of the flight; the level is played again from its start.
+                EXPECT_FALSE(pilot.PlayLevel(false, -1, Autopilot::Ending::Normal, /*quitAtFrame=*/120));
+                ASSERT_TRUE(pilot.In<GameStateMenu>());
+                EXPECT_EQ(Time::Scale(), 1.0f);
+                EXPECT_EQ(pilot.Level(), level);
+            }
+            // The end screen of level 7 is tapped away during the glide to the centre.
+            const auto ending = level == 6 ? Autopilot::Ending::ContinueAtOnce : Autopilot::Ending::Normal;
+            EXPECT_TRUE(pilot.PlayLevel(false, -1, ending)) << "the autopilot wins every shipped level";
+        }
+        EXPECT_GT(pilot.BestScore(), 0) << "smashing walls scores";
+        EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+        // The next level is under way: pause it and quit to the menu.
+        pilot.Tap(pilot.Screen() * 0.5f);
+        for (int wait = 0; wait < 120 && !pilot.In<GameStateGameplay>(); ++wait) pilot.Frames(1);
+        pilot.ExpectSoundStart();
+        pilot.Frames(30);
+        pilot.QuitToMenu();
+        EXPECT_TRUE(pilot.In<GameStateMenu>());
+    }
+    // The program starts again: the level is where it was.
+    Autopilot again(saves);
+    EXPECT_TRUE(again.In<GameStateMenu>());
+    EXPECT_GE(again.Level(), kShippedLevels - 1);
+}
+
+TEST(DrubbetAutopilot, FlyingStraightAloneLosesTheLaterLevels) {
+    for (int level : {1, 4, 9}) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        Autopilot pilot(FreshSaveFolder());
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        pilot.Tap(pilot.Screen() * 0.5f);
+        for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+        EXPECT_TRUE(pilot.In<GameStateGameOver>());
+    }
+}
+
+// Ten laps of the shipped levels, a hundred levels, leave no more objects, bodies, listeners or routines
+// than the first lap did: debris, barrels and the obstacles' speed listeners all go. QEL_LAPS sets the
+// number of laps.
+TEST(DrubbetAutopilot, AHundredLevelsHoldNoMoreThanTheFirstLap) {
+    Autopilot pilot(FreshSaveFolder());
+    const int laps = testing_support::EnvironmentInt("QEL_LAPS", 10);
+    Census first;
+    for (int lap = 0; lap < laps; ++lap) {
+        for (int level = 0; level < kShippedLevels; ++level) {
+            ASSERT_TRUE(pilot.PlayLevel()) << "lap " << lap + 1 << ", level " << level + 1;
+        }
+        if (lap == 0) first = TakeCensus(pilot.World().World());
+    }
+    EXPECT_EQ(first.Growth(TakeCensus(pilot.World().World())), "");
+}

@@ -1,0 +1,283 @@
+// Plays Oskary as a player would: it reads the pieces ahead, but acts only through the pointer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/flow/game_logic.h"
+#include "core/flow/game_states.h"
+#include "core/flow/gameplay_manager.h"
+#include "core/levels/level_manager.h"
+#include "core/progression/currency_controller.h"
+#include "engine/input/input.h"
+#include "engine/storage/preference_store.h"
+#include "engine/time/clock.h"
+#include "minigames/oskary/oskary_cuttable_object_controller.h"
+#include "minigames/oskary/oskary_player_katana_controller.h"
+#include "minigames/oskary/oskary_player_main_controller.h"
+#include "support/test_world.h"
+
+using namespace engine;
+using Run = OskaryPlayerMainController::GameStateType;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kMoveFactor = 6.0f;  // the player template's sideways factor
+constexpr int kLanes = 3;
+constexpr float kLaneSize = 1.5f;
+
+// What a piece is worth to a runner in its lane: spikes lose, cuttables charge; others are neutral.
+int Worth(GameObject& piece) {
+    if (piece.Layer() == LayerMask::NameToLayer("Obstacle")) return -1000;
+    if (auto* cuttable = piece.GetComponent<OskaryCuttableObjectController>())
+        return cuttable->DidTrigger() ? 0 : 10;
+    return 0;
+}
+
+class Autopilot {
+public:
+    explicit Autopilot(const std::string& saves) {
+        _world = std::make_unique<TestWorld>(WorldOptions{.game = "oskary"});
+        _store.Open(saves + "/preferences.txt");
+        (*_world)->SetPreferences(&_store);
+        (*_world)->LoadScene(0);
+        Frames(5);
+    }
+    ~Autopilot() {
+        if (_fingerDown) Release();
+        (*_world)->Shutdown();
+        _store.Close();
+    }
+
+    TestWorld& World() { return *_world; }
+    Vector2 Screen() { return (*_world)->GetInput().ScreenSize(); }
+    // A point of the reference canvas (1080 x 1920, origin at the centre) on this screen.
+    Vector2 Canvas(float x, float y) { return Screen() * 0.5f + Vector2(x, y) * (Screen().y / 1920.0f); }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            _world->Frame(kFrame);
+            _store.EndFrame();
+        }
+    }
+    void Tap(Vector2 at) {
+        _world->Press(at);
+        Frames(1);
+        _world->Release(at);
+        Frames(2);
+    }
+    void Release() {
+        _world->Release(_finger);
+        _fingerDown = false;
+        Frames(1);
+    }
+    template <class S>
+    bool In() {
+        const State* state = GameLogic::Instance() ? GameLogic::Instance()->GetCurrentState() : nullptr;
+        return state && dynamic_cast<const S*>(state);
+    }
+    int Level() { return LevelManager::Instance()->CurrentLevelIndex(); }
+    int Coins() { return CurrencyController::Instance()->CurrentCurrency(); }
+    OskaryPlayerMainController* Player() { return FindFirst<OskaryPlayerMainController>(); }
+
+    void Start() {
+        Tap(Screen() * 0.5f);
+        // The input waits for the finger that started the level to be lifted once more.
+        Tap(Screen() * Vector2(0.5f, 0.3f));
+    }
+
+    // Plays the current level until the swordsman stops at the block (or the level ends).
+    void RunToTheBlock(bool crash = false, int pauseAtFrame = -1) {
+        for (int frame = 0; frame < 60 * 90; ++frame) {
+            if (!In<GameStateGameplay>()) break;
+            OskaryPlayerMainController* player = Player();
+            if (player && player->CurrentGameState() == Run::EndSlash) break;
+            if (frame == pauseAtFrame) PauseAndResume();
+            Steer(crash);
+            Frames(1);
+        }
+        if (_fingerDown) Release();
+    }
+
+    // Plays the current level to its end; `crash` steers into the spikes it sees.
+    bool PlayLevel(bool crash = false, int pauseAtFrame = -1) {
+        Start();
+        RunToTheBlock(crash, pauseAtFrame);
+        if (In<GameStateGameOver>() && !crash) {
+            const Vector3 at = Player()->GetTransform().Position();
+            ADD_FAILURE() << fmt::format("lost at ({:.2f}, {:.2f})", at.x, at.z);
+        }
+        for (int wait = 0; wait < 60 * 30 && !In<GameStateLevelWon>() && !In<GameStateGameOver>(); ++wait)
+            Frames(1);
+        if (!In<GameStateLevelWon>() && !In<GameStateGameOver>()) {
+            OskaryPlayerMainController* player = Player();
+            ADD_FAILURE() << "the level never ended: player "
+                          << (player ? fmt::format("at {:.2f} {:.2f} state {}",
+                                                   player->GetTransform().Position().x,
+                                                   player->GetTransform().Position().z,
+                                                   static_cast<int>(player->CurrentGameState()))
+                                     : "gone");
+            return false;
+        }
+        const bool won = In<GameStateLevelWon>();
+        Frames(30);
+        Tap(Screen() * 0.5f);  // the end screen goes on at a press anywhere
+        Frames(10);
+        return won;
+    }
+
+    void PauseAndResume() {
+        if (_fingerDown) Release();
+        Tap(Canvas(-540 + 110, 960 - 130));
+        ASSERT_TRUE(In<GameStatePaused>());
+        const float z = Player()->GetTransform().Position().z;
+        Frames(30);
+        EXPECT_EQ(Player()->GetTransform().Position().z, z) << "paused";
+        Tap(Canvas(0, 40));
+        ASSERT_TRUE(In<GameStateGameplay>());
+    }
+
+    void QuitToMenu() {
+        if (_fingerDown) Release();
+        Tap(Canvas(-540 + 110, 960 - 130));
+        ASSERT_TRUE(In<GameStatePaused>());
+        Tap(Canvas(0, -160));
+        Frames(5);
+    }
+
+private:
+    void Steer(bool crash) {
+        OskaryPlayerMainController* player = Player();
+        if (!player || player->CurrentGameState() != Run::Running) return;
+        const Vector3 at = player->GetTransform().Position();
+        GameObject* root = engine::World::Current().FindObject("LevelRoot");
+        if (!root) return;
+        // The nearest row not yet wholly passed with anything in it decides the lane: a spike still beside
+        // the swordsman keeps him in his lane.
+        float rowZ = 1.0e9f;
+        for (Transform* piece : root->GetTransform().Children()) {
+            const float ahead = piece->Position().z - at.z;
+            if (ahead > -0.9f && piece->Position().z < rowZ && Worth(piece->GetGameObject()) != 0)
+                rowZ = piece->Position().z;
+        }
+        int worth[kLanes] = {};
+        for (Transform* piece : root->GetTransform().Children()) {
+            if (std::abs(piece->Position().z - rowZ) > 0.5f) continue;
+            const int lane = static_cast<int>(std::lround(piece->Position().x / kLaneSize)) + 1;
+            if (lane >= 0 && lane < kLanes) worth[lane] += Worth(piece->GetGameObject());
+        }
+        const int current = std::clamp(static_cast<int>(std::lround(at.x / kLaneSize)) + 1, 0, kLanes - 1);
+        int best = current;
+        for (int lane = 0; lane < kLanes; ++lane) {
+            const bool better = crash ? worth[lane] < worth[best] : worth[lane] > worth[best];
+            // Of equal lanes, the nearer one.
+            const bool nearer =
+                worth[lane] == worth[best] && std::abs(lane - current) < std::abs(best - current);
+            if (better || nearer) best = lane;
+        }
+        const float targetX = static_cast<float>(best - 1) * kLaneSize;
+        const float dx = std::clamp(targetX - at.x, -0.3f, 0.3f);
+        if (!_fingerDown) {
+            _finger = Screen() * Vector2(0.5f, 0.3f);
+            _world->Press(_finger);
+            _fingerDown = true;
+            return;
+        }
+        _finger.x += dx * Screen().x / kMoveFactor;
+        // Keep the finger on the screen: lift and land again when it nears an edge.
+        if (_finger.x < 20.0f || _finger.x > Screen().x - 20.0f) {
+            _world->Release(_finger);
+            _fingerDown = false;
+            return;
+        }
+        _world->Drag(_finger);
+    }
+
+    std::unique_ptr<TestWorld> _world;
+    PreferenceStore _store;
+    Vector2 _finger{0.0f};
+    bool _fingerDown = false;
+};
+
+std::string FreshSaveFolder() {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("qel-oskary-{}", ::getpid());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder.string();
+}
+
+void ExpectSoundStart(Autopilot& pilot) {
+    EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
+    EXPECT_FLOAT_EQ(Time::FixedStep(), 0.02f);
+    OskaryPlayerMainController* player = pilot.Player();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->CurrentGameState(), Run::Running);
+    EXPECT_LT(player->GetTransform().Position().z, 4.0f);
+}
+
+}  // namespace
+
+TEST(OskaryAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
+    const std::string saves = FreshSaveFolder();
+    int coinsAfterWins = 0;
+    {
+        Autopilot pilot(saves);
+        ASSERT_TRUE(pilot.In<GameStateMenu>());
+        EXPECT_EQ(pilot.Level(), 0);
+        EXPECT_TRUE(pilot.PlayLevel(/*crash=*/false, /*pauseAtFrame=*/200));
+        EXPECT_GT(pilot.Coins(), 0) << "the last slash pays";
+        for (int level = 1; level < 10; ++level) {
+            SCOPED_TRACE(fmt::format("level {}", level + 1));
+            ASSERT_EQ(pilot.Level(), level);
+            if (level == 3) {
+                EXPECT_FALSE(pilot.PlayLevel(/*crash=*/true)) << "running into the spikes loses";
+                EXPECT_EQ(pilot.Level(), level) << "a lost level is played again";
+            }
+            if (level == 5) {
+                // Quit in the middle of the last slash, with the slow motion under way.
+                const int coins = pilot.Coins();
+                pilot.Start();
+                pilot.RunToTheBlock();
+                ASSERT_EQ(pilot.Player()->CurrentGameState(), Run::EndSlash);
+                pilot.Frames(50);
+                EXPECT_LT(Time::Scale(), 1.0f) << "the last slash is in slow motion";
+                pilot.QuitToMenu();
+                EXPECT_TRUE(pilot.In<GameStateMenu>());
+                pilot.Frames(240);
+                EXPECT_EQ(pilot.Coins(), coins) << "a quit slash pays nothing";
+                EXPECT_EQ(pilot.Level(), level);
+                EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
+                pilot.Start();
+                ExpectSoundStart(pilot);
+                pilot.QuitToMenu();
+            }
+            EXPECT_TRUE(pilot.PlayLevel()) << "the autopilot wins every shipped level";
+            EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
+        }
+        EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+        coinsAfterWins = pilot.Coins();
+        // The next level is under way: pause it and quit to the menu.
+        pilot.Start();
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        ExpectSoundStart(pilot);
+        pilot.Frames(30);
+        pilot.QuitToMenu();
+        EXPECT_TRUE(pilot.In<GameStateMenu>());
+    }
+    // The program starts again: the level and the coins are where they were.
+    Autopilot again(saves);
+    EXPECT_TRUE(again.In<GameStateMenu>());
+    EXPECT_GE(again.Level(), 9);
+    EXPECT_EQ(again.Coins(), coinsAfterWins);
+}
+
+TEST(OskaryAutopilot, RunningStraightLosesTheLaterLevels) {
+    for (int level : {2, 6, 9}) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        Autopilot pilot(FreshSaveFolder());
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        pilot.Tap(pilot.Screen() * 0.5f);
+        for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+        EXPECT_TRUE(pilot.In<GameStateGameOver>());
+    }
+}

@@ -1,0 +1,330 @@
+// Plays Plimsy as a player would: it reads the road ahead, but acts only through the pointer. It keeps the
+// finger down to steer and lifts it only when it wants a flip.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "core/flow/game_logic.h"
+#include "core/flow/game_states.h"
+#include "core/flow/gameplay_manager.h"
+#include "core/levels/level_manager.h"
+#include "engine/input/input.h"
+#include "engine/object/layer_mask.h"
+#include "engine/storage/preference_store.h"
+#include "engine/time/clock.h"
+#include "geometry/track/generic_curve_level_controller.h"
+#include "geometry/track/generic_curve_movement_controller.h"
+#include "minigames/plimsy/plimsy_pickup_controller.h"
+#include "minigames/plimsy/plimsy_player_main_controller.h"
+#include "minigames/plimsy/plimsy_player_pickup_controller.h"
+#include "support/test_world.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kMoveFactor = 6.0f;  // the player template's sideways factor
+constexpr float kLaneSize = 2.0f;
+constexpr int kLanes = 3;
+
+// A piece of the road as the pilot sees it: where along the road, in which lane, and what it does.
+struct Seen {
+    float distance = 0.0f;
+    int lane = 1;
+    bool hazard = false;
+    int side = -1;  // -1 for grey bubbles and hazards
+    bool wall = false;
+};
+
+class Autopilot {
+public:
+    explicit Autopilot(const std::string& saves) {
+        _world = std::make_unique<TestWorld>(WorldOptions{.game = "plimsy"});
+        _store.Open(saves + "/preferences.txt");
+        (*_world)->SetPreferences(&_store);
+        (*_world)->LoadScene(0);
+        Frames(5);
+    }
+    ~Autopilot() {
+        if (_fingerDown) Lift();
+        (*_world)->Shutdown();
+        _store.Close();
+    }
+
+    TestWorld& World() { return *_world; }
+    Vector2 Screen() { return (*_world)->GetInput().ScreenSize(); }
+    // A point of the reference canvas (1080 x 1920, origin at the centre) on this screen.
+    Vector2 Canvas(float x, float y) { return Screen() * 0.5f + Vector2(x, y) * (Screen().y / 1920.0f); }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            _world->Frame(kFrame);
+            _store.EndFrame();
+        }
+    }
+    void Tap(Vector2 at) {
+        _world->Press(at);
+        Frames(1);
+        _world->Release(at);
+        Frames(2);
+    }
+    void Lift() {
+        _world->Release(_finger);
+        _fingerDown = false;
+        Frames(1);
+    }
+    template <class S>
+    bool In() {
+        const State* state = GameLogic::Instance() ? GameLogic::Instance()->GetCurrentState() : nullptr;
+        return state && dynamic_cast<const S*>(state);
+    }
+    int Level() { return LevelManager::Instance()->CurrentLevelIndex(); }
+    PlimsyPlayerMainController* Player() { return FindFirst<PlimsyPlayerMainController>(); }
+
+    // Starts the level from the menu and arms the input.
+    void Start() {
+        Tap(Screen() * 0.5f);
+        Tap(Screen() * Vector2(0.5f, 0.3f));
+        _pieces.clear();
+    }
+
+    // Plays the current level to its end; `crash` heads for hazards. Returns true for a win.
+    bool PlayLevel(bool crash = false, int pauseAtFrame = -1) {
+        Start();
+        for (int frame = 0; frame < 60 * 90 && In<GameStateGameplay>(); ++frame) {
+            if (frame == pauseAtFrame) PauseAndResume();
+            Steer(crash);
+            Frames(1);
+        }
+        if (_fingerDown) Lift();
+        if (In<GameStateGameOver>() && !crash) {
+            auto* movement = Player() ? Player()->MovementController() : nullptr;
+            ADD_FAILURE() << fmt::format("lost at distance {:.2f} x {:.2f}",
+                                         movement ? movement->DistanceCurrent() : -1.0f,
+                                         movement ? movement->XCurrent() : 0.0f);
+        }
+        if (!In<GameStateLevelWon>() && !In<GameStateGameOver>()) {
+            ADD_FAILURE() << "the level never ended";
+            return false;
+        }
+        const bool won = In<GameStateLevelWon>();
+        Frames(30);
+        Tap(Screen() * 0.5f);  // the end screen goes on at a press anywhere
+        Frames(10);
+        return won;
+    }
+
+    void PauseAndResume() {
+        if (_fingerDown) Lift();
+        Tap(Canvas(-540 + 110, 960 - 130));
+        ASSERT_TRUE(In<GameStatePaused>());
+        const float at = Player()->MovementController()->DistanceCurrent();
+        Frames(30);
+        EXPECT_EQ(Player()->MovementController()->DistanceCurrent(), at) << "paused";
+        Tap(Canvas(0, 40));
+        ASSERT_TRUE(In<GameStateGameplay>());
+    }
+
+    void QuitToMenu() {
+        if (_fingerDown) Lift();
+        Tap(Canvas(-540 + 110, 960 - 130));
+        ASSERT_TRUE(In<GameStatePaused>());
+        Tap(Canvas(0, -160));
+        Frames(5);
+    }
+
+    // Drives until the road is behind the player (the run-out), steering round what comes.
+    void PlayToRunOut() {
+        Start();
+        for (int frame = 0; frame < 60 * 90 && In<GameStateGameplay>(); ++frame) {
+            auto* movement = Player()->MovementController();
+            auto* track = FindFirst<GenericCurveLevelController>();
+            if (movement->DistanceCurrent() >= track->MeshGenerator->TotalLength) return;
+            Steer(false);
+            Frames(1);
+        }
+    }
+
+private:
+    // Where each piece lies along the road and across it, found once a level by walking the road.
+    void Survey() {
+        auto* track = FindFirst<GenericCurveLevelController>();
+        const float total = track->MeshGenerator->TotalLength;
+        const int obstacleLayer = LayerMask::NameToLayer("Obstacle");
+        for (const auto& ref : track->InstanceList) {
+            GameObject* piece = ref.Get();
+            if (!piece) continue;
+            auto* pickup = piece->GetComponent<PlimsyPickupController>();
+            const bool hazard = piece->Layer() == obstacleLayer;
+            if (!pickup && !hazard) continue;
+            const Vector3 at = piece->GetTransform().Position();
+            float best = 1e9f;
+            Seen seen;
+            for (float d = 0.0f; d <= total; d += 0.25f) {
+                Vector3 normal;
+                Vector3 forward;
+                const Vector3 p =
+                    track->GetPositionForwardNormalForT(track->GetTForDistance(d), normal, forward);
+                const Vector3 side = Normalize(Cross(normal, forward));
+                const float along = std::abs(Dot(at - p, Normalize(forward)));
+                if (along < best) {
+                    best = along;
+                    seen.distance = d;
+                    seen.lane = std::clamp(static_cast<int>(std::lround(Dot(at - p, side) / kLaneSize)) + 1,
+                                           0, kLanes - 1);
+                }
+            }
+            seen.hazard = hazard;
+            seen.side = pickup ? pickup->Index() : -1;
+            seen.wall = pickup && pickup->IsObstacle();
+            _pieces.push_back(seen);
+        }
+        std::sort(_pieces.begin(), _pieces.end(),
+                  [](const Seen& a, const Seen& b) { return a.distance < b.distance; });
+    }
+
+    void Steer(bool crash) {
+        PlimsyPlayerMainController* player = Player();
+        if (!player || player->CurrentState() != PlimsyPlayerMainController::StateType::Running) return;
+        if (_pieces.empty()) Survey();
+        if (!_fingerDown) {
+            _world->Press(_finger);
+            _fingerDown = true;
+            return;
+        }
+        auto* movement = player->MovementController();
+        auto* body = player->PickupController();
+        const float at = movement->DistanceCurrent();
+        const float x = movement->XCurrent();
+        // Rows still ahead (a row is passed once the runner is clear of it).
+        std::map<int, std::vector<Seen>> rows;
+        for (const Seen& s : _pieces)
+            if (s.distance + 1.0f > at && s.distance < at + 20.0f)
+                rows[static_cast<int>(std::lround(s.distance))].push_back(s);
+        const int current = std::clamp(static_cast<int>(std::lround(x / kLaneSize)) + 1, 0, kLanes - 1);
+        const int sideSoon = body->IsFlipping() ? 1 - body->CurrentSideIndex() : body->CurrentSideIndex();
+        int lane = current;
+        int wanted = -1;
+        float wantedAt = 0.0f;
+        if (!rows.empty()) {
+            auto next = rows.begin();
+            auto after = std::next(next);
+            float best = -1e9f;
+            for (int l = 0; l < kLanes; ++l) {
+                float score = -0.1f * static_cast<float>(std::abs(l - current));
+                for (const auto& [key, row] : {std::pair{0, next}, std::pair{1, after}}) {
+                    if (row == rows.end()) continue;
+                    const float weight = key == 0 ? 1.0f : 0.5f;
+                    // A row close ahead is met on the way across: every lane crossed to reach l counts.
+                    const bool close = key == 0 && row->first - at < 6.0f;
+                    for (const Seen& s : row->second) {
+                        const bool crossed =
+                            close && s.lane >= std::min(l, current) && s.lane <= std::max(l, current);
+                        if (s.hazard && (s.lane == l || crossed))
+                            score += (crash ? 100.0f : -100.0f) * weight;
+                        if (s.lane != l) continue;
+                        if (s.side >= 0 && s.side == sideSoon) score += (s.wall ? 2.0f : 1.0f) * weight;
+                    }
+                }
+                if (score > best) {
+                    best = score;
+                    lane = l;
+                }
+            }
+            for (const auto& [key, row] : rows)
+                for (const Seen& s : row)
+                    if (wanted < 0 && s.lane == lane && s.side >= 0) {
+                        wanted = s.side;
+                        wantedAt = s.distance;
+                    }
+        }
+        // Flip when the next coloured piece in the lane wants the other side and there is time to turn.
+        if (wanted >= 0 && !body->IsFlipping() && body->CurrentSideIndex() != wanted &&
+            wantedAt - at > movement->UnitSpeed() * 0.5f + 0.8f) {
+            Lift();
+            return;
+        }
+        const float targetX = static_cast<float>(lane - 1) * kLaneSize;
+        const float dx = std::clamp(targetX - x, -0.3f, 0.3f);
+        if (std::abs(dx) < 1e-3f) return;
+        _finger.x += dx * Screen().x / kMoveFactor;
+        _world->Drag(_finger);
+    }
+
+    std::unique_ptr<TestWorld> _world;
+    PreferenceStore _store;
+    Vector2 _finger{540.0f, 600.0f};
+    bool _fingerDown = false;
+    std::vector<Seen> _pieces;
+};
+
+std::string FreshSaveFolder() {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("qel-plimsy-{}", ::getpid());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder.string();
+}
+
+void ExpectSoundClock() {
+    EXPECT_EQ(engine::Time::Scale(), 1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::FixedStep(), 0.02f);
+}
+
+}  // namespace
+
+TEST(PlimsyAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsLevel) {
+    const std::string saves = FreshSaveFolder();
+    {
+        Autopilot pilot(saves);
+        ASSERT_TRUE(pilot.In<GameStateMenu>());
+        EXPECT_EQ(pilot.Level(), 0);
+        EXPECT_TRUE(pilot.PlayLevel(/*crash=*/false, /*pauseAtFrame=*/200));
+        for (int level = 1; level < 10; ++level) {
+            SCOPED_TRACE(fmt::format("level {}", level + 1));
+            ASSERT_EQ(pilot.Level(), level);
+            if (level == 3) {
+                EXPECT_FALSE(pilot.PlayLevel(/*crash=*/true)) << "running into a hazard loses";
+                EXPECT_EQ(pilot.Level(), level) << "a lost level is played again";
+                ExpectSoundClock();
+            }
+            if (level == 5) {
+                // Quit in the run-out past the road's end, then play the level afresh.
+                pilot.PlayToRunOut();
+                ASSERT_TRUE(pilot.In<GameStateGameplay>());
+                pilot.QuitToMenu();
+                ASSERT_TRUE(pilot.In<GameStateMenu>());
+                EXPECT_EQ(pilot.Level(), level);
+                ExpectSoundClock();
+            }
+            EXPECT_TRUE(pilot.PlayLevel()) << "the autopilot wins every shipped level";
+            ExpectSoundClock();
+        }
+        EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+        // The next level is under way: quit to the menu a moment after its start.
+        pilot.Start();
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        pilot.Frames(20);
+        pilot.QuitToMenu();
+        EXPECT_TRUE(pilot.In<GameStateMenu>());
+        ExpectSoundClock();
+    }
+    // The program starts again: the level is where it was.
+    Autopilot again(saves);
+    EXPECT_TRUE(again.In<GameStateMenu>());
+    EXPECT_GE(again.Level(), 9);
+    EXPECT_TRUE(again.PlayLevel());
+}
+
+TEST(PlimsyAutopilot, LeavingTheRunnerAloneLosesTheLaterLevels) {
+    for (int level : {4, 9}) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        Autopilot pilot(FreshSaveFolder());
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        pilot.Tap(pilot.Screen() * 0.5f);
+        for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+        EXPECT_TRUE(pilot.In<GameStateGameOver>());
+    }
+}

@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""Writes Crendle's levels: rings of glasses on the turntable, more of them and stacked higher as it goes.
+
+Every ring shares one radius, the cannon's line, so each glass can be turned into it. A stacked ring has the
+count and angle of the one below, so its glasses stand on theirs. The par is the balls a careful player needs.
+"""
+import os
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "crendle", "levels")
+RADIUS = 2.0
+STACK = 0.76  # a glass is 0.75 high
+
+# (glasses per ring, stacked rings, angle offset, par)
+LEVELS = [
+    (6, 1, 0, 3),
+    (8, 1, 15, 3),
+    (10, 1, 0, 4),
+    (6, 2, 30, 4),
+    (12, 1, 10, 5),
+    (8, 2, 0, 4),
+    (14, 1, 5, 5),
+    (10, 2, 18, 5),
+    (8, 3, 0, 6),
+    (12, 3, 12, 7),
+]
+
+
+def write_level(index, count, stacks, offset, par):
+    lines = [
+        f"# Crendle level {index + 1}, written by tools/make_crendle_levels.py",
+        "type: LevelDataSO_Crendle",
+        "LevelDataSerializable:",
+        f"  IdealBallCount: {par}",
+        "  GlassSpawnDataList:",
+    ]
+    for s in range(stacks):
+        lines.append(
+            f"    - {{Radius: {RADIUS}, Height: {round(s * STACK, 2)}, GlassCount: {count}, AngleOffset: {offset}}}"
+        )
+    with open(os.path.join(OUT, f"level{index + 1:02d}.yaml"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for i, level in enumerate(LEVELS):
+        write_level(i, *level)
+    listing = ["type: LevelDataManager", "LevelSamplingMode: RepeatLastCount", "RepeatLevelsLastCount: 5",
+               "LevelData:"]
+    listing += [f"  - crendle/levels/level{i + 1:02d}.yaml" for i in range(len(LEVELS))]
+    with open(os.path.join(OUT, "levels.yaml"), "w") as f:
+        f.write("\n".join(listing) + "\n")
+
+
+if __name__ == "__main__":
+    main()

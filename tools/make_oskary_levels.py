@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Writes Oskary's levels: three lanes of track text each, rising in difficulty.
+
+Cells: "_" empty; "c" a bamboo stalk and "m" a watermelon, both cut in passing to charge the katana; "o" a
+spiked block that loses the level; "g" a patch of grass across the whole track, written on the middle lane. Row 0 stays empty. Every row with spikes leaves a
+lane free, and the cuttables lie where a runner who dodges well can take most of them. From level 3 on the
+middle lane holds spikes, so a runner left alone does not reach the finish.
+"""
+import os
+import random
+
+LANES = 3
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "oskary", "levels")
+
+# (rows, chance of a spike row, chance of a grass patch in a row, melons among the cuttables)
+LEVELS = [
+    (14, 0.0, 0.25, 0.0),
+    (16, 0.15, 0.25, 0.1),
+    (18, 0.25, 0.3, 0.2),
+    (20, 0.3, 0.3, 0.2),
+    (22, 0.35, 0.3, 0.25),
+    (24, 0.4, 0.35, 0.3),
+    (26, 0.45, 0.35, 0.3),
+    (28, 0.5, 0.35, 0.35),
+    (30, 0.55, 0.4, 0.35),
+    (32, 0.6, 0.4, 0.4),
+]
+
+
+def make_level(index, rows, spike_chance, grass_chance, melon_chance):
+    rng = random.Random(3100 + index)
+    lanes = [["_"] * rows for _ in range(LANES)]
+    cut = lambda: "m" if rng.random() < melon_chance else "c"
+    middle_spiked = False
+    for row in range(2, rows):
+        cells = ["_"] * LANES
+        if row % 2 == 0:
+            if rng.random() < spike_chance or (index >= 2 and not middle_spiked and row >= 6):
+                # Spikes on one or two lanes; the free lane carries a cuttable as the way through.
+                free = rng.choice([0, 2]) if index >= 2 else rng.randrange(LANES)
+                for lane in range(LANES):
+                    cells[lane] = "o" if lane != free and (lane == 1 or rng.random() < 0.5) else "_"
+                if index >= 2:
+                    cells[1] = "o"
+                    middle_spiked = True
+                cells[free] = cut()
+            else:
+                for lane in range(LANES):
+                    if rng.random() < 0.7:
+                        cells[lane] = cut()
+                if all(c == "_" for c in cells):
+                    cells[rng.randrange(LANES)] = cut()
+        elif rng.random() < grass_chance:
+            # A patch is as wide as the track: it lies on the middle lane.
+            cells[1] = "g"
+        for lane in range(LANES):
+            lanes[lane][row] = cells[lane]
+    # Every level shows the grass at least once, early on.
+    if "g" not in lanes[1]:
+        lanes[1][3] = "g"
+    return "\n".join(";".join(lane) for lane in lanes)
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for index, level in enumerate(LEVELS):
+        text = make_level(index, *level)
+        path = os.path.join(OUT, f"level{index + 1:02d}.yaml")
+        with open(path, "w") as f:
+            f.write(f"# Oskary level {index + 1}, written by tools/make_oskary_levels.py\n")
+            f.write("type: LevelDataSO_GenericRunnerLanes\n")
+            f.write("LevelDataSerializable:\n")
+            f.write("  LevelDataAreaString: |\n")
+            for line in text.splitlines():
+                f.write(f"    {line}\n")
+    with open(os.path.join(OUT, "levels.yaml"), "w") as f:
+        f.write("type: LevelDataManager\n")
+        f.write("LevelSamplingMode: RepeatLastCount\n")
+        f.write("RepeatLevelsLastCount: 5\n")
+        f.write("LevelData:\n")
+        for index in range(len(LEVELS)):
+            f.write(f"  - oskary/levels/level{index + 1:02d}.yaml\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,284 @@
+#!/usr/bin/env python3
+"""Writes Plimsy's levels: per level a road that curves and climbs, its look, and three lanes of pieces.
+
+Cells (comma separated, one line per lane, left to right): "_" empty; "0" and "1" bubbles of side 1 and
+side 2; "A" and "B" walls of side 1 and side 2 (a wall of the other side slows the runner); "g" a grey
+bubble that suits either side; "X" a spiked hazard that kills. The first rows and the last stay empty.
+Every row leaves a lane without a hazard. From level 3 on the middle lane holds hazards, so a runner left
+alone does not reach the end. Level 7 brings its own runner, who loses on a bubble of the wrong side.
+
+Also writes the level looks' materials and the runner's five face sprites.
+"""
+import math
+import os
+import random
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from make_sprites import write_png  # noqa: E402
+
+ROOT = os.path.join(HERE, "..", "content", "plimsy")
+LANES = 3
+ROW_SPACING = 9.0
+
+# Per palette: side 1 and side 2 colours.
+# Per palette: side 1 and side 2 colours, and the road's.
+PALETTES = [
+    ("#ff5fa2", "#29c7ff", "#7c6cf0"),  # bubble-gum pink and sky blue on violet
+    ("#ffb01f", "#7b5cff", "#2ec4b6"),  # mango and violet on teal
+    ("#2ee59d", "#ff5a5a", "#5b6cff"),  # mint and coral on blue
+    ("#ffe94a", "#ff4fd8", "#3d8bff"),  # lemon and magenta on azure
+    ("#4ad0ff", "#ff8a1f", "#b05cff"),  # cyan and tangerine on purple
+]
+
+# (content rows, hazard chance in a row, middle lane hazards, wall chance, curve amplitude, climb per segment,
+#  accessories worn)
+LEVELS = [
+    (10, 0.0, False, 0.0, 3.0, 0.0, ["sprout"]),
+    (12, 0.35, False, 0.2, 4.0, 0.5, ["sprout"]),
+    (13, 0.45, True, 0.25, 5.0, 1.0, ["bow"]),
+    (14, 0.5, True, 0.3, 6.0, 1.0, ["bow"]),
+    (15, 0.55, True, 0.3, 7.0, 1.5, ["specs"]),
+    (16, 0.6, True, 0.35, 7.0, 2.0, ["specs", "sprout"]),
+    (16, 0.5, True, 0.0, 6.0, 1.5, ["bow", "specs"]),
+    (17, 0.65, True, 0.35, 8.0, 2.0, ["sprout", "bow"]),
+    (18, 0.7, True, 0.4, 9.0, 2.5, ["specs"]),
+    (20, 0.75, True, 0.45, 10.0, 3.0, ["sprout", "bow", "specs"]),
+]
+STRICT_LEVEL = 6  # zero-based: level 7
+
+
+def hex_rgb(text):
+    return tuple(int(text[i:i + 2], 16) / 255.0 for i in (1, 3, 5))
+
+
+def rgb_hex(rgb):
+    return "#" + "".join(f"{max(0, min(255, round(c * 255))):02x}" for c in rgb)
+
+
+def mix(a, b, t):
+    return rgb_hex(tuple(x + (y - x) * t for x, y in zip(hex_rgb(a), hex_rgb(b))))
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+def write_materials():
+    for p, (c1, c2, road) in enumerate(PALETTES):
+        looks = {
+            "player1": (c1, 0.75), "player2": (c2, 0.75),
+            "obstacle1": (mix(c1, "#000000", 0.15), 0.3), "obstacle2": (mix(c2, "#000000", 0.15), 0.3),
+            "bubble1": (mix(c1, "#ffffff", 0.2), 0.9), "bubble2": (mix(c2, "#ffffff", 0.2), 0.9),
+            "bubble1_pressed": (mix(c1, "#ffffff", 0.65), 0.9), "bubble2_pressed": (mix(c2, "#ffffff", 0.65), 0.9),
+            "road": (road, 0.2),
+        }
+        for name, (colour, gloss) in looks.items():
+            write(os.path.join(ROOT, "materials", f"p{p + 1}_{name}.yaml"),
+                  f"# Palette {p + 1}, written by tools/make_plimsy_levels.py\ntype: Material\nshader: lit\n"
+                  f"color: \"{colour}\"\nfloats: {{_Glossiness: {gloss}}}\n")
+
+
+def face_pixels(size, kind):
+    """A face of dark eyes and mouth with a white rim, on a clear ground. kind: neutral, good, bad, blink,
+    good_blink."""
+    ink = (43, 34, 80, 255)
+    rim = (255, 255, 255, 255)
+    clear = (0, 0, 0, 0)
+    rows = []
+    s = size / 128.0
+    closed = kind in ("blink", "good_blink")
+    happy = kind in ("good", "good_blink")
+    for y in range(size):
+        row = []
+        for x in range(size):
+            u, v = x / s, y / s  # 0..128, v down
+            d = 1e9  # distance to the nearest stroke, in 128ths
+            for ex in (40, 88):
+                if closed:
+                    # Closed eyes: a short arc.
+                    dx, dy = u - ex, v - 50
+                    r = math.hypot(dx, dy + 6)
+                    d = min(d, abs(r - 10) if dy > -6 else 1e9)
+                else:
+                    d = min(d, math.hypot(u - ex, (v - 48) * 0.8) - 10)
+            # Mouth: a smile, a frown or a small line.
+            dx = u - 64
+            if abs(dx) <= 22:
+                if happy:
+                    curve = 82 + 14 * (1 - (dx / 22) ** 2)
+                elif kind == "bad":
+                    curve = 98 - 12 * (1 - (dx / 22) ** 2)
+                else:
+                    curve = 88 + 4 * (1 - (dx / 22) ** 2)
+                d = min(d, abs(v - curve) - 3.5)
+            if d <= 0:
+                row.append(ink)
+            elif d <= 4:
+                row.append(rim)
+            else:
+                row.append(clear)
+        rows.append(row)
+    return rows
+
+
+def write_faces():
+    for kind in ("neutral", "good", "bad", "blink", "good_blink"):
+        path = os.path.join(ROOT, "sprites", f"face_{kind}.png")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        write_png(path, 128, 128, face_pixels(128, kind))
+
+
+def road_points(index, length, amplitude, climb):
+    """Control points of the road's segments, about 36 long each, curving left and right and climbing."""
+    rng = random.Random(500 + index)
+    segments = max(2, round(length / 36.0))
+    seg_len = length / segments
+    points = []
+    x = 0.0
+    y = 0.0
+    z = 0.0
+    start = (0.0, 0.0, 0.0)
+    prev_c = None
+    for k in range(segments):
+        bend = 0.0 if k == 0 else rng.uniform(-1.0, 1.0) * amplitude
+        nx = x + bend
+        ny = y + (0.0 if k == 0 else climb * rng.uniform(0.5, 1.0))
+        nz = z + seg_len
+        a = start
+        if prev_c is None:
+            b = (a[0], a[1], a[2] + seg_len / 3)
+        else:
+            b = tuple(2 * a[i] - prev_c[i] for i in range(3))
+        c = (nx, ny, nz - seg_len / 3)
+        d = (nx, ny, nz)
+        points.append((a, b, c, d))
+        prev_c = c
+        start = d
+        x, y, z = nx, ny, nz
+    return points
+
+
+def make_rows(index, rows, hazard, middle, walls):
+    """Content rows of three cells each."""
+    rng = random.Random(9000 + index)
+    strict = index == STRICT_LEVEL
+    out = []
+    side = rng.randrange(2)
+    for r in range(rows):
+        cells = ["_"] * LANES
+        if r % 4 == 3 and not strict:
+            side = rng.randrange(2)
+        elif strict and r % 2 == 1:
+            side = 1 - side
+        # Colours: a bubble row of mixed or even sides, or a wall row.
+        if walls and rng.random() < walls and r > 0:
+            wall = "A" if rng.random() < 0.5 else "B"
+            cells = [wall] * LANES
+            if rng.random() < 0.5:
+                cells[rng.randrange(LANES)] = "B" if wall == "A" else "A"
+        else:
+            for lane in range(LANES):
+                if strict:
+                    cells[lane] = str(side)
+                else:
+                    cells[lane] = rng.choice([str(side), str(side), str(1 - side), "g"])
+        # Hazards: never all lanes; in the middle from level 3 on.
+        if r > 0 and rng.random() < hazard:
+            count = 1 if rng.random() < 0.6 else 2
+            lanes = list(range(LANES))
+            rng.shuffle(lanes)
+            chosen = lanes[:count]
+            if middle and 1 not in chosen:
+                chosen[0] = 1
+            for lane in chosen:
+                cells[lane] = "X"
+        out.append(cells)
+    if middle:
+        # A runner that never steers meets a hazard.
+        for r in (2, 3):
+            if r < len(out) and out[r][1] != "X":
+                out[r][1] = "X"
+                if all(c == "X" for c in out[r]):
+                    out[r][0] = "0"
+    return out
+
+
+def write_level(index, spec):
+    rows, hazard, middle, walls, amplitude, climb, worn = spec
+    palette = index % len(PALETTES)
+    c1, c2, _ = PALETTES[palette]
+    content = make_rows(index, rows, hazard, middle, walls)
+    lanes = [["_", "_"] + [row[lane] for row in content] + ["_", "_"] for lane in range(LANES)]
+    cells = len(lanes[0])
+    length = ROW_SPACING * (cells - 1)
+    points = road_points(index, length, amplitude, climb)
+    n = index + 1
+    p = f"plimsy/materials/p{palette + 1}_"
+
+    seg_names = ", ".join(f"Segments/S{k}" for k in range(len(points)))
+    segs = []
+    for k, pts in enumerate(points):
+        kids = "\n".join(
+            f"              - {{name: {name}, position: [{pt[0]:.2f}, {pt[1]:.2f}, {pt[2]:.2f}]}}"
+            for name, pt in zip("ABCD", pts))
+        segs.append(f"          - name: S{k}\n            components: [{{BezierSegment: {{SegmentPoints: [A, B, C, D]}}}}]\n"
+                    f"            children:\n{kids}")
+    end = points[-1][3]
+    template = f"""# Plimsy level {n}'s road and look, written by tools/make_plimsy_levels.py
+name: Level{n:02d}
+components:
+  - PlimsyLevelData:
+      PlayerTrailColor1: "{mix(c1, '#ffffff', 0.3)}"
+      PlayerTrailColor2: "{mix(c2, '#ffffff', 0.3)}"
+      PickupVFXColor1: "{mix(c1, '#ffffff', 0.45)}"
+      PickupVFXColor2: "{mix(c2, '#ffffff', 0.45)}"
+      PlayerMaterial1: {p}player1.yaml
+      PlayerMaterial2: {p}player2.yaml
+      ObstacleMaterial1: {p}obstacle1.yaml
+      ObstacleMaterial2: {p}obstacle2.yaml
+      BubbleMaterial1: {p}bubble1.yaml
+      BubbleMaterial2: {p}bubble2.yaml
+      BubbleMaterial1Pressed: {p}bubble1_pressed.yaml
+      BubbleMaterial2Pressed: {p}bubble2_pressed.yaml
+      ObjectPairIDList: [{", ".join(worn)}]
+children:
+  - name: Road
+    layer: Ground
+    components:
+      - MeshFilter
+      - MeshRenderer: {{_materials: [{p}road.yaml]}}
+      - BezierSegment3DMeshGenerator: {{MeshFilter: ., BezierSegmentList: [{seg_names}], Width: 6.4, PointCount: 60, UVPerUnit: 0.1}}
+    children:
+      - name: Segments
+        children:
+{chr(10).join(segs)}
+  - name: Finish
+    position: [{end[0]:.2f}, {end[1]:.2f}, {end[2]:.2f}]
+    children:
+      - {{name: Arch, template: plimsy/templates/finish_arch.yaml}}
+"""
+    write(os.path.join(ROOT, "levels", f"road{n:02d}.yaml"), template)
+    text = "\\n".join(",".join(lane) for lane in lanes)
+    extra = "\n  PlayerPrefab: plimsy/templates/player_strict.yaml" if index == STRICT_LEVEL else ""
+    write(os.path.join(ROOT, "levels", f"level{n:02d}.yaml"),
+          f"# Plimsy level {n}, written by tools/make_plimsy_levels.py\n"
+          f"type: LevelDataSO_GenericCurve\nLevelDataSerializable:\n"
+          f"  LevelDataAreaString: \"{text}\"\n  Prefab: plimsy/levels/road{n:02d}.yaml{extra}\n")
+
+
+def main():
+    write_materials()
+    write_faces()
+    for index, spec in enumerate(LEVELS):
+        write_level(index, spec)
+    lines = ["type: LevelDataManager", "LevelSamplingMode: RepeatLastCount", "RepeatLevelsLastCount: 5",
+             "LevelData:"] + [f"  - plimsy/levels/level{i + 1:02d}.yaml" for i in range(len(LEVELS))]
+    write(os.path.join(ROOT, "levels", "levels.yaml"), "\n".join(lines) + "\n")
+
+
+if __name__ == "__main__":
+    main()
