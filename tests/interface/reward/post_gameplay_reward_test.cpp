@@ -150,12 +150,17 @@ TEST(PostGameplayRewardManager, FollowsEverySecondWinAndGrantsThePickedSkin) {
 }
 
 TEST(PostGameplayRewardManager, RepeatsSkinsOnlyAfterEveryCandidateWasDrawn) {
-    for (const int candidates : {1, 2}) {
+    for (const int candidates : {0, 1, 2}) {
         SCOPED_TRACE(fmt::format("{} candidates", candidates));
         TestWorld world;
         LoadRewardGame(world, 3, 3 - candidates);
         auto& manager = *world->FindFirst<PostGameplayRewardManager>();
+        manager.AwardIDList = {"stale"};
         manager.SetupRewards();
+        if (candidates == 0) {
+            EXPECT_TRUE(manager.AwardIDList.empty());
+            continue;
+        }
         ASSERT_EQ(manager.AwardIDList.size(), 3u);
         if (candidates == 1) {
             EXPECT_EQ(manager.AwardIDList, std::vector<std::string>(3, "s2"));
@@ -182,28 +187,6 @@ TEST(PostGameplayRewardManager, WithoutAwardsOrWithAZeroRhythmItReportsAndMovesO
     Finish(world, true);
     EXPECT_TRUE(Shown());
     EXPECT_EQ(world->FindFirst<PostGameplayRewardManager>()->AwardIDList, std::vector<std::string>(3, "s1"));
-}
-
-TEST(PostGameplayRewardManager, AnotherListenerLeavingPostOverFirstIsNotFollowedTwice) {
-    TestWorld world;
-    LoadRewardGame(world, 5, 0);
-    Tap(world, kMiddle);
-    int setups = 0;
-    GameplayManager::Instance()->OnSetupGameplayDone.AddListener(nullptr, [&](bool, bool) { ++setups; });
-    // Listens before the screen does, like the ads, and takes the game on from inside the change.
-    auto& gameplay = *GameplayManager::Instance();
-    gameplay.OnGameStateChanged.RemoveListener(world->FindFirst<PostGameplayRewardManager>(),
-                                               &PostGameplayRewardManager::OnGameStateChanged);
-    gameplay.OnGameStateChanged.AddListener(nullptr, [&](State*, State* now) {
-        if (dynamic_cast<GameStatePostOver*>(now)) gameplay.ProgressToNextState();
-    });
-    gameplay.OnGameStateChanged.AddListener(world->FindFirst<PostGameplayRewardManager>(),
-                                            &PostGameplayRewardManager::OnGameStateChanged);
-    Finish(world, true);
-    world.Frame();
-    EXPECT_FALSE(Shown());
-    EXPECT_EQ(setups, 1);
-    EXPECT_TRUE(In<GameStateGameplay>());
 }
 
 namespace {

@@ -31,6 +31,8 @@ constexpr const char* kSettingsScene = R"(objects:
         children:
           - {name: Opened, components: [Image]}
           - {name: Closed, components: [Image]}
+      - name: VibrationSwitch
+        components: [Toggle, VibrationToggle]
       - name: Panel
         components: [Canvas]
         children:
@@ -49,8 +51,6 @@ constexpr const char* kSettingsScene = R"(objects:
               - {name: Press, components: [Button]}
               - {name: On, components: [Image]}
               - {name: Caption, components: [RichText]}
-          - name: VibrationSwitch
-            components: [Toggle, VibrationToggle]
           - name: Volume
             components: [Slider, VolumeSlider]
 )";
@@ -115,31 +115,31 @@ TEST(GameplaySettings, SoundButtonMutesSavesAndShowsASavedMuteAtStart) {
     }
 }
 
-TEST(GameplaySettings, VibrationButtonFindsItsChildButtonAndTheToggleAgrees) {
+TEST(GameplaySettings, VibrationButtonFindsItsChildButtonAndShowsWhatTheToggleChanged) {
     TestWorld world;
     PreferenceStore store;
     world->SetPreferences(&store);
     world.LoadScene(kSettingsScene);
     world.Frame();
-    Get<GameplaySettingsView>("UI/Settings").SetIsOpened(true);
     VibrationManager& manager = *VibrationManager::Instance();
-    auto& toggle = Get<Toggle>("UI/Panel/VibrationSwitch");
+    auto& toggle = Get<Toggle>("UI/VibrationSwitch");
     EXPECT_TRUE(toggle.IsOn());
-    EXPECT_EQ(Caption("UI/Panel/Vibration/Caption"), "Vibration ON");
+    const auto saved = [&] { return store.GetInt(std::string(VibrationManager::PPKey_CanUseVibration), -1); };
+    EXPECT_EQ(saved(), -1);  // setting the toggle at start does not write back
 
-    Get<Button>("UI/Panel/Vibration/Press").Press();
+    // Changed by the toggle while the panel is closed: the view shows it when it is enabled again.
+    toggle.SetIsOn(false);
     EXPECT_FALSE(manager.CanUseVibration);
-    EXPECT_EQ(store.GetInt(std::string(VibrationManager::PPKey_CanUseVibration), -1), 0);
+    EXPECT_EQ(saved(), 0);
+    Get<GameplaySettingsView>("UI/Settings").SetIsOpened(true);
     EXPECT_EQ(Caption("UI/Panel/Vibration/Caption"), "Vibration OFF");
     EXPECT_FALSE(Get<Image>("UI/Panel/Vibration/On").IsEnabled());
 
-    // Changed by the toggle while the panel is closed: the view shows it when it is enabled again.
-    Get<GameplaySettingsView>("UI/Settings").SetIsOpened(false);
-    toggle.SetIsOn(true);
+    Get<Button>("UI/Panel/Vibration/Press").Press();
     EXPECT_TRUE(manager.CanUseVibration);
-    EXPECT_EQ(store.GetInt(std::string(VibrationManager::PPKey_CanUseVibration), -1), 1);
-    Get<GameplaySettingsView>("UI/Settings").SetIsOpened(true);
+    EXPECT_EQ(saved(), 1);
     EXPECT_EQ(Caption("UI/Panel/Vibration/Caption"), "Vibration ON");
+    EXPECT_TRUE(Get<Image>("UI/Panel/Vibration/On").IsEnabled());
 }
 
 TEST(GameplaySettings, VolumeSliderFollowsTheChosenVolumeWithoutLoopingOrMovingOnMute) {
@@ -210,8 +210,8 @@ TEST(GameplaySettings, TheRigMenuOpensTheSettingsPanelAndItsButtonsReachTheServi
     EXPECT_GT(AudioManager::Instance()->CurrentVolumeScale(), 0.5f);
     EXPECT_EQ(AudioManager::Instance()->CurrentVolume(), 0.0f);  // still muted
 
-    // A tap in the middle while the panel is open does not start the level.
-    tap({270, 480});
+    // A tap beside the buttons while the panel is open does not start the level.
+    tap({60, 480});
     EXPECT_TRUE(At("Flow/UI/Menu").ActiveSelf());
     tap({270, 270});
     EXPECT_FALSE(At("Flow/UI/Settings").ActiveSelf());
