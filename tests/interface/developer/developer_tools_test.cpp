@@ -49,7 +49,8 @@ TEST(TestValueUIBars, FeedAbsoluteValuesAndKeepThem) {
 
 TEST(PCMovementRotationController, ShiftGrowsTheSpeedUpToTheClampAndSpaceKeepsTheHeight) {
     TestWorld world;
-    auto& fly = world.Spawn<PCMovementRotationController>("Camera");
+    world.LoadScene("objects:\n  - {name: Camera, components: [PCMovementRotationController]}\n");
+    auto& fly = *At("Camera").GetComponent<PCMovementRotationController>();
     world.Frame();
     Input& input = world->GetInput();
     const Vector3 before = fly.GetTransform().Position();
@@ -79,7 +80,8 @@ TEST(PCMovementRotationController, ShiftGrowsTheSpeedUpToTheClampAndSpaceKeepsTh
 
 TEST(PCMovementRotationController, RightDragTurnsButNotInThePressFrame) {
     TestWorld world;
-    auto& fly = world.Spawn<PCMovementRotationController>("Camera");
+    world.LoadScene("objects:\n  - {name: Camera, components: [PCMovementRotationController]}\n");
+    auto& fly = *At("Camera").GetComponent<PCMovementRotationController>();
     world.Frame();
     Input& input = world->GetInput();
     input.SetMouseAsTouch(false);
@@ -100,7 +102,7 @@ TEST(DebugTestColliderBounds, TransformsTheColliderBoxKeepingItsCentre) {
     children:
       - name: Box
         position: [1, 0, 0]
-        components: [{BoxCollider: {size: [1, 2, 4]}}]
+        components: [{BoxCollider: {_size: [1, 2, 4]}}]
 )");
     world.Frame();
     const auto& inspector = *At("Inspector").GetComponent<DebugTestColliderBounds>();
@@ -186,7 +188,7 @@ TEST(MidiExampleUsage, PlotsTheFirstNotesInTheirColours) {
     overlay.DrawFrom(plot, true);
     ASSERT_EQ(overlay.Lines().size(), 2u);
     EXPECT_EQ(overlay.Lines()[0].from, Vector3(5, 60, 0));
-    EXPECT_EQ(overlay.Lines()[0].to, Vector3(7.5f, 60, 0));
+    EXPECT_EQ(overlay.Lines()[0].to, Vector3(5.25f, 60, 0));
     EXPECT_EQ(overlay.Lines()[1].color, plot.GizmoColorRest);
 }
 

@@ -24,22 +24,41 @@ namespace {
 void LoadRewardGame(TestWorld& world, int skins, int owned, const std::string& extra = "") {
     WriteTestLevels(world);
     std::string entries;
-    for (int i = 0; i < skins; ++i)
+    std::string looks;
+    for (int i = 0; i < skins; ++i) {
         entries += fmt::format("  - {{ID: s{}, IsPrepurchased: {}}}\n", i, i < owned);
+        world.WriteFile(fmt::format("tests/look{}.yaml", i),
+                        fmt::format("type: SkinDataColorSO\nID: s{}\n", i));
+        looks += fmt::format("{}tests/look{}.yaml", i ? ", " : "", i);
+    }
+    world.WriteFile("tests/looks.yaml", "type: SkinDataManagerSO\nSkinDataList: [" + looks + "]\n");
     world.WriteFile("tests/shop.yaml", "type: SkinPurchaseDataManagerSO\nSkinDataList:\n" +
                                            (entries.empty() ? std::string("  []\n") : entries));
     world.WriteFile("tests/empty.yaml", "name: Empty\ncomponents: [RectTransform]\n");
     world.WriteFile("tests/cell.yaml", R"(name: Cell
 components:
   - RectTransform
-  - SkinButtonUI: {SelectedRoot: ., PurchasedRoot: ., UnpurchasedRoot: .}
+  - Image
+  - Button
+  - SkinButtonUI: {SelectedRoot: Selected, PurchasedRoot: Owned, UnpurchasedRoot: ForSale, PreviewImage: .,
+                   PriceText: ForSale/Price, PurchaseButton: .}
+children:
+  - {name: Selected, components: [RectTransform]}
+  - {name: Owned, components: [RectTransform]}
+  - name: ForSale
+    components: [RectTransform]
+    children:
+      - {name: Price, components: [RectTransform, Text]}
 )");
     world->GetInput().SetScreenSize(540, 960);
     world.LoadScene(R"(objects:
   - template: common/rig/flow.yaml
     components: [{LevelManager: {LevelDataManager: tests/levels.yaml}}]
+  - name: Skins
+    components: [SkinInfoColorMono, {SkinRuntimeManager: {SkinInfo: ., SkinDataManager: tests/looks.yaml}}]
   - name: Shop
     components:
+      - RectTransform
       - Canvas: {enabled: false}
       - SkinRuntimePurchaseManager:
           SkinPurchaseDataManager: tests/shop.yaml
@@ -255,11 +274,13 @@ TEST(PostGameplayRewardController, ShareAndIndexFollowTheWonLevel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestWorld world;
+        PreferenceStore store;
+        world->SetPreferences(&store);
+        store.SetInt(std::string(LevelManager::PPKey_CurrentLevel), c.startIndex);
         WriteTestLevels(world);
         world.LoadScene(GameRigYaml("", "", "Menu", R"(  - name: Panel
     components: [PostGameplayRewardController]
 )"));
-        LevelManager::Instance()->SetCurrentLevelIndex(c.startIndex);
         auto& controller = *world->FindFirst<PostGameplayRewardController>();
         controller.LevelsPerReward = c.levelsPerReward;
         controller.RewardList.resize(size_t(c.rewards));

@@ -102,6 +102,7 @@ TEST(GameplaySettings, SoundButtonMutesSavesAndShowsASavedMuteAtStart) {
         world.LoadScene(kSettingsScene);
         world.Frame();
         Get<GameplaySettingsView>("UI/Settings").SetIsOpened(true);
+        world.Frame();
         const auto shows = [&](bool on) {
             EXPECT_EQ(Get<Image>("UI/Panel/Sound/On").IsEnabled(), on);
             EXPECT_EQ(Get<Image>("UI/Panel/Sound/Off").IsEnabled(), !on);
@@ -132,6 +133,7 @@ TEST(GameplaySettings, VibrationButtonFindsItsChildButtonAndShowsWhatTheToggleCh
     EXPECT_FALSE(manager.CanUseVibration);
     EXPECT_EQ(saved(), 0);
     Get<GameplaySettingsView>("UI/Settings").SetIsOpened(true);
+    world.Frame();
     EXPECT_EQ(Caption("UI/Panel/Vibration/Caption"), "Vibration OFF");
     EXPECT_FALSE(Get<Image>("UI/Panel/Vibration/On").IsEnabled());
 
@@ -150,6 +152,7 @@ TEST(GameplaySettings, VolumeSliderFollowsTheChosenVolumeWithoutLoopingOrMovingO
     world.LoadScene(kSettingsScene);
     world.Frame();
     Get<GameplaySettingsView>("UI/Settings").SetIsOpened(true);
+    world.Frame();
     auto& slider = Get<Slider>("UI/Panel/Volume");
     AudioManager& manager = *AudioManager::Instance();
     EXPECT_FLOAT_EQ(slider.Value(), 0.3f);
@@ -169,7 +172,8 @@ TEST(GameplaySettings, VolumeSliderFollowsTheChosenVolumeWithoutLoopingOrMovingO
 
 TEST(GameplaySettings, AViewWithoutItsManagerLogsAFailure) {
     TestWorld world;
-    world.ExpectError("the scene has no VibrationManager");
+    world.ExpectError("the scene has no VibrationManager");  // when enabled
+    world.ExpectError("the scene has no VibrationManager");  // when started
     world.LoadScene(R"(objects:
   - {name: Vibration, components: [GameplaySettingsVibrationView]}
 )");
