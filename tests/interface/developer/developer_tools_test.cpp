@@ -2,6 +2,7 @@
 // particle kill, the haptics panel, the frame-time label, the note plot and the condition holder.
 #include <gtest/gtest.h>
 
+#include "effects/camera/camera_feedback.h"
 #include "engine/input/input.h"
 #include "engine/object/overlay.h"
 #include "engine/particles/particle_system.h"
@@ -204,4 +205,31 @@ TEST(TestSerializableConditions, HoldsOneConditionOfEachKindWithItsDefaults) {
     EXPECT_TRUE(holder.ExecutionChance);
     EXPECT_TRUE(holder.ExecutionTimeSinceLastCall);
     EXPECT_TRUE(holder.ScopeConsumableCount);
+}
+
+TEST(TestCameraDragPanController, PansTheCameraByEachDragMove) {
+    TestWorld world;
+    world.LoadScene(R"(objects:
+  - {name: Cameras, components: [{CameraManager: {Camera: /Rig/Eye}}]}
+  - name: Rig
+    position: [0, 10, 0]
+    components: [{CameraDragPanController: {_cameraTransform: ., _panMode: XZ}}]
+    children:
+      - {name: Eye, rotation: [90, 0, 0], components: [Camera]}
+  - name: Input
+    components:
+      - GameplayBehaviourInputManagerDraggable
+      - TestCameraDragPanController: {_inputManager: ., _cameraDragPanController: /Rig}
+)");
+    world.Frame();
+    At("Input").GetComponent<GameplayBehaviourInputManagerDraggable>()->Setup();
+    const Vector2 centre = world->GetInput().ScreenSize() * 0.5f;
+    world.Press(centre);
+    world.Frame();
+    EXPECT_EQ(At("Rig").GetTransform().Position().x, 0.0f);
+    world.Drag(centre + Vector2(50, 0));
+    world.Frame();
+    EXPECT_LT(At("Rig").GetTransform().Position().x, 0.0f) << "a finger moving right moves the camera left";
+    world.Release(centre + Vector2(50, 0));
+    world.Frame();
 }
