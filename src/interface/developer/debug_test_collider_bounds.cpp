@@ -1,6 +1,13 @@
 #include "interface/developer/debug_test_collider_bounds.h"
 
+#include "engine/object/game_object.h"
+#include "engine/object/overlay.h"
 #include "engine/object/transform.h"
+
+DESCRIBE(DebugTestColliderBounds, engine::Component) {
+    FIELDS(_collider, _rawBounds, _transformedBounds);
+    OPERATIONS(Recalculate);
+}
 
 engine::Bounds DebugTestColliderBounds::TransformBounds(const engine::Transform& transform,
                                                         const engine::Bounds& localBounds) {
@@ -12,4 +19,20 @@ engine::Bounds DebugTestColliderBounds::TransformBounds(const engine::Transform&
     bounds.center = localBounds.center;
     bounds.extents = glm::abs(x) + glm::abs(y) + glm::abs(z);
     return bounds;
+}
+
+void DebugTestColliderBounds::AuthoringReset() {
+    _collider = GetGameObject().GetComponentInChildren<engine::Collider>(true);
+}
+
+void DebugTestColliderBounds::Recalculate() {
+    if (!_collider) return;
+    _rawBounds = _collider->WorldBounds();
+    _transformedBounds = TransformBounds(GetTransform(), _rawBounds);
+}
+
+void DebugTestColliderBounds::DrawOverlay(engine::Overlay& overlay) {
+    overlay.DrawWireCube(_rawBounds.center, _rawBounds.extents * 2.0f, {0.0f, 1.0f, 0.0f, 1.0f});
+    overlay.DrawWireCube(_transformedBounds.center, _transformedBounds.extents * 2.0f,
+                         {1.0f, 0.5f, 0.0f, 1.0f});
 }

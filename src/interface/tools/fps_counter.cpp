@@ -59,3 +59,20 @@ void FPSDisplayUI::EndOfFrame() {
         if (Canvas) Canvas->SetIsEnabled(counter->IsEnabled());
     }
 }
+
+DESCRIBE(FPSDisplayGUI, engine::Component) { FIELDS(deltaTime); }
+
+void FPSDisplayGUI::Started() { engine::World::Current().KeepAcrossLoads(GetGameObject()); }
+
+void FPSDisplayGUI::Tick() {
+    const float delta = engine::Time::Delta();
+    // Paused frames would pull the mean towards 0 and the rate towards infinity.
+    if (delta <= 0.0f) return;
+    deltaTime += (delta - deltaTime) * 0.1f;
+}
+
+std::string FPSDisplayGUI::Label() const {
+    if (deltaTime <= 0.0f) return {};
+    return engine::FormatPattern(deltaTime * 1000.0f, "0.0") + "ms " +
+           engine::FormatPattern(1.0f / deltaTime, "0.") + "fps";
+}

@@ -50,3 +50,18 @@ private:
     engine::Ref<Quorvane::FPSCounter> _counter;
     float _oldFPS = 0.0f;
 };
+
+// The smoothed frame time as "16.7ms 60fps", for a top-left label a fiftieth of the screen high.
+class FPSDisplayGUI : public engine::Component {
+public:
+    static void Describe(engine::Type<FPSDisplayGUI>& type);
+
+    // Empty until a frame with time has passed: a paused frame has no rate.
+    std::string Label() const;
+
+    float deltaTime = 0.0f;  // seconds, smoothed
+
+private:
+    void Started() override;
+    void Tick() override;
+};

@@ -1,0 +1,68 @@
+// The skin award screen after every few won levels: a row of hidden awards, one pick, then on to the next
+// level. It takes over the advance out of PostOver from the GameplayManager for the whole run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/events/safe_event.h"
+#include "engine/object/component.h"
+#include "engine/object/game_object.h"
+#include "engine/object/ref_serializer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
+
+class State;
+
+// One hidden award of the screen.
+class RewardButtonView : public engine::Component {
+public:
+    static void Describe(engine::Type<RewardButtonView>& type);
+
+    void Setup(int index) { MyIndex = index; }
+    void SetRevealed(bool value);
+    void SetInteractable(bool value);
+    void SetAwardSprite(engine::Sprite* sprite);
+    // Raises OnClicked(MyIndex) only while the button is interactable.
+    void Click();
+
+    engine::Ref<engine::Button> Button;
+    engine::Ref<engine::Image> HiddenImage;
+    engine::Ref<engine::Image> RevealedImage;
+    SafeEvent<int> OnClicked;
+    int MyIndex = 0;
+};
+
+class PostGameplayRewardManager : public engine::Component {
+public:
+    static void Describe(engine::Type<PostGameplayRewardManager>& type);
+
+    void OnGameStateChanged(State* oldState, State* newState);
+    void ShowUI();
+    // Draws a not-owned skin for each button: distinct while there are enough, then repeating.
+    void SetupRewards();
+    void OnRewardButtonClicked(int index);
+    void OnSkipClicked() { HideAndContinue(); }
+    void OnContinueClicked() { HideAndContinue(); }
+    // Leaves PostOver only while the game is still in it.
+    void HideAndContinue();
+    void HideUI();
+    void SetObjectsToDeactivateActive(bool value);
+
+    int FirstLevelIndexToWin = 0;
+    // Below 1 counts as 1.
+    int EachXLevelsWon = 2;
+    bool ApplyRewardedSkin = false;
+    engine::Ref<engine::Canvas> RewardChoiceCanvas;
+    engine::Ref<engine::Button> ContinueButton;
+    engine::Ref<engine::Button> SkipButton;
+    std::vector<engine::Ref<RewardButtonView>> RewardButtonsList;
+    std::vector<engine::Ref<engine::GameObject>> ObjectsToDeactivateWhileShownList;
+    int CurrentLevelDoneCount = 0;
+    int LastAwardIndex = -1;
+    std::vector<std::string> AwardIDList;
+
+private:
+    void Started() override;
+};
