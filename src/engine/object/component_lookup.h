@@ -3,10 +3,19 @@
 // instead. T must be a described component class: every component's type is its own described one.
 #pragma once
 
+#include <type_traits>
+
 #include "engine/object/game_object.h"
 #include "engine/reflect/type.h"
 
 namespace engine {
+
+// As dynamic_cast<T*>: the component when it is a T (or derived), else null; null gives null.
+template <class T, class C>
+T* DescribedCast(C* component) {
+    if (!component || !component->GetType().IsA(TypeOf<std::remove_const_t<T>>())) return nullptr;
+    return static_cast<T*>(component);
+}
 
 // The object's first component of type T (or derived) that is not being destroyed; as GetComponent<T>.
 template <class T>

@@ -31,7 +31,7 @@ DESCRIBE(Mask, Component) { FIELDS(_showMaskGraphic); }
 DESCRIBE(RectMask2D, Component) {}
 
 RectTransform& EnsureRectTransform(GameObject& object) {
-    if (auto* rect = dynamic_cast<RectTransform*>(&object.GetTransform())) return *rect;
+    if (auto* rect = DescribedCast<RectTransform>(&object.GetTransform())) return *rect;
     return static_cast<RectTransform&>(World::Current().ReplaceTransform(object, TypeOf<RectTransform>()));
 }
 
@@ -129,7 +129,7 @@ void LayOut(RectTransform& element) {
     if (auto* group = FindComponent<LayoutGroup>(object); group && group->IsEnabled()) group->Arrange();
     for (Transform* child : element.Children()) {
         if (!child->GetGameObject().ActiveSelf()) continue;
-        if (auto* rect = dynamic_cast<RectTransform*>(child)) LayOut(*rect);
+        if (auto* rect = DescribedCast<RectTransform>(child)) LayOut(*rect);
     }
 }
 
@@ -165,7 +165,7 @@ void Canvas::UpdateLayout() {
     }
     for (Transform* child : rect.Children()) {
         if (!child->GetGameObject().ActiveSelf()) continue;
-        if (auto* element = dynamic_cast<RectTransform*>(child)) LayOut(*element);
+        if (auto* element = DescribedCast<RectTransform>(child)) LayOut(*element);
     }
 }
 
@@ -233,7 +233,7 @@ void Walk(GameObject& object, WalkState state, const std::optional<UiCamera>& vi
     }
     const RectMask2D* rectMask = FindComponent<RectMask2D>(object);
     if (mask || (rectMask && rectMask->IsEnabled())) {
-        if (auto* rect = dynamic_cast<RectTransform*>(&object.GetTransform())) {
+        if (auto* rect = DescribedCast<RectTransform>(&object.GetTransform())) {
             const TextRect bounds = ScreenBounds(*rect, view);
             state.clip = state.clip ? Intersect(*state.clip, bounds) : bounds;
         }
