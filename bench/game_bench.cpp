@@ -18,8 +18,9 @@ using bench::GameSession;
 using bench::Percentile;
 
 constexpr int kWarmUpFrames = 60;
-constexpr int kTimedFrames = 600;
+constexpr int kTimedFrames = 600;  // ten seconds of play
 constexpr int kPlanEvery = 10;
+constexpr int kMaxRestarts = 100;
 constexpr int kBees = 200;  // the swarm's spawn limit: every bee there is on screen
 
 constexpr double kMs = 1000.0;
@@ -37,8 +38,8 @@ void HeaviestFrame(benchmark::State& state, std::string game) {
     for (auto _ : state) {
         GameSession session(game);
         const int level = session.HeaviestLevel();
-        session.SetUpLevel(level);
-        if (session.Failure().empty()) session.Play();
+        if (session.Failure().empty()) session.StartLevel(level);
+        if (session.Failure().empty()) session.HoldFinger();
         if (!session.Failure().empty()) {
             state.SkipWithError(session.Failure().c_str());
             return;
@@ -48,7 +49,16 @@ void HeaviestFrame(benchmark::State& state, std::string game) {
         std::vector<double> wall;
         std::vector<double> plan;
         engine::FrameStats most;
-        for (int frame = 0; frame < kTimedFrames && session.InGameplay(); ++frame) {
+        int restarts = 0;
+        for (int frame = 0; frame < kTimedFrames && session.Failure().empty(); ++frame) {
+            // A player who does not steer loses soon in some games: the level starts again, untimed.
+            if (!session.InGameplay()) {
+                if (++restarts > kMaxRestarts) break;
+                session.BackToMenu();
+                if (session.Failure().empty()) session.StartLevel(level);
+                if (session.Failure().empty()) session.HoldFinger();
+                continue;
+            }
             KeepHeavy(game);
             const Cost cost = session.Frame();
             cpu.push_back(cost.cpu);
@@ -61,7 +71,12 @@ void HeaviestFrame(benchmark::State& state, std::string game) {
                 most.triangles = std::max(most.triangles, stats.triangles);
             }
         }
+        if (!session.Failure().empty()) {
+            state.SkipWithError(session.Failure().c_str());
+            return;
+        }
         state.SetIterationTime(std::accumulate(wall.begin(), wall.end(), 0.0));
+        state.counters["restarts"] = restarts;
         state.counters["level"] = level + 1;
         state.counters["frames"] = static_cast<double>(cpu.size());
         state.counters["objects"] = static_cast<double>(session.LiveObjects());
@@ -85,7 +100,8 @@ void LevelSetup(benchmark::State& state, std::string game) {
         double wall = 0.0;
         int worst = 0;
         for (int index = 0; index < session.LevelCount() && session.Failure().empty(); ++index) {
-            const Cost cost = session.SetUpLevel(index);
+            const Cost cost = session.StartLevel(index);
+            session.BackToMenu();
             if (cpu.empty() || cost.cpu > *std::max_element(cpu.begin(), cpu.end())) worst = index;
             cpu.push_back(cost.cpu);
             wall += cost.wall;

@@ -87,31 +87,50 @@ int GameSession::LevelCount() {
     return static_cast<int>(levels->LevelDataManager->LevelData.size());
 }
 
-Cost GameSession::SetUpLevel(int index) {
+Cost GameSession::StartLevel(int index) {
     LevelManager* levels = LevelManager::Instance();
     GameplayManager* gameplay = GameplayManager::Instance();
-    if (!levels || !gameplay) {
-        _failure = "the scene has no level manager or gameplay manager";
+    if (!levels || !gameplay || !InMenu()) {
+        _failure = "a level can be started only from the menu of a scene with a level manager";
         return {};
     }
-    const double cpu = ThreadSeconds();
-    const double wall = WallSeconds();
     levels->OverrideNextLevelIndex = index;
     gameplay->SetupGameplay(false, false, false);
-    Frame();
-    const Cost cost = Since(cpu, wall);
-    if (levels->CurrentLevelIndex() != index)
-        _failure = "asked for level " + std::to_string(index) + ", got " +
-                   std::to_string(levels->CurrentLevelIndex());
+    // The setup state picks the level again, unless the menu already set it up.
+    levels->OverrideNextLevelIndex = index;
+    const engine::Vector2 screen = _world->GetInput().ScreenSize();
+    _world->GetInput().FingerDown(screen * 0.5f);
+    Cost cost = Frame();
+    _world->GetInput().FingerUp(screen * 0.5f);
+    for (int frame = 0; frame < kMaxFramesToGameplay && !InGameplay(); ++frame) cost = Frame();
+    levels->OverrideNextLevelIndex = -1;
+    if (!InGameplay()) {
+        _failure = "level " + std::to_string(index + 1) + " never started";
+    } else if (levels->CurrentLevelIndex() != index) {
+        _failure = "asked for level " + std::to_string(index + 1) + ", got " +
+                   std::to_string(levels->CurrentLevelIndex() + 1);
+    }
     return cost;
+}
+
+void GameSession::BackToMenu() {
+    const engine::Vector2 screen = _world->GetInput().ScreenSize();
+    _world->GetInput().FingerUp(screen * engine::Vector2(0.5f, 0.3f));
+    Frame();
+    if (GameplayManager* gameplay = GameplayManager::Instance()) gameplay->GoToMenu();
+    for (int frame = 0; frame < kMaxFramesToGameplay && !InMenu(); ++frame) Frame();
+    Frames(2);
+    if (!InMenu()) _failure = "the game never went back to its menu";
 }
 
 int GameSession::HeaviestLevel() {
     int heaviest = 0;
     size_t most = 0;
-    for (int index = 0; index < LevelCount(); ++index) {
-        SetUpLevel(index);
+    for (int index = 0; index < LevelCount() && _failure.empty(); ++index) {
+        StartLevel(index);
+        Frames(2);
         const size_t objects = LiveObjects();
+        BackToMenu();
         if (objects > most) {
             most = objects;
             heaviest = index;
@@ -129,16 +148,12 @@ void GameSession::Tap(engine::Vector2 at) {
     Frames(2);
 }
 
-bool GameSession::Play() {
-    const engine::Vector2 screen = _world->GetInput().ScreenSize();
-    const engine::Vector2 hold = screen * engine::Vector2(0.5f, 0.3f);
-    Tap(screen * 0.5f);
+void GameSession::HoldFinger() {
+    const engine::Vector2 hold = _world->GetInput().ScreenSize() * engine::Vector2(0.5f, 0.3f);
     // Some games wait for the finger that started the level to be lifted and put down again.
     Tap(hold);
     _world->GetInput().FingerDown(hold);
-    for (int frame = 0; frame < kMaxFramesToGameplay && !InGameplay(); ++frame) Frame();
-    if (!InGameplay()) _failure = "the level never started";
-    return InGameplay();
+    Frame();
 }
 
 Cost GameSession::Frame() {

@@ -48,13 +48,16 @@ public:
     int FramesToMenu() const { return _framesToMenu; }
 
     int LevelCount();
-    // Sets level `index` up from the menu, through the level manager, then steps one frame so that what
-    // the setup made has started; returns that cost. Failure() is set when another level came up.
-    Cost SetUpLevel(int index);
-    // The level among the shipped ones that holds the most live objects once set up.
+    // From the menu, sets level `index` up through the level manager and taps to play it; returns the
+    // cost of the frame in which its gameplay began, where the level is built. Failure() is set when it
+    // did not start or another level came up.
+    Cost StartLevel(int index);
+    // Leaves the level for the menu, as quitting from the pause screen does.
+    void BackToMenu();
+    // The level among the shipped ones that holds the most live objects once started; ends in the menu.
     int HeaviestLevel();
-    // Starts the level that is set up: a tap, then the finger held where a player holds it to run.
-    bool Play();
+    // Puts the finger down where a player holds it to run, after the lift some games wait for.
+    void HoldFinger();
     bool InMenu();
     bool InGameplay();
 
