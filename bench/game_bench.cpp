@@ -83,6 +83,7 @@ void HeaviestFrame(benchmark::State& state, std::string game) {
         state.counters["p50_ms"] = Percentile(cpu, 0.5) * kMs;
         state.counters["p99_ms"] = Percentile(cpu, 0.99) * kMs;
         state.counters["p99_wall_ms"] = Percentile(wall, 0.99) * kMs;
+        state.counters["plan_p50_ms"] = Percentile(plan, 0.5) * kMs;
         state.counters["plan_p99_ms"] = Percentile(plan, 0.99) * kMs;
         state.counters["draw_calls"] = most.drawCalls;
         state.counters["triangles"] = most.triangles;
