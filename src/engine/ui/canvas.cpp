@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/input/input.h"
+#include "engine/object/component_lookup.h"
 #include "engine/object/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/frustum.h"
@@ -30,7 +31,7 @@ DESCRIBE(Mask, Component) { FIELDS(_showMaskGraphic); }
 DESCRIBE(RectMask2D, Component) {}
 
 RectTransform& EnsureRectTransform(GameObject& object) {
-    if (auto* rect = dynamic_cast<RectTransform*>(&object.GetTransform())) return *rect;
+    if (auto* rect = DescribedCast<RectTransform>(&object.GetTransform())) return *rect;
     return static_cast<RectTransform&>(World::Current().ReplaceTransform(object, TypeOf<RectTransform>()));
 }
 
@@ -38,13 +39,14 @@ GroupState GroupStateOf(const GameObject& object) {
     GroupState state;
     for (const Transform* at = &object.GetTransform(); at; at = at->Parent()) {
         bool stop = false;
-        for (const CanvasGroup* group : at->GetGameObject().GetComponents<CanvasGroup>()) {
-            if (!group->IsEnabled()) continue;
-            state.alpha *= group->Alpha();
-            state.interactable = state.interactable && group->Interactable();
-            state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
-            stop = stop || group->IgnoreParentGroups();
-        }
+        EachComponent<CanvasGroup>(at->GetGameObject(), [&](const CanvasGroup& group) {
+            if (!group.IsEnabled()) return true;
+            state.alpha *= group.Alpha();
+            state.interactable = state.interactable && group.Interactable();
+            state.blocksRaycasts = state.blocksRaycasts && group.BlocksRaycasts();
+            stop = stop || group.IgnoreParentGroups();
+            return true;
+        });
         if (stop) break;
     }
     return state;
@@ -69,14 +71,16 @@ void Canvas::LateTick() {
 }
 
 bool Canvas::IsRootCanvas() const {
-    const Transform* parent = GetTransform().Parent();
-    return !parent || !parent->GetGameObject().GetComponentInParent<Canvas>(true);
+    for (const Transform* at = GetTransform().Parent(); at; at = at->Parent()) {
+        if (FindComponent<Canvas>(at->GetGameObject())) return false;
+    }
+    return true;
 }
 
 Canvas& Canvas::RootCanvas() {
     Canvas* root = this;
     for (Transform* at = GetTransform().Parent(); at; at = at->Parent()) {
-        if (Canvas* canvas = at->GetGameObject().GetComponent<Canvas>()) root = canvas;
+        if (Canvas* canvas = FindComponent<Canvas>(at->GetGameObject())) root = canvas;
     }
     return *root;
 }
@@ -84,9 +88,9 @@ Canvas& Canvas::RootCanvas() {
 bool Canvas::IsShown() const {
     if (!IsActiveAndEnabled()) return false;
     for (const Transform* at = GetTransform().Parent(); at; at = at->Parent()) {
-        for (const Canvas* canvas : at->GetGameObject().GetComponents<Canvas>()) {
-            if (!canvas->IsEnabled()) return false;
-        }
+        const bool enabled = EachComponent<Canvas>(at->GetGameObject(),
+                                                   [](const Canvas& canvas) { return canvas.IsEnabled(); });
+        if (!enabled) return false;
     }
     return true;
 }
@@ -95,7 +99,7 @@ float Canvas::ScaleFactor() const {
     const Canvas* root = this;
     if (!IsRootCanvas()) root = &const_cast<Canvas*>(this)->RootCanvas();
     if (root->_renderMode == RenderMode::World) return 1.0f;
-    const CanvasScaler* scaler = root->GetGameObject().GetComponent<CanvasScaler>();
+    const CanvasScaler* scaler = FindComponent<CanvasScaler>(root->GetGameObject());
     if (!scaler || !scaler->IsEnabled()) return 1.0f;
     const float scale = scaler->ScaleFor(World::Current().GetInput().ScreenSize());
     return std::isfinite(scale) && scale > 0.0f ? scale : 1.0f;
@@ -121,11 +125,11 @@ namespace {
 void LayOut(RectTransform& element) {
     element.ApplyAnchors();
     GameObject& object = element.GetGameObject();
-    if (auto* fitter = object.GetComponent<ContentSizeFitter>()) fitter->Fit();
-    if (auto* group = object.GetComponent<LayoutGroup>(); group && group->IsEnabled()) group->Arrange();
+    if (auto* fitter = FindComponent<ContentSizeFitter>(object)) fitter->Fit();
+    if (auto* group = FindComponent<LayoutGroup>(object); group && group->IsEnabled()) group->Arrange();
     for (Transform* child : element.Children()) {
         if (!child->GetGameObject().ActiveSelf()) continue;
-        if (auto* rect = dynamic_cast<RectTransform*>(child)) LayOut(*rect);
+        if (auto* rect = DescribedCast<RectTransform>(child)) LayOut(*rect);
     }
 }
 
@@ -161,7 +165,7 @@ void Canvas::UpdateLayout() {
     }
     for (Transform* child : rect.Children()) {
         if (!child->GetGameObject().ActiveSelf()) continue;
-        if (auto* element = dynamic_cast<RectTransform*>(child)) LayOut(*element);
+        if (auto* element = DescribedCast<RectTransform>(child)) LayOut(*element);
     }
 }
 
@@ -201,30 +205,35 @@ template <class Visit>
 void Walk(GameObject& object, WalkState state, const std::optional<UiCamera>& view, bool isRoot,
           Visit&& visit) {
     if (!object.ActiveSelf() || object.IsDestroying()) return;
-    if (!isRoot) {
-        for (const Canvas* nested : object.GetComponents<Canvas>()) {
-            if (!nested->IsEnabled()) return;
-        }
+    if (!isRoot && !EachComponent<Canvas>(object, [](const Canvas& nested) { return nested.IsEnabled(); })) {
+        return;
     }
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->IsEnabled()) continue;
-        if (group->IgnoreParentGroups()) state.group = {};
-    }
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->IsEnabled()) continue;
-        state.group.alpha *= group->Alpha();
-        state.group.interactable = state.group.interactable && group->Interactable();
-        state.group.blocksRaycasts = state.group.blocksRaycasts && group->BlocksRaycasts();
-    }
-    const Mask* mask = object.GetComponent<Mask>();
+    EachComponent<CanvasGroup>(object, [&](const CanvasGroup& group) {
+        if (group.IsEnabled() && group.IgnoreParentGroups()) state.group = {};
+        return true;
+    });
+    EachComponent<CanvasGroup>(object, [&](const CanvasGroup& group) {
+        if (!group.IsEnabled()) return true;
+        state.group.alpha *= group.Alpha();
+        state.group.interactable = state.group.interactable && group.Interactable();
+        state.group.blocksRaycasts = state.group.blocksRaycasts && group.BlocksRaycasts();
+        return true;
+    });
+    const Mask* mask = FindComponent<Mask>(object);
     if (mask && !mask->IsEnabled()) mask = nullptr;
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+    // Listed first: a graphic's visit builds its mesh, which runs its modifiers.
+    std::vector<Graphic*> graphics;
+    EachComponent<Graphic>(object, [&](Graphic& graphic) {
+        graphics.push_back(&graphic);
+        return true;
+    });
+    for (Graphic* graphic : graphics) {
         if (!graphic->IsEnabled()) continue;
         visit(*graphic, state, mask && !mask->ShowMaskGraphic());
     }
-    const RectMask2D* rectMask = object.GetComponent<RectMask2D>();
+    const RectMask2D* rectMask = FindComponent<RectMask2D>(object);
     if (mask || (rectMask && rectMask->IsEnabled())) {
-        if (auto* rect = dynamic_cast<RectTransform*>(&object.GetTransform())) {
+        if (auto* rect = DescribedCast<RectTransform>(&object.GetTransform())) {
             const TextRect bounds = ScreenBounds(*rect, view);
             state.clip = state.clip ? Intersect(*state.clip, bounds) : bounds;
         }

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/object/component_lookup.h"
 #include "engine/object/game_object.h"
 
 namespace engine {
@@ -49,7 +50,7 @@ void RectTransform::SetSize(Vector2 size) {
 
 UiRect RectTransform::ParentRect() const {
     if (_rootRect) return *_rootRect;
-    if (const auto* parent = dynamic_cast<const RectTransform*>(Parent())) return parent->Rect();
+    if (const auto* parent = DescribedCast<const RectTransform>(Parent())) return parent->Rect();
     return {};
 }
 
