@@ -94,6 +94,7 @@ void Collider2D::AddPolygon(std::span<const Vector2> bodyPoints) {
     def.friction = _friction;
     def.restitution = _bounciness;
     def.isSensor = _trigger;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     _fixtures.push_back(_body->CreateFixture(&def));
 }
 
@@ -108,7 +109,13 @@ void Collider2D::AddCircle(const Vector2& bodyCenter, float radius) {
     def.friction = _friction;
     def.restitution = _bounciness;
     def.isSensor = _trigger;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     _fixtures.push_back(_body->CreateFixture(&def));
+}
+
+Rigidbody2D* Collider2D::AttachedRigidbody() const {
+    if (!_body || _body == _ownBody) return nullptr;
+    return reinterpret_cast<Rigidbody2D*>(_body->GetUserData().pointer);
 }
 
 bool Collider2D::OverlapPoint(const Vector2& point) const {

@@ -35,6 +35,8 @@ public:
     // Lets go of the fixtures before their body is destroyed.
     void Clear();
     b2Body* AttachedBody() const { return _body; }
+    // The body this collider moves with; null for one that stands still.
+    Rigidbody2D* AttachedRigidbody() const;
     // A collider without a body follows its object before each step.
     void BeforeStep();
 

@@ -59,6 +59,7 @@ void Rigidbody2D::Enabled() {
     def.linearDamping = _linearDrag;
     def.angularDamping = _angularDrag;
     def.fixedRotation = _fixedRotation;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     _body = world->Box2D().CreateBody(&def);
     _placedChange = GetTransform().ChangeCount();
     world->Add(*this);
@@ -100,7 +101,11 @@ void Rigidbody2D::SetPosition(const Vector2& position) {
         Log::Error("a 2D body was given a non-finite position; it stays where it is", this);
         return;
     }
-    if (_body) _body->SetTransform(b2Vec2(position.x, position.y), _body->GetAngle());
+    // Woken, or a resting body would hang where it was put and keep its old contacts.
+    if (_body) {
+        _body->SetTransform(b2Vec2(position.x, position.y), _body->GetAngle());
+        _body->SetAwake(true);
+    }
     const float z = GetTransform().Position().z;
     GetTransform().SetPosition(Vector3(position, z));
     _placedChange = GetTransform().ChangeCount();
@@ -114,7 +119,10 @@ void Rigidbody2D::SetRotation(float degrees) {
     }
     _rotation = degrees;
     _radians = degrees * kDeg2Rad;
-    if (_body) _body->SetTransform(_body->GetPosition(), _radians);
+    if (_body) {
+        _body->SetTransform(_body->GetPosition(), _radians);
+        _body->SetAwake(true);
+    }
     GetTransform().SetRotation(Euler(0.0f, 0.0f, degrees));
     _placedChange = GetTransform().ChangeCount();
     _turning = false;
@@ -175,6 +183,7 @@ void Rigidbody2D::PushPlacement() {
     _rotation = GetTransform().EulerAngles().z;
     _radians = _rotation * kDeg2Rad;
     _body->SetTransform(b2Vec2(at.x, at.y), _radians);
+    _body->SetAwake(true);
     _placedChange = GetTransform().ChangeCount();
 }
 
