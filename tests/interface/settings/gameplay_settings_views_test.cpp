@@ -199,7 +199,7 @@ TEST(GameplaySettings, TheRigMenuOpensTheSettingsPanelAndItsButtonsReachTheServi
     };
     ASSERT_TRUE(At("Flow/UI/Menu").ActiveSelf());
     EXPECT_FALSE(At("Flow/UI/Settings").ActiveSelf());
-    tap({440, 60});
+    tap({100, 895});  // the top-left corner
     ASSERT_TRUE(At("Flow/UI/Settings").ActiveSelf());
     EXPECT_EQ(Caption("Flow/UI/Settings/Sound/Label"), "Sound ON");
     EXPECT_EQ(Caption("Flow/UI/Settings/Vibration/Label"), "Vibration ON");
