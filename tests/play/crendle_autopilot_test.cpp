@@ -229,9 +229,9 @@ TEST(CrendleAutopilot, WinsEveryLevelPausesRestartsQuitsAndKeepsItsSave) {
             }
             if (level == 4) {
                 EXPECT_FALSE(pilot.PlayLevel([&](int frame) { return frame < 150; }));
-                const int knocked =
-                    static_cast<int>(pilot.Glasses().GlassInstances.size()) - pilot.Standing();
-                EXPECT_GT(knocked, 0);
+                EXPECT_GT(12 - pilot.Standing(), 0) << "glasses were knocked";
+                EXPECT_LT(pilot.Glasses().GlassInstances.size(), 12u)
+                    << "glasses that flew out of every camera's view left the manager's list";
                 pilot.Restart();
                 EXPECT_EQ(pilot.Level(), level) << "a restart keeps the level";
                 EXPECT_EQ(pilot.Glasses().GlassInstances.size(), 12u) << "with every glass back";

@@ -11,26 +11,8 @@
 #pragma property _ShadowOffset 0 0
 #pragma property _Spread 4
 
-precision highp float;
-
-uniform mat4 u_view;
-uniform mat4 u_projection;
-
-#ifdef VERTEX
-layout(location = 0) in vec3 a_position;
-layout(location = 2) in vec2 a_uv;
-layout(location = 3) in vec4 a_color;
-layout(location = 5) in mat4 a_model;
-
-out vec2 v_uv;
-out vec4 v_color;
-
-void main() {
-    v_uv = a_uv;
-    v_color = a_color;
-    gl_Position = u_projection * u_view * a_model * vec4(a_position, 1.0);
-}
-#endif
+#define ATLAS_UV
+#include "textured_vertex.glsli"
 
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;

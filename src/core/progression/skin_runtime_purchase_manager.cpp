@@ -13,7 +13,8 @@
 DESCRIBE(SkinRuntimePurchaseManager, engine::Component) {
     FIELDS(SkinPurchaseDataManager, ShowOnlyOwnedSkins, UseComingSoonPrefab, SkinCanvas, RootScrollTransform,
            VerticalGroupPrefab, VerticalItemCount, SkinButtonUIPrefab, SkinButtonUIDummyComingSoonPrefab,
-           SelectedIndex, SkinButtonUIList, SkinButtonParentTransformList);
+           SFXClick, SFXPurchaseSuccess, SFXPurchaseFail, SelectedIndex, SkinButtonUIList,
+           SkinButtonParentTransformList);
     OPERATIONS(Setup, LoadData, ExternalAttemptToPurchaseAtIndex, ExternalPurchaseOverrideID, ShowUI, HideUI,
                ResetSaveData);
 }
@@ -113,13 +114,17 @@ void SkinRuntimePurchaseManager::RefreshCell(int index) {
     if (SkinButtonUI* cell = SkinButtonUIList[size_t(index)].Get()) cell->UpdateDisplay();
 }
 
-void SkinRuntimePurchaseManager::ExternalSetSelectedIndex(int index, bool /*shouldAddFXToSelection*/) {
+void SkinRuntimePurchaseManager::ExternalSetSelectedIndex(int index, bool shouldAddFXToSelection) {
     if (index < 0 || index >= Count()) return;
-    if (index == SelectedIndex) return;  // already selected
+    if (index == SelectedIndex) {
+        SFXClick.Play();
+        return;
+    }
     const int previous = SelectedIndex;
     SelectedIndex = index;
     if (previous != -1) RefreshCell(previous);
     RefreshCell(index);
+    if (shouldAddFXToSelection) SFXClick.Play();
     SaveData(true, false);
     Must(SkinRuntimeManager::Instance()).SetSkinID(SkinPurchaseDataManager->SkinDataList[size_t(index)].ID);
     OnSelectedIndexChanged.Invoke(SelectedIndex);
@@ -129,8 +134,12 @@ void SkinRuntimePurchaseManager::ExternalAttemptToPurchaseAtIndex(int index) {
     if (index < 0 || index >= Count()) return;
     SkinData& skin = SkinPurchaseDataManager->SkinDataList[size_t(index)];
     CurrencyController& currency = Must(CurrencyController::Instance());
-    if (currency.CurrentCurrency() < skin.Price) return;
+    if (currency.CurrentCurrency() < skin.Price) {
+        SFXPurchaseFail.Play();
+        return;
+    }
     currency.SetCurrentCurrency(currency.CurrentCurrency() - skin.Price);
+    SFXPurchaseSuccess.Play();
     skin.IsPurchased = true;
     SaveData(false, true);
     if (engine::PreferenceStore* store = Store()) store->Flush();

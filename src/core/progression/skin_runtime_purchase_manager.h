@@ -6,6 +6,7 @@
 
 #include "core/events/safe_event.h"
 #include "core/progression/skin_data.h"
+#include "effects/audio/audio_manager.h"
 #include "engine/object/component.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -27,10 +28,11 @@ public:
     void LoadData();
     // Neither write flushes.
     void SaveData(bool saveSelected, bool savePurchased);
-    // An index outside the list does nothing; the selected one only clicks.
+    // An index outside the list does nothing; the selected one only plays the click.
     void ExternalSetSelectedIndex(int index, bool shouldAddFXToSelection);
-    // Pays, marks the skin owned and flushes both, then selects it. Ownership is not checked: the cells
-    // route owned skins to selection.
+    // Pays, plays the purchase sound, marks the skin owned and flushes both, then selects it without the
+    // click; too little currency only plays the refusal. Ownership is not checked: the cells route owned
+    // skins to selection.
     void ExternalAttemptToPurchaseAtIndex(int index);
     // Grants the first skin with that ID without payment, selection or refresh.
     void ExternalPurchaseOverrideID(const std::string& id);
@@ -56,6 +58,9 @@ public:
     int VerticalItemCount = 2;  // cells per group; below 1 counts as 1
     engine::Ref<engine::GameObject> SkinButtonUIPrefab;
     engine::Ref<engine::GameObject> SkinButtonUIDummyComingSoonPrefab;
+    AudioSFXData SFXClick;  // selecting, and clicking the selected skin
+    AudioSFXData SFXPurchaseSuccess;
+    AudioSFXData SFXPurchaseFail;
     int SelectedIndex = -1;
     SafeEvent<int> OnSelectedIndexChanged;
     std::vector<engine::Ref<SkinButtonUI>> SkinButtonUIList;  // cell i shows skin i

@@ -3,10 +3,10 @@
 #include <box2d/box2d.h>
 
 #include "engine/log/log.h"
+#include "engine/math/ear_clipping.h"
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/physics2d/ear_clipping.h"
 #include "engine/physics2d/physics_world_2d.h"
 #include "engine/physics2d/rigidbody_2d.h"
 

@@ -145,8 +145,7 @@ FramePlan PlanFrame(const Frame& frame, Vector2Int windowSize, DrawFaultRecord& 
         const Vector4 vp = glm::clamp(camera.viewport, Vector4(0.0f), Vector4(1.0f));
         plan.viewportPixels = Vector4(vp.x * float(plan.targetSize.x), vp.y * float(plan.targetSize.y),
                                       vp.z * float(plan.targetSize.x), vp.w * float(plan.targetSize.y));
-        const float aspect =
-            plan.viewportPixels.w > 0.0f ? plan.viewportPixels.z / plan.viewportPixels.w : 1.0f;
+        const float aspect = ViewportAspect(camera, windowSize);
         plan.view = ViewMatrix(camera);
         plan.projection = ProjectionMatrix(camera, aspect);
         plan.position = Vector3(camera.cameraToWorld[3]);

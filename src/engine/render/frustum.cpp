@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/texture.h"
+
 namespace engine {
 
 Matrix4 ViewMatrix(const CameraFrame& camera) { return glm::inverse(camera.cameraToWorld); }
@@ -13,6 +15,14 @@ Matrix4 ProjectionMatrix(const CameraFrame& camera, float aspect) {
         return glm::orthoLH_NO(-w, w, -h, h, camera.nearClip, camera.farClip);
     }
     return glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClip, camera.farClip);
+}
+
+float ViewportAspect(const CameraFrame& camera, Vector2Int windowSize) {
+    const Vector2Int target =
+        camera.target ? Vector2Int(camera.target->Width(), camera.target->Height()) : windowSize;
+    const Vector4 vp = glm::clamp(camera.viewport, Vector4(0.0f), Vector4(1.0f));
+    const float height = vp.w * float(target.y);
+    return height > 0.0f ? vp.z * float(target.x) / height : 1.0f;
 }
 
 Bounds TransformBounds(const Bounds& bounds, const Matrix4& m) {

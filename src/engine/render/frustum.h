@@ -13,6 +13,9 @@ Matrix4 ViewMatrix(const CameraFrame& camera);
 // Maps camera space to clip space with depth -1..1 at near..far.
 Matrix4 ProjectionMatrix(const CameraFrame& camera, float aspect);
 
+// Width over height of the camera's viewport on its target, or on a window of `windowSize` pixels.
+float ViewportAspect(const CameraFrame& camera, Vector2Int windowSize);
+
 // The box that holds `bounds` after the matrix moves it.
 Bounds TransformBounds(const Bounds& bounds, const Matrix4& m);
 

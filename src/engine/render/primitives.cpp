@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "engine/render/triangulate.h"
+#include "engine/math/ear_clipping.h"
 
 namespace engine::Primitives {
 namespace {
@@ -265,7 +265,7 @@ Mesh Extrusion(std::span<const Vector2> outline, float depth, float smoothAngle)
         for (const auto& p : ccw) min = glm::min(min, p), max = glm::max(max, p);
     }
     const Vector2 span = glm::max(max - min, Vector2(1e-6f));
-    const std::vector<uint32_t> caps = TriangulatePolygon(ccw);
+    const std::vector<uint32_t> caps = EarClip(ccw);
     for (const float side : {-1.0f, 1.0f}) {
         const uint32_t base = static_cast<uint32_t>(b.positions.size());
         for (const auto& p : ccw) b.Add({p.x, p.y, side * h}, {0.0f, 0.0f, side}, (p - min) / span);

@@ -1,11 +1,13 @@
 #include "engine/render/scene_renderer.h"
 
 #include "engine/animation/skinned_mesh_renderer.h"
+#include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/frustum.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -116,9 +118,58 @@ FrameStats SceneRenderer::Render(Renderer& renderer) {
                 seen = camera[i];
             }
         }
-        source.renderer->_visible = seen;
         if (seen) nowVisible.emplace_back(source.renderer);
     }
+    Notify(std::move(nowVisible));
+    _rendered = true;
+    return stats;
+}
+
+void SceneRenderer::EndFrame() {
+    if (!_rendered) Notify(SeenWithoutRenderer());
+    _rendered = false;
+}
+
+std::vector<Ref<MeshRenderer>> SceneRenderer::SeenWithoutRenderer() {
+    struct View {
+        Frustum frustum;
+        uint32_t cullingMask;
+    };
+    std::vector<View> views;
+    const Vector2Int screen(_world.GetInput().ScreenWidth(), _world.GetInput().ScreenHeight());
+    for (Camera* camera : _world.FindAll<Camera>()) {
+        if (!camera->IsEnabled()) continue;
+        const CameraFrame frame = camera->Frame();
+        views.push_back({Frustum(ProjectionMatrix(frame, ViewportAspect(frame, screen)) * ViewMatrix(frame)),
+                         frame.cullingMask});
+    }
+    std::vector<Ref<MeshRenderer>> seen;
+    if (views.empty()) return seen;
+    for (MeshRenderer* renderer : _world.FindAll<MeshRenderer>()) {
+        if (!renderer->IsEnabled()) continue;
+        const auto* filter = renderer->GetGameObject().GetComponent<MeshFilter>();
+        const Mesh* mesh = filter ? filter->Mesh().Get() : nullptr;
+        if (!mesh) continue;
+        const auto& materials = renderer->Materials();
+        bool drawn = false;
+        for (int submesh = 0; submesh < mesh->SubmeshCount() && submesh < int(materials.size()); ++submesh)
+            drawn = drawn || materials[size_t(submesh)].Get() != nullptr;
+        if (!drawn) continue;
+        const Bounds bounds = TransformBounds(mesh->GetBounds(), renderer->GetTransform().LocalToWorld());
+        const Vector3 &c = bounds.center, &e = bounds.extents;
+        if (!std::isfinite(c.x + c.y + c.z + e.x + e.y + e.z)) continue;
+        const int layer = renderer->GetGameObject().Layer();
+        const bool inView = std::any_of(views.begin(), views.end(), [&](const View& view) {
+            return layer >= 0 && layer < 32 && ((view.cullingMask >> layer) & 1u) &&
+                   view.frustum.Intersects(bounds);
+        });
+        if (inView) seen.emplace_back(renderer);
+    }
+    return seen;
+}
+
+void SceneRenderer::Notify(std::vector<Ref<MeshRenderer>> nowVisible) {
+    for (const Ref<MeshRenderer>& now : nowVisible) now->_visible = true;
     const auto contains = [](const std::vector<Ref<MeshRenderer>>& list, const MeshRenderer* renderer) {
         return std::any_of(list.begin(), list.end(),
                            [&](const Ref<MeshRenderer>& r) { return r.Get() == renderer; });
@@ -144,7 +195,6 @@ FrameStats SceneRenderer::Render(Renderer& renderer) {
         if (!contains(_visible, now.Get())) tell(*now, true);
     }
     _visible = std::move(nowVisible);
-    return stats;
 }
 
 }  // namespace engine

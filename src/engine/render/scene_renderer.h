@@ -25,6 +25,9 @@ public:
     // BecameInvisible to every component of an object whose renderer changed. A renderer that is disabled,
     // deactivated or left without a mesh counts as out of view.
     FrameStats Render(Renderer& renderer);
+    // Without a renderer the same callbacks come at each frame's end, from each enabled camera's frustum
+    // and culling mask against the mesh renderers' bounds; a frame that was rendered keeps what it saw.
+    void EndFrame() override;
     // World-space lines drawn over the next frame by every camera, then forgotten: the debug overlay's.
     void AddLine(const Vector3& from, const Vector3& to, const Color& color);
 
@@ -35,7 +38,12 @@ private:
         size_t itemCount;
     };
 
+    // Sends the callbacks for the change from the last seen set to `nowVisible`.
+    void Notify(std::vector<Ref<MeshRenderer>> nowVisible);
+    std::vector<Ref<MeshRenderer>> SeenWithoutRenderer();
+
     World& _world;
+    bool _rendered = false;        // since the last frame's end
     std::vector<Source> _sources;  // of the last frame built, in item order
     std::vector<Ref<MeshRenderer>> _visible;
     std::vector<Line> _lines;

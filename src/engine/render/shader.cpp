@@ -3,9 +3,11 @@
 #include "engine/content/content.h"
 #include "engine/object/world.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -26,16 +28,22 @@ int ParseInt(const std::string& name, const std::string& word) {
     Fail(name, fmt::format("'{}' is not a whole number", word));
 }
 
-}  // namespace
-
-std::shared_ptr<Shader> Shader::Load(const std::string& path) {
+// '#include "name"' pulls in a file beside the including one, which may include others in turn. A file
+// already pulled in is not pulled in again; one that comes back to itself is an error.
+void Expand(const std::string& path, std::vector<std::string>& chain, std::set<std::string>& included,
+            std::string& source) {
+    if (std::find(chain.begin(), chain.end(), path) != chain.end())
+        Fail(chain.front(), fmt::format("{} includes itself", path));
+    if (!included.insert(path).second) return;
     std::ifstream file(path, std::ios::binary);
-    if (!file) Fail(path, "cannot open shader");
+    if (!file) {
+        if (chain.empty()) Fail(path, "cannot open shader");
+        Fail(chain.front(), fmt::format("cannot open included shader {}", path));
+    }
     std::stringstream text;
     text << file.rdbuf();
-    // '#include "name.glsl"' pulls in a file beside this one, once, one level deep.
+    chain.push_back(path);
     const std::string folder = path.substr(0, path.find_last_of('/') + 1);
-    std::string source;
     std::istringstream lines(text.str());
     for (std::string line; std::getline(lines, line);) {
         if (!line.starts_with("#include")) {
@@ -48,14 +56,18 @@ std::shared_ptr<Shader> Shader::Load(const std::string& path) {
             name.find('\\') != std::string::npos) {
             Fail(path, fmt::format("bad include line '{}'", line));
         }
-        std::ifstream included(folder + name, std::ios::binary);
-        if (!included) Fail(path, fmt::format("cannot open included shader {}", folder + name));
-        std::stringstream part;
-        part << included.rdbuf();
-        if (part.str().find("#include") != std::string::npos)
-            Fail(folder + name, "included shaders may not include");
-        source += part.str() + "\n";
+        Expand(folder + name, chain, included, source);
     }
+    chain.pop_back();
+}
+
+}  // namespace
+
+std::shared_ptr<Shader> Shader::Load(const std::string& path) {
+    std::vector<std::string> chain;
+    std::set<std::string> included;
+    std::string source;
+    Expand(path, chain, included, source);
     return FromSource(path, std::move(source));
 }
 

@@ -4,7 +4,9 @@
 // "#ifdef FRAGMENT", and material keywords arrive as #defines. Lines of the form
 //   #pragma queue 3000          #pragma blend 5 10        #pragma zwrite off      #pragma cull back|front|off
 //   #pragma property _Color 1 1 1 1      (the value a material that never set the property gets)
-// set the defaults a material may override.
+// set the defaults a material may override. '#include "name"' pulls in a file from the same folder, which
+// may include others; each file comes in once, and a file that leads back to itself is an error. Shared
+// pieces that are no whole shader end in ".glsli", so the content check does not load them alone.
 #pragma once
 
 #include "engine/reflect/serializer.h"

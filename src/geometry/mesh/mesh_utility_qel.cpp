@@ -3,8 +3,8 @@
 #include <cmath>
 #include <set>
 
+#include "engine/math/ear_clipping.h"
 #include "engine/object/world.h"
-#include "engine/render/triangulate.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -116,7 +116,7 @@ float MeshUtilityQel::TriangleArea2D(const Vector2& d0, const Vector2& d1, const
 }
 
 float MeshUtilityQel::CalculateArea2D(const std::vector<Vector2>& list) {
-    const std::vector<uint32_t> indices = engine::TriangulatePolygon(list);
+    const std::vector<uint32_t> indices = engine::EarClip(list);
     if (indices.size() < 3) return 0.0f;
     float area = 0.0f;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {

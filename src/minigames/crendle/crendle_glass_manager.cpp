@@ -148,8 +148,7 @@ void CrendleGlassManager::DrawOverlaySelected(engine::Overlay& overlay) {
     overlay.DrawWireCube(CheckVolumePosition, CheckVolumeHalfSize * 2.0f,
                          engine::Color{1.0f, 1.0f, 1.0f, 0.5f});
     if (!RingCenterTransform) return;
-    GizmoUtilityQel::Segments segments;
+    overlay.SetColor(engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
     for (const GlassSpawnData& ring : PreviewGlassSpawnDataList)
-        ring.DrawGizmos(RingCenterTransform->Position(), segments);
-    for (const auto& [from, to] : segments) overlay.DrawLine(from, to, engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+        ring.DrawGizmos(overlay, RingCenterTransform->Position());
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/utilities/gizmo_utility_qel.h"
 #include "engine/math/scalar.h"
 
 DESCRIBE_RECORD(GlassSpawnData) { FIELDS(Radius, Height, GlassCount, AngleOffset); }
@@ -20,8 +21,8 @@ engine::Vector3 GlassSpawnData::GlassPosition(engine::Vector3 center, int index)
            Radius * engine::Vector3{std::cos(radians), 0.0f, std::sin(radians)};
 }
 
-void GlassSpawnData::DrawGizmos(engine::Vector3 center, GizmoUtilityQel::Segments& out) const {
+void GlassSpawnData::DrawGizmos(engine::Overlay& overlay, engine::Vector3 center) const {
     for (int i = 0; i < GlassCount; ++i)
-        GizmoUtilityQel::DrawCylinderY(GlassPosition(center, i) + engine::Vector3{0.0f, 0.375f, 0.0f}, 0.25f,
-                                       0.75f, 16, out);
+        GizmoUtilityQel::DrawCylinderY(
+            overlay, GlassPosition(center, i) + engine::Vector3{0.0f, 0.375f, 0.0f}, 0.25f, 0.75f, 16);
 }

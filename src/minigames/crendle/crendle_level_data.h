@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "core/levels/level_data.h"
-#include "core/utilities/gizmo_utility_qel.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
+
+namespace engine {
+class Overlay;
+}
 
 // One ring of glasses.
 struct GlassSpawnData {
@@ -16,7 +19,7 @@ struct GlassSpawnData {
     engine::Vector3 GlassPosition(engine::Vector3 center, int index) const;
     float GlassAngle(int index) const;
     // Each glass as an upright cylinder 0.25 in radius and 0.75 high, standing on its position.
-    void DrawGizmos(engine::Vector3 center, GizmoUtilityQel::Segments& out) const;
+    void DrawGizmos(engine::Overlay& overlay, engine::Vector3 center) const;
 
     float Radius = 0.0f;
     float Height = 0.0f;       // above the ring centre

@@ -1,7 +1,10 @@
-// The skin shop: its grid, saves, selection, purchases and the owned-only layout.
+// The skin shop: its grid, saves, selection, purchases, their sounds and the owned-only layout.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+
+#include <cstdlib>
+#include <functional>
 
 #include "core/progression/currency_controller.h"
 #include "core/progression/skin_button_ui.h"
@@ -9,6 +12,9 @@
 #include "core/progression/skin_runtime_manager.h"
 #include "core/progression/skin_runtime_purchase_manager.h"
 #include "core/safe_event_count.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_clip_asset.h"
+#include "engine/audio/audio_source.h"
 #include "engine/content/content.h"
 #include "engine/storage/preference_store.h"
 #include "support/test_world.h"
@@ -35,6 +41,7 @@ struct ShopOptions {
     bool ownedOnly = false;
     int balance = 0;
     std::string prepurchased;  // "0,3": skins owned from the start
+    bool audio = false;        // an audio manager whose effects source is "Audio/Effects"
 };
 
 struct Shop {
@@ -51,6 +58,14 @@ struct Shop {
     }
     Transform& Group(int g) const { return *manager->SkinButtonParentTransformList[size_t(g)]; }
 };
+
+constexpr const char* kAudio = R"(  - name: Audio
+    components:
+      - {AudioManager: {AudioSourceMusic: Music, AudioSourceEffects: Effects}}
+    children:
+      - {name: Music, components: [{AudioSource: {_playOnAwake: false}}]}
+      - {name: Effects, components: [{AudioSource: {_playOnAwake: false}}]}
+)";
 
 Shop LoadShop(TestWorld& world, PreferenceStore& store, const ShopOptions& o) {
     store.SetInt("PPKey_Currency", o.balance);
@@ -105,8 +120,8 @@ objects:
           ShowOnlyOwnedSkins: {}
     children:
       - {{name: Content, components: [RectTransform]}}
-)",
-                                o.perGroup, o.ownedOnly));
+{})",
+                                o.perGroup, o.ownedOnly, o.audio ? kAudio : ""));
     world.Frame();
     return {SkinRuntimePurchaseManager::Instance(), world->FindFirst<RecordingSkinInfo>(),
             CurrencyController::Instance()};
@@ -186,6 +201,48 @@ TEST(SkinRuntimePurchaseManager, BuyingPaysFlushesTheGoodsAndSelectsWhileTooLitt
     shop.manager->ExternalSetSelectedIndex(9, true);
     shop.manager->ExternalAttemptToPurchaseAtIndex(-1);
     EXPECT_EQ(shop.manager->SelectedIndex, 2) << "indices outside the list do nothing";
+}
+
+TEST(SkinRuntimePurchaseManager, SelectionsPurchasesAndRefusalsEachPlayTheirOwnSound) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const struct {
+        const char* what;
+        std::function<void(const Shop&)> act;
+        const char* sound;  // the one field heard, or "" for silence
+    } steps[] = {
+        {"too little for skin 3", [](const Shop& s) { s.Cell(3).Click(); }, "fail"},
+        {"buying skin 1 selects it silently", [](const Shop& s) { s.Cell(1).Click(); }, "success"},
+        {"choosing skin 0 with effects", [](const Shop& s) { s.manager->ExternalSetSelectedIndex(0, true); },
+         "click"},
+        {"the selected skin again, even without effects",
+         [](const Shop& s) { s.manager->ExternalSetSelectedIndex(0, false); }, "click"},
+        {"skin 1 without effects", [](const Shop& s) { s.manager->ExternalSetSelectedIndex(1, false); }, ""},
+    };
+    // One run per sound field, that field alone given a clip: a step is heard only where it names it.
+    for (const std::string field : {"click", "success", "fail"}) {
+        SCOPED_TRACE(field);
+        TestWorld world;
+        PreferenceStore store;
+        const Shop shop = LoadShop(world, store, {.balance = 25, .audio = true});
+        const std::vector<float> samples(22050, 0.25f);
+        const Ref<AudioClipAsset> tone =
+            &world->CreateAsset<AudioClipAsset>(AudioClip::FromSamples(samples, 1, 22050));
+        (field == "click"     ? shop.manager->SFXClick
+         : field == "success" ? shop.manager->SFXPurchaseSuccess
+                              : shop.manager->SFXPurchaseFail)
+            .Clip = tone;
+        AudioSource& effects = *world->FindObject("Audio")
+                                    ->GetTransform()
+                                    .Find("Effects")
+                                    ->GetGameObject()
+                                    .GetComponent<AudioSource>();
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.what);
+            effects.Stop();
+            step.act(shop);
+            EXPECT_EQ(effects.IsPlaying(), field == step.sound);
+        }
+    }
 }
 
 TEST(SkinRuntimePurchaseManager, GrantsAndResetsChangeOwnershipOnly) {

@@ -7,6 +7,7 @@
 #include "core/utilities/list_utility_qel.h"
 #include "core/utilities/object_utility_qel.h"
 #include "core/utilities/vector_utility_qel.h"
+#include "engine/object/overlay.h"
 #include "engine/render/material.h"
 #include "support/test_world.h"
 
@@ -116,27 +117,34 @@ TEST(StaticUtilities, FindsAndAddsComponents) {
     EXPECT_EQ(MonoUtilityQel::FindComponentInObjects<Transform>(objects), &a.GetTransform());
 }
 
-TEST(StaticUtilities, OutlinesCloseTheirCircles) {
+TEST(StaticUtilities, OutlinesCloseTheirCirclesInTheOverlaysColour) {
     const struct {
         int sides;
         size_t circle;
         size_t cylinder;
     } cases[] = {{5, 4, 13}, {2, 1, 4}, {1, 0, 0}, {0, 0, 0}};
     for (const auto& c : cases) {
-        GizmoUtilityQel::Segments circle;
-        GizmoUtilityQel::DrawCircleY(Vector3(0), 2.0f, c.sides, circle);
-        EXPECT_EQ(circle.size(), c.circle) << c.sides;
-        GizmoUtilityQel::Segments cylinder;
-        GizmoUtilityQel::DrawCylinderY(Vector3(0), 1.0f, 2.0f, c.sides, cylinder);
-        EXPECT_EQ(cylinder.size(), c.cylinder) << c.sides;
+        Overlay circle;
+        GizmoUtilityQel::DrawCircleY(circle, Vector3(0), 2.0f, c.sides);
+        EXPECT_EQ(circle.Lines().size(), c.circle) << c.sides;
+        Overlay cylinder;
+        GizmoUtilityQel::DrawCylinderY(cylinder, Vector3(0), 1.0f, 2.0f, c.sides);
+        EXPECT_EQ(cylinder.Lines().size(), c.cylinder) << c.sides;
     }
-    GizmoUtilityQel::Segments circle;
-    GizmoUtilityQel::DrawCircleY(Vector3(1, 0, 0), 2.0f, 5, circle);
+    Overlay overlay;
+    overlay.SetColor(Color{1, 0, 0, 1});
+    GizmoUtilityQel::DrawCircleY(overlay, Vector3(1, 0, 0), 2.0f, 5);
+    const auto& circle = overlay.Lines();
+    ASSERT_EQ(circle.size(), 4u);
     // Through 0, 90, 180, 270 and back to 360 degrees.
-    EXPECT_NEAR(circle[0].first.x, 3.0f, 1e-5f);
-    EXPECT_NEAR(circle[0].second.z, 2.0f, 1e-5f);
-    EXPECT_NEAR(circle[3].second.x, 3.0f, 1e-5f);
-    EXPECT_NEAR(circle[3].second.z, 0.0f, 1e-5f);
+    EXPECT_NEAR(circle[0].from.x, 3.0f, 1e-5f);
+    EXPECT_NEAR(circle[0].to.z, 2.0f, 1e-5f);
+    EXPECT_NEAR(circle[3].to.x, 3.0f, 1e-5f);
+    EXPECT_NEAR(circle[3].to.z, 0.0f, 1e-5f);
+    for (const auto& line : circle) EXPECT_EQ(line.color, (Color{1, 0, 0, 1}));
+    GizmoUtilityQel::DrawLine(overlay, Vector3(0), 90.0f, 2.0f);
+    EXPECT_NEAR(overlay.Lines().back().to.y, 2.0f, 1e-5f);
+    EXPECT_NEAR(overlay.Lines().back().to.x, 0.0f, 1e-5f);
 }
 
 TEST(StaticUtilities, RenderModesSetTheStandardMaterial) {

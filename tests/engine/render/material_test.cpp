@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/content/content.h"
@@ -99,7 +100,11 @@ TEST(Shader, MissingOrCorruptFilesAreErrorsNamingThem) {
         {"one_stage.glsl", "#ifdef VERTEX\nvoid main() {}\n#endif\n", "FRAGMENT"},
         {"bad_pragma.glsl", "#pragma queue soon\n#ifdef VERTEX\n#endif\n#ifdef FRAGMENT\n#endif\n", "soon"},
         {"bad_include.glsl", "#include \"../lit.glsl\"\n", "include"},
+        {"loop.glsl", "#include \"loop_back.glsli\"\n", "loop.glsl includes itself"},
+        {"deep_missing.glsl", "#include \"leads_nowhere.glsli\"\n", "absent.glsli"},
     };
+    std::ofstream(folder + "loop_back.glsli") << "#include \"loop.glsl\"\n";
+    std::ofstream(folder + "leads_nowhere.glsli") << "#include \"absent.glsli\"\n";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         const std::string path = folder + c.file;
@@ -113,6 +118,26 @@ TEST(Shader, MissingOrCorruptFilesAreErrorsNamingThem) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(Shader, IncludesNestAndPullEachFileInOnce) {
+    const std::string folder = testing::TempDir() + "nested_includes/";
+    std::filesystem::create_directories(folder);
+    const auto write = [&](const char* name, const char* text) { std::ofstream(folder + name) << text; };
+    write("top.glsl",
+          "#pragma queue 3000\n#include \"stage.glsli\"\n#include \"common.glsli\"\n"
+          "#ifdef FRAGMENT\nvoid main() {}\n#endif\n");
+    write("stage.glsli", "#include \"common.glsli\"\n#ifdef VERTEX\nvoid main() { shared(); }\n#endif\n");
+    write("common.glsli", "#pragma property _Tint 1 0 0 1\nvoid shared() {}\n");
+    const auto shader = Shader::Load(folder + "top.glsl");
+    const std::string& source = shader->Source();
+    EXPECT_EQ(shader->Queue(), 3000);
+    EXPECT_EQ(shader->Defaults().at("_Tint"), (std::vector<float>{1, 0, 0, 1})) << "pragmas come through";
+    const size_t shared = source.find("void shared()");
+    ASSERT_NE(shared, std::string::npos);
+    EXPECT_EQ(source.find("void shared()", shared + 1), std::string::npos) << "pulled in once";
+    EXPECT_LT(shared, source.find("#ifdef VERTEX")) << "in include order";
+    EXPECT_EQ(source.find("#include"), std::string::npos);
 }
 
 TEST(Shader, ContentShadersLoadByPathAndBadOnesNameTheirFile) {

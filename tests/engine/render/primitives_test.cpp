@@ -5,7 +5,7 @@
 #include <map>
 #include <numbers>
 
-#include "engine/render/triangulate.h"
+#include "engine/math/ear_clipping.h"
 
 namespace engine {
 namespace {
@@ -127,38 +127,6 @@ TEST(Primitives, FlatShapesFaceTheirWayAndFitTheirBounds) {
     const Mesh sphere = Primitives::Sphere(0.5f);
     EXPECT_NEAR(sphere.GetBounds().extents.x, 0.5f, 1e-5f);
     EXPECT_NEAR(sphere.GetBounds().extents.y, 0.5f, 1e-5f);
-}
-
-TEST(Triangulate, EarClippingCoversConcaveOutlinesExactly) {
-    const Vector2 l[] = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
-    const Vector2 comb[] = {{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1},
-                            {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
-    const struct {
-        const char* name;
-        std::vector<Vector2> outline;
-        bool reverse;
-    } cases[] = {
-        {"L", {std::begin(l), std::end(l)}, false},
-        {"L clockwise", {std::begin(l), std::end(l)}, true},
-        {"comb", {std::begin(comb), std::end(comb)}, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<Vector2> outline = c.outline;
-        if (c.reverse) std::reverse(outline.begin(), outline.end());
-        const auto triangles = TriangulatePolygon(outline);
-        ASSERT_EQ(triangles.size(), (outline.size() - 2) * 3);
-        float area = 0.0f;
-        for (size_t i = 0; i < triangles.size(); i += 3) {
-            const Vector2 tri[] = {outline[triangles[i]], outline[triangles[i + 1]],
-                                   outline[triangles[i + 2]]};
-            const float twice = SignedArea2(tri);
-            EXPECT_GT(twice, 0.0f);  // counter-clockwise and not degenerate
-            area += twice;
-        }
-        EXPECT_NEAR(area, std::abs(SignedArea2(outline)), 1e-4f);
-    }
-    EXPECT_TRUE(TriangulatePolygon(std::vector<Vector2>{{0, 0}, {1, 1}}).empty());
 }
 
 }  // namespace

@@ -62,58 +62,75 @@ struct Stage {
     SceneRenderer& Scene() { return *world->Service<SceneRenderer>(); }
 };
 
-TEST(SceneRenderer, TellsObjectsWhenTheyComeIntoAndLeaveView) {
-    Stage s;
-    const auto renderer = Renderer::CreateNull();
-    const auto frame = [&] {
-        s.world.Frame();
-        s.Scene().Render(*renderer);
-    };
-    const struct {
-        const char* what;
-        std::function<void()> act;
-        int shown, hidden;
-    } steps[] = {
-        {"first seen", [] {}, 1, 0},
-        {"still seen", [] {}, 1, 0},
-        {"moved behind the camera",
-         [&] {
-             s.cube.GetTransform().SetPosition({0, 0, -10});
-         },
-         1, 1},
-        {"back in front",
-         [&] {
-             s.cube.GetTransform().SetPosition({0, 0, 10});
-         },
-         2, 1},
-        {"camera turned away",
-         [&] {
-             s.camera.GetTransform().SetEulerAngles({0, 180, 0});
-         },
-         2, 2},
-        {"camera turned back",
-         [&] {
-             s.camera.GetTransform().SetEulerAngles({0, 0, 0});
-         },
-         3, 2},
-        {"renderer disabled", [&] { s.renderer->SetIsEnabled(false); }, 3, 3},
-        {"renderer enabled", [&] { s.renderer->SetIsEnabled(true); }, 4, 3},
-        {"layer culled", [&] { s.camera.SetCullingMask({~(1u << 5)}), s.cube.SetLayer(5); }, 4, 4},
-    };
-    for (const auto& step : steps) {
-        SCOPED_TRACE(step.what);
-        step.act();
+TEST(SceneRenderer, TellsObjectsWhenTheyComeIntoAndLeaveViewWithOrWithoutARenderer) {
+    for (const bool rendered : {true, false}) {
+        SCOPED_TRACE(rendered ? "rendered" : "headless");
+        Stage s;
+        const auto renderer = Renderer::CreateNull();
+        const auto frame = [&] {
+            s.world.Frame();
+            if (rendered) s.Scene().Render(*renderer);
+        };
+        const struct {
+            const char* what;
+            std::function<void()> act;
+            int shown, hidden;
+        } steps[] = {
+            {"first seen", [] {}, 1, 0},
+            {"still seen", [] {}, 1, 0},
+            {"moved behind the camera",
+             [&] {
+                 s.cube.GetTransform().SetPosition({0, 0, -10});
+             },
+             1, 1},
+            {"back in front",
+             [&] {
+                 s.cube.GetTransform().SetPosition({0, 0, 10});
+             },
+             2, 1},
+            {"camera turned away",
+             [&] {
+                 s.camera.GetTransform().SetEulerAngles({0, 180, 0});
+             },
+             2, 2},
+            {"camera turned back",
+             [&] {
+                 s.camera.GetTransform().SetEulerAngles({0, 0, 0});
+             },
+             3, 2},
+            {"renderer disabled", [&] { s.renderer->SetIsEnabled(false); }, 3, 3},
+            {"renderer enabled", [&] { s.renderer->SetIsEnabled(true); }, 4, 3},
+            {"layer culled", [&] { s.camera.SetCullingMask({~(1u << 5)}), s.cube.SetLayer(5); }, 4, 4},
+            {"layer let through", [&] { s.camera.SetCullingMask({}); }, 5, 4},
+            {"just off the side of a tall screen",
+             [&] {
+                 s.cube.GetTransform().SetPosition({5, 0, 10});
+             },
+             5, 5},
+            {"a second camera looks at it", [&] { s.world.Spawn<Camera>("Side").SetFieldOfView(120); }, 6, 5},
+            {"every camera disabled",
+             [&] {
+                 for (Camera* camera : s.world->FindAll<Camera>()) camera->SetIsEnabled(false);
+             },
+             6, 6},
+        };
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.what);
+            step.act();
+            frame();
+            EXPECT_EQ(s.probe->shown, step.shown);
+            EXPECT_EQ(s.probe->hidden, step.hidden);
+            EXPECT_EQ(s.renderer->IsVisible(), step.shown > step.hidden);
+        }
+        // A destroyed object hears nothing more, and nothing breaks.
+        s.camera.SetIsEnabled(true);
+        s.cube.GetTransform().SetPosition({0, 0, 10});
         frame();
-        EXPECT_EQ(s.probe->shown, step.shown);
-        EXPECT_EQ(s.probe->hidden, step.hidden);
-        EXPECT_EQ(s.renderer->IsVisible(), step.shown > step.hidden);
+        EXPECT_EQ(s.probe->shown, 7);
+        s.world->Destroy(&s.cube);
+        frame();
+        frame();
     }
-    // A destroyed object hears nothing more, and nothing breaks.
-    s.camera.SetCullingMask({});
-    frame();
-    s.world->Destroy(&s.cube);
-    frame();
-    frame();
 }
 
 TEST(SceneRenderer, BuildsTheFrameFromTheComponents) {

@@ -1,4 +1,4 @@
-#include "engine/physics2d/ear_clipping.h"
+#include "engine/math/ear_clipping.h"
 
 namespace engine {
 
@@ -38,6 +38,16 @@ bool Simple(std::span<const Vector2> polygon) {
 }
 
 }  // namespace
+
+float SignedArea2(std::span<const Vector2> outline) {
+    float area = 0.0f;
+    for (size_t i = 0, n = outline.size(); i < n; ++i) {
+        const Vector2& a = outline[i];
+        const Vector2& b = outline[(i + 1) % n];
+        area += a.x * b.y - b.x * a.y;
+    }
+    return area;
+}
 
 std::vector<uint32_t> EarClip(std::span<const Vector2> polygon) {
     const size_t n = polygon.size();

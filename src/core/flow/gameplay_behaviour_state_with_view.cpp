@@ -1,0 +1,12 @@
+#include "core/flow/gameplay_behaviour_state_with_view.h"
+
+DESCRIBE(GameplayBehaviourBaseStateWithView, GameplayBehaviourBaseState) { FIELDS(View); }
+
+void GameplayBehaviourBaseStateWithView::Initialize() {
+    Hide();
+    View->Initialize();
+}
+
+void GameplayBehaviourBaseStateWithView::Show() { View->Show(); }
+
+void GameplayBehaviourBaseStateWithView::Hide() { View->Hide(); }

@@ -1,0 +1,17 @@
+// A behaviour state that shows and hides an interface view with itself.
+#pragma once
+
+#include "core/flow/gameplay_behaviour_states.h"
+#include "interface/views/view_base.h"
+
+class GameplayBehaviourBaseStateWithView : public GameplayBehaviourBaseState {
+public:
+    static void Describe(engine::Type<GameplayBehaviourBaseStateWithView>& type);
+
+    // Hides the view, then initialises it.
+    void Initialize() override;
+    void Show() override;
+    void Hide() override;
+
+    engine::Ref<UIViewBase> View;
+};
