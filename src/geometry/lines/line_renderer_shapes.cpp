@@ -77,7 +77,5 @@ void LineRendererToCircle::Apply() {
 }
 
 void LineRendererToCircle::DrawOverlaySelected(engine::Overlay& overlay) {
-    GizmoUtilityQel::Segments segments;
-    GizmoUtilityQel::DrawCircleXY(GetTransform().Position(), Radius, Count, segments);
-    for (const auto& [from, to] : segments) overlay.DrawLine(from, to);
+    GizmoUtilityQel::DrawCircleXY(overlay, GetTransform().Position(), Radius, Count);
 }

@@ -4,9 +4,9 @@
 #include <limits>
 #include <memory>
 
+#include "engine/math/ear_clipping.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
-#include "engine/render/triangulate.h"
 #include "geometry/mesh/generated_mesh.h"
 
 using engine::Vector2;
@@ -52,7 +52,7 @@ void PolygonColliderToMesh::CreateMesh() {
 
     if (UseFill && MeshFilterFill) {
         // Clockwise, so that the fill faces -z.
-        std::vector<uint32_t> t = engine::TriangulatePolygon(outline);
+        std::vector<uint32_t> t = engine::EarClip(outline);
         for (size_t i = 0; i + 2 < t.size(); i += 3) std::swap(t[i + 1], t[i + 2]);
         engine::Mesh& fill = world.CreateAsset<engine::Mesh>();
         fill.SetName("Generated From PolygonCollider");
