@@ -60,7 +60,7 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers(const std::string& name) 
     ALCint rate = 0;
     alcGetIntegerv(device, ALC_FREQUENCY, 1, &rate);
     return std::unique_ptr<AudioDevice>(
-        new AudioDevice(Output::Speakers, std::make_unique<Connection>(device, context), rate));
+        new AudioDevice(Output::Speakers, std::make_unique<Connection>(Connection{device, context}), rate));
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
@@ -90,8 +90,8 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
         alcCloseDevice(device);
         throw std::runtime_error("cannot make a context on the loopback sound device");
     }
-    return std::unique_ptr<AudioDevice>(
-        new AudioDevice(Output::Loopback, std::make_unique<Connection>(device, context), sampleRate));
+    return std::unique_ptr<AudioDevice>(new AudioDevice(
+        Output::Loopback, std::make_unique<Connection>(Connection{device, context}), sampleRate));
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSilent() {

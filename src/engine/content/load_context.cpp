@@ -112,7 +112,8 @@ void LoadContext::RunAuthoring(World& world) {
         }
     }
     for (const auto& [id, command] : std::exchange(_commands, {})) {
-        if (Object* target = FindObject(id)) world.Guard(target, [&] { command->call(target, {}); });
+        if (Object* target = FindObject(id))
+            world.Guard(target, [&run = command, target] { run->call(target, {}); });
     }
     world.SetPlaying(wasPlaying);
 }

@@ -42,7 +42,7 @@ std::vector<Batch> GroupOpaque(const std::vector<std::pair<const DrawItem*, floa
     for (const auto& [item, depth] : items) {
         const int queue = item->material->RenderQueue();
         auto it = std::find_if(batches.begin(), batches.end(),
-                               [&](const Batch& b) { return SameBatch(b, *item, queue); });
+                               [&, drawn = item](const Batch& b) { return SameBatch(b, *drawn, queue); });
         if (it == batches.end()) {
             batches.push_back(Start(*item, queue, depth));
         } else {
