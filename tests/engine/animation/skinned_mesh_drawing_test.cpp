@@ -56,5 +56,20 @@ TEST_F(GlTest, ContentPlacedSkinnedMeshDrawsWithItsBlendShapes) {
     EXPECT_GT(widened, plain * 3 / 2) << plain << " -> " << widened;
 }
 
+TEST(SkinnedMeshRenderer, ContentWeightsTakeTheMeshsShapeCount) {
+    for (const char* weights : {"[40]", "[40, 0, 7]"}) {
+        TestWorld world;
+        GameObject& strip = world.InstantiateYaml(fmt::format(
+            "name: Strip\ncomponents: [{{SkinnedMeshRenderer: {{_model: common/models/bending_strip.gltf, "
+            "_meshIndex: 0, _blendShapeWeights: {}}}}}]",
+            weights));
+        auto& skinned = *strip.GetComponent<SkinnedMeshRenderer>();
+        EXPECT_EQ(skinned.BlendShapeCount(), 2) << weights;
+        EXPECT_EQ(skinned.BlendShapeWeight(0), 40.0f) << weights;
+        EXPECT_TRUE(skinned.SetBlendShapeWeight("Lift", 50.0f)) << weights;
+        EXPECT_EQ(skinned.BlendShapeWeight(1), 50.0f) << weights;
+    }
+}
+
 }  // namespace
 }  // namespace engine
