@@ -24,6 +24,16 @@ void SkinnedMeshRenderer::SetMesh(Model* model, int mesh, int skin) {
     _blendShapeWeights = shared ? shared->defaultWeights : std::vector<float>{};
 }
 
+void SkinnedMeshRenderer::Created() {
+    const ModelMesh* shared = SharedMesh();
+    if (!shared) return;
+    const size_t count = shared->blendShapes.size();
+    const size_t given = std::min(_blendShapeWeights.size(), count);
+    _blendShapeWeights.resize(count);
+    for (size_t i = given; i < count; ++i)
+        _blendShapeWeights[i] = i < shared->defaultWeights.size() ? shared->defaultWeights[i] : 0.0f;
+}
+
 const ModelMesh* SkinnedMeshRenderer::SharedMesh() const {
     const Model* model = _model.Get();
     if (!model || _meshIndex < 0 || _meshIndex >= static_cast<int>(model->Meshes().size())) return nullptr;

@@ -55,6 +55,10 @@ public:
     void SetAnimatedFloat(std::string_view name, float value) override;
 
 private:
+    // Content may list fewer or more weights than the mesh has shapes: the list takes the mesh's length, the
+    // missing ones its defaults.
+    void Created() override;
+
     Ref<Model> _model;
     int _meshIndex = -1;
     int _skinIndex = -1;
