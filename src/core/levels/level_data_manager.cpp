@@ -17,6 +17,8 @@ DESCRIBE(LevelDataParsingManager, engine::Component) {
 int LevelDataManager::PositionForIndex(int index) const {
     const int n = static_cast<int>(LevelData.size());
     if (n == 0) return -1;
+    // A damaged save can hold any number: before the first level is the first level.
+    index = std::max(index, 0);
     if (LevelSamplingMode == LevelSamplingType::RepeatAll) return index % n;
     if (index < n) return index;
     int k = RepeatLevelsLastCount;

@@ -1,6 +1,7 @@
 #include "core/levels/level_manager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
@@ -79,7 +80,9 @@ void LevelManager::SetNewCurrentLevelIndex(bool isNextLevel) {
         return;
     }
     if (isNextLevel) {
-        SetCurrentLevelIndex(_currentLevelIndex + 1);
+        // The last index stays the last: one past it would wrap to a negative level.
+        SetCurrentLevelIndex(_currentLevelIndex == std::numeric_limits<int>::max() ? _currentLevelIndex
+                                                                                   : _currentLevelIndex + 1);
     } else if (RestartLevelOnLose) {
         SetCurrentLevelIndex(_currentLevelIndex);
     } else {

@@ -180,6 +180,17 @@ TEST(GameplaySettings, AViewWithoutItsManagerLogsAFailure) {
     world.Frame();
 }
 
+namespace {
+
+// A rig setting's state shows in its lamps: the green one while on, the dim one while off.
+bool Lit(const std::string& button) {
+    const bool on = At(button + "/On").GetComponent<Image>()->IsEnabled();
+    EXPECT_NE(on, At(button + "/Off").GetComponent<Image>()->IsEnabled()) << button << ": one lamp at a time";
+    return on;
+}
+
+}  // namespace
+
 TEST(GameplaySettings, TheRigMenuOpensTheSettingsPanelAndItsButtonsReachTheServices) {
     TestWorld world;
     PreferenceStore store;
@@ -201,15 +212,15 @@ TEST(GameplaySettings, TheRigMenuOpensTheSettingsPanelAndItsButtonsReachTheServi
     EXPECT_FALSE(At("Flow/UI/Settings").ActiveSelf());
     tap({100, 895});  // the top-left corner
     ASSERT_TRUE(At("Flow/UI/Settings").ActiveSelf());
-    EXPECT_EQ(Caption("Flow/UI/Settings/Sound/Label"), "Sound ON");
-    EXPECT_EQ(Caption("Flow/UI/Settings/Vibration/Label"), "Vibration ON");
+    EXPECT_TRUE(Lit("Flow/UI/Settings/Sound"));
+    EXPECT_TRUE(Lit("Flow/UI/Settings/Vibration"));
 
     tap({270, 600});
     EXPECT_FALSE(AudioManager::Instance()->IsUnmuted());
-    EXPECT_EQ(Caption("Flow/UI/Settings/Sound/Label"), "Sound OFF");
+    EXPECT_FALSE(Lit("Flow/UI/Settings/Sound"));
     tap({270, 505});
     EXPECT_FALSE(VibrationManager::Instance()->CanUseVibration);
-    EXPECT_EQ(Caption("Flow/UI/Settings/Vibration/Label"), "Vibration OFF");
+    EXPECT_FALSE(Lit("Flow/UI/Settings/Vibration"));
     tap({400, 370});  // on the volume bar, right of its middle
     EXPECT_GT(AudioManager::Instance()->CurrentVolumeScale(), 0.5f);
     EXPECT_EQ(AudioManager::Instance()->CurrentVolume(), 0.0f);  // still muted
