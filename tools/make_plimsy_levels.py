@@ -207,8 +207,8 @@ def make_rows(index, rows, hazard, middle, walls):
     return out
 
 
-def write_level(index, spec):
-    rows, hazard, middle, walls, amplitude, climb, worn = spec
+def write_level(index, plan):
+    rows, hazard, middle, walls, amplitude, climb, worn = plan
     palette = index % len(PALETTES)
     c1, c2, _ = PALETTES[palette]
     content = make_rows(index, rows, hazard, middle, walls)
@@ -273,8 +273,8 @@ children:
 def main():
     write_materials()
     write_faces()
-    for index, spec in enumerate(LEVELS):
-        write_level(index, spec)
+    for index, plan in enumerate(LEVELS):
+        write_level(index, plan)
     lines = ["type: LevelDataManager", "LevelSamplingMode: RepeatLastCount", "RepeatLevelsLastCount: 5",
              "LevelData:"] + [f"  - plimsy/levels/level{i + 1:02d}.yaml" for i in range(len(LEVELS))]
     write(os.path.join(ROOT, "levels", "levels.yaml"), "\n".join(lines) + "\n")
