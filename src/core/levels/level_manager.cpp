@@ -1,7 +1,6 @@
 #include "core/levels/level_manager.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
@@ -21,7 +20,7 @@ LevelManager* LevelManager::Instance() { return FindSceneSingleton<LevelManager>
 
 void LevelManager::Initialize() {
     // A negative index would be saved back and index the level list.
-    SetCurrentLevelIndex(std::max(0, engine::SavedValues::GetInt(PPKey_CurrentLevel, 0)));
+    SetCurrentLevelIndex(std::clamp(engine::SavedValues::GetInt(PPKey_CurrentLevel, 0), 0, kLastLevelIndex));
 }
 
 void LevelManager::SetCurrentLevelIndex(int value) {
@@ -80,9 +79,7 @@ void LevelManager::SetNewCurrentLevelIndex(bool isNextLevel) {
         return;
     }
     if (isNextLevel) {
-        // The last index stays the last: one past it would wrap to a negative level.
-        SetCurrentLevelIndex(_currentLevelIndex == std::numeric_limits<int>::max() ? _currentLevelIndex
-                                                                                   : _currentLevelIndex + 1);
+        SetCurrentLevelIndex(std::min(_currentLevelIndex + 1, kLastLevelIndex));
     } else if (RestartLevelOnLose) {
         SetCurrentLevelIndex(_currentLevelIndex);
     } else {

@@ -14,6 +14,8 @@ ENUM_NAMES(LevelSourceType, LoopData, DataThenGenerator, Generator)
 class LevelManager : public engine::Component {
 public:
     static constexpr std::string_view PPKey_CurrentLevel = "PPKey_CurrentLevel";
+    // No index goes past it, whatever a save holds, so that level numbers (index + 1) never overflow.
+    static constexpr int kLastLevelIndex = 999'999;
 
     static void Describe(engine::Type<LevelManager>& type);
 
