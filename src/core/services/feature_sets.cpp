@@ -44,6 +44,8 @@ int FeatureSetRuntimeManager::SetCount() const {
 }
 
 void FeatureSetRuntimeManager::SetCurrentFeatureSetIndex(int index) {
+    // An index outside the sets would leave the cycling operations without a way back to the default.
+    if (index < -1 || index >= SetCount()) return;
     _currentFeatureSetIndex = index;
     Merge();
     OnFeatureSetChanged.Invoke(CurrentFeatureList);
@@ -61,8 +63,7 @@ void FeatureSetRuntimeManager::Merge() {
     if (!FeatureSetDataManager) return;
     const std::vector<StringPair>& defaults = FeatureSetDataManager->DefaultFeatureSet.KeyValueList;
     const FeatureSetData* selected = _currentFeatureSetIndex < 0 ? nullptr : CurrentFeatureSet();
-    if (_currentFeatureSetIndex < 0 || !selected) {
-        // An index past the list of sets selects nothing beyond the default.
+    if (!selected) {
         CurrentFeatureList = defaults;
         return;
     }

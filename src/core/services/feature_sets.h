@@ -42,7 +42,8 @@ public:
     static FeatureSetRuntimeManager* RawInstance();
 
     int CurrentFeatureSetIndex() const { return _currentFeatureSetIndex; }
-    // -1 selects the default set alone; merges and raises OnFeatureSetChanged.
+    // -1 selects the default set alone; merges and raises OnFeatureSetChanged. An index outside -1 .. count -
+    // 1 changes nothing.
     void SetCurrentFeatureSetIndex(int index);
     // The default set below 0; null for an index past the list.
     const FeatureSetData* CurrentFeatureSet() const;

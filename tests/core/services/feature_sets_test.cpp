@@ -55,6 +55,16 @@ objects:
     }
     EXPECT_EQ(next, (std::vector<int>{1, -1, 0, 1}));
     EXPECT_EQ(previous, (std::vector<int>{1, 0, -1}));
+
+    // An index outside the sets changes nothing, so that the cycling still comes back to the default.
+    for (const int bad : {2, 7, -2}) {
+        const int before = *raises;
+        manager->SetCurrentFeatureSetIndex(bad);
+        EXPECT_EQ(manager->CurrentFeatureSetIndex(), -1) << bad;
+        EXPECT_EQ(*raises, before) << bad;
+    }
+    manager->SetNextFeatureSet();
+    EXPECT_EQ(manager->CurrentFeatureSetIndex(), 0);
 }
 
 TEST(GameObjectFeatureSetBehaviour, MatchingDataSetsSwitchTheirObjectsAndOthersTheReverse) {
