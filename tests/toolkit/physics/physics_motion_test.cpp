@@ -111,7 +111,7 @@ name: Guard
 components:
   - BoxCollider: {}
   - Rigidbody: {_isKinematic: true}
-  - LocalRightPatrolMovementController: {_myRigidbody: ., _transform: ., _stopOnWin: false}
+  - LocalRightPatrolMovementController: {_transform: ., _stopOnWin: false}
 )");
     Transform& transform = guard.GetTransform();
     world.RunSeconds(1.0f);
