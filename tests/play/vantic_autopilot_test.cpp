@@ -9,8 +9,13 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/levels/level_manager.h"
 #include "core/progression/currency_controller.h"
+#include "core/progression/upgrade_controller.h"
+#include "core/progression/upgrade_view.h"
 #include "engine/input/input.h"
 #include "engine/storage/preference_store.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "minigames/vantic/vantic_player_main_controller.h"
 #include "minigames/vantic/vantic_player_swarm_main_controller.h"
 #include "minigames/vantic/vantic_swarm_pickup_controller.h"
@@ -83,6 +88,13 @@ public:
     }
     int Level() { return LevelManager::Instance()->CurrentLevelIndex(); }
     int Coins() { return CurrencyController::Instance()->CurrentCurrency(); }
+    int Bees() { return FindFirst<VanticPlayerSwarmMainController>()->CurrentCount(); }
+
+    // A tap in the middle of what an interface object covers on the screen.
+    void TapOn(const GameObject& object) {
+        const auto corners = object.GetComponent<RectTransform>()->WorldCorners();
+        Tap(Vector2((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f));
+    }
 
     // Plays the current level to its end; `crash` steers into the worst gate it sees.
     bool PlayLevel(bool crash = false, int pauseAtFrame = -1) {
@@ -236,6 +248,7 @@ TEST(VanticAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
         }
         EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
         coinsAfterWins = pilot.Coins();
+        EXPECT_GT(coinsAfterWins, 0) << "the coins carry over from level to level";
         // The next level is under way: pause it and quit to the menu.
         ASSERT_TRUE(pilot.In<GameStateGameplay>());
         pilot.Frames(30);
@@ -265,4 +278,96 @@ TEST(VanticAutopilot, LeavingTheSwarmAloneLosesTheLaterLevels) {
 TEST(VanticAutopilot, AHundredLevelsHoldNoMoreThanTheFirstLap) {
     Autopilot pilot(FreshSaveFolder());
     testing_support::ExpectLapsHoldNoMoreThanTheFirst(pilot, 10);
+}
+
+namespace {
+
+void SaveCoins(const std::string& saves, int coins) {
+    PreferenceStore store;
+    store.Open(saves + "/preferences.txt");
+    store.SetInt(CurrencyController::PPKey_Currency, coins);
+    store.Flush();
+    store.Close();
+}
+
+struct Row {
+    UpgradeItemView& view;
+    GameObject& Buy() { return view.PurchaseButton->GetGameObject(); }
+    std::string Level() { return view.CurrentUpgradeIndexText->GetText(); }
+    std::string Price() { return view.NextIndexPriceText->GetText(); }
+    bool Enabled() { return view.PurchaseButton->Interactable(); }
+};
+
+Row RowOf(const std::string& id) {
+    return {*engine::World::Current().FindObject(id)->GetComponent<UpgradeItemView>()};
+}
+
+}  // namespace
+
+// The menu's upgrade rows, worked by taps: a row too dear is greyed and a tap on it buys nothing; the start
+// upgrade bought adds bees to the swarm of every later level, and its level survives a restart.
+TEST(VanticUpgrades, AStartUpgradeBoughtInTheMenuAddsBeesAndSurvivesARestart) {
+    const std::string saves = FreshSaveFolder();
+    SaveCoins(saves, 50);
+    int coinsAfterLevel = 0;
+    {
+        Autopilot pilot(saves);
+        ASSERT_TRUE(pilot.In<GameStateMenu>());
+        Row bees = RowOf("StartBees");
+        Row coins = RowOf("BeeCoins");
+        EXPECT_EQ(bees.Level(), "1");
+        EXPECT_EQ(bees.Price(), "40");
+        EXPECT_TRUE(bees.Enabled());
+        EXPECT_EQ(coins.Price(), "60");
+        EXPECT_FALSE(coins.Enabled()) << "60 coins are more than the 50 saved";
+
+        pilot.TapOn(coins.Buy());
+        EXPECT_EQ(pilot.Coins(), 50) << "a row too dear buys nothing";
+        EXPECT_EQ(coins.Level(), "1");
+        EXPECT_TRUE(pilot.In<GameStateMenu>()) << "the tap did not start the level either";
+
+        pilot.TapOn(bees.Buy());
+        EXPECT_EQ(pilot.Coins(), 10);
+        EXPECT_EQ(bees.Level(), "2");
+        EXPECT_EQ(bees.Price(), "100");
+        EXPECT_FALSE(bees.Enabled());
+        ASSERT_TRUE(pilot.In<GameStateMenu>());
+
+        pilot.Tap(pilot.Screen() * 0.5f);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        EXPECT_EQ(pilot.Bees(), 1 + 2) << "the level starts with the bought bees";
+        EXPECT_TRUE(pilot.PlayLevel());
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        EXPECT_EQ(pilot.Bees(), 1 + 2) << "and so does the next";
+        coinsAfterLevel = pilot.Coins();
+        EXPECT_GT(coinsAfterLevel, 10);
+        EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+    }
+    Autopilot again(saves);
+    EXPECT_EQ(RowOf("StartBees").Level(), "2");
+    EXPECT_EQ(again.Coins(), coinsAfterLevel);
+    again.Tap(again.Screen() * 0.5f);
+    ASSERT_TRUE(again.In<GameStateGameplay>());
+    EXPECT_EQ(again.Bees(), 1 + 2);
+}
+
+// Bought coin levels multiply what each bee home earns, fractions carried from bee to bee.
+TEST(VanticUpgrades, TheCoinUpgradeMultipliesWhatTheBeesBringHome) {
+    auto playOneLevel = [](int coinLevel) {
+        const std::string saves = FreshSaveFolder();
+        {
+            PreferenceStore store;
+            store.Open(saves + "/preferences.txt");
+            store.SetInt("Upgrade_BeeCoins", coinLevel);
+            store.Flush();
+            store.Close();
+        }
+        Autopilot pilot(saves);
+        EXPECT_TRUE(pilot.PlayLevel());
+        return pilot.Coins();
+    };
+    const int plain = playOneLevel(0);
+    ASSERT_GT(plain, 0);
+    EXPECT_EQ(playOneLevel(1), plain * 5 / 4) << "factor 1.25: the fractions add up over the bees";
+    EXPECT_EQ(playOneLevel(3), plain * 2);
 }

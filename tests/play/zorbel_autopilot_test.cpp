@@ -2,14 +2,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/levels/level_manager.h"
 #include "core/progression/currency_controller.h"
+#include "core/progression/skin_button_ui.h"
+#include "core/progression/skin_color.h"
+#include "core/progression/skin_runtime_purchase_manager.h"
+#include "engine/content/content.h"
 #include "engine/input/input.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/storage/preference_store.h"
+#include "engine/ui/rect_transform.h"
+#include "interface/reward/post_gameplay_reward_manager.h"
 #include "minigames/zorbel/zorbel_player_main_controller.h"
 #include "play/laps.h"
 #include "support/test_world.h"
@@ -67,6 +75,12 @@ public:
         _world->Release(at);
         Frames(2);
     }
+    // A tap in the middle of what an interface object covers on the screen.
+    void TapOn(const GameObject& object) {
+        const auto corners = object.GetComponent<RectTransform>()->WorldCorners();
+        Tap(Vector2((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f));
+    }
+    void TapOn(const Component& component) { TapOn(component.GetGameObject()); }
     void Release() {
         _world->Release(_finger);
         _fingerDown = false;
@@ -79,6 +93,13 @@ public:
     }
     int Level() { return LevelManager::Instance()->CurrentLevelIndex(); }
     int Coins() { return CurrencyController::Instance()->CurrentCurrency(); }
+    SkinRuntimePurchaseManager& Shop() { return *SkinRuntimePurchaseManager::Instance(); }
+    int OwnedSkins() {
+        int owned = 0;
+        for (size_t i = 0; i < Shop().SkinPurchaseDataManager->SkinDataList.size(); ++i)
+            owned += Shop().IsSkinDataAtIndexOwned(static_cast<int>(i)) ? 1 : 0;
+        return owned;
+    }
 
     // Plays the current level to its end; `crash` steers into the first barrier it sees.
     bool PlayLevel(bool crash = false, int pauseAtFrame = -1) {
@@ -123,8 +144,28 @@ public:
         Frames(30);
         Tap(Screen() * 0.5f);  // the end screen goes on at a press anywhere
         Frames(10);
+        if (passRewardScreen) PassRewardScreen();
         return won;
     }
+
+    PostGameplayRewardManager& RewardScreen() { return *FindFirst<PostGameplayRewardManager>(); }
+    bool RewardScreenShown() { return RewardScreen().RewardChoiceCanvas->IsEnabled(); }
+
+    // The reward screen that some wins bring: takes the middle award and goes on, or passes it by.
+    void PassRewardScreen() {
+        if (!RewardScreenShown()) return;
+        PostGameplayRewardManager& screen = RewardScreen();
+        if (claimAwards) {
+            TapOn(*screen.RewardButtonsList[1]);
+            TapOn(*screen.ContinueButton);
+        } else {
+            TapOn(*screen.SkipButton);
+        }
+        Frames(10);
+    }
+
+    bool passRewardScreen = true;
+    bool claimAwards = true;
 
     void PauseAndResume() {
         if (_fingerDown) Release();
@@ -241,6 +282,7 @@ TEST(ZorbelAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
         }
         EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
         coinsAfterWins = pilot.Coins();
+        EXPECT_EQ(pilot.OwnedSkins(), 1 + 5) << "an award after the first, third, fifth, ... win";
         EXPECT_GE(coinsAfterWins, 10 * 10) << "every weigh-in pays at least its lowest area";
         // The next level is under way: pause it and quit to the menu.
         ASSERT_TRUE(pilot.In<GameStateGameplay>());
@@ -253,11 +295,155 @@ TEST(ZorbelAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
     EXPECT_TRUE(again.In<GameStateMenu>());
     EXPECT_GE(again.Level(), 9);
     EXPECT_EQ(again.Coins(), coinsAfterWins);
+    EXPECT_EQ(again.OwnedSkins(), 1 + 5);
 }
 
 // Ten laps of the shipped levels, a hundred levels, leave no more objects, bodies, listeners or routines
 // than the first lap did. QEL_LAPS sets the number of laps.
 TEST(ZorbelAutopilot, AHundredLevelsHoldNoMoreThanTheFirstLap) {
     Autopilot pilot(FreshSaveFolder());
+    pilot.claimAwards = false;  // the awards would run out, and the screen says so at each level
     testing_support::ExpectLapsHoldNoMoreThanTheFirst(pilot, 10);
+}
+
+namespace {
+
+void SaveCoins(const std::string& saves, int coins) {
+    PreferenceStore store;
+    store.Open(saves + "/preferences.txt");
+    store.SetInt(CurrencyController::PPKey_Currency, coins);
+    store.Flush();
+    store.Close();
+}
+
+Color SkinColor(const std::string& id) {
+    return engine::World::Current().GetContent().Load<SkinDataColorSO>("zorbel/skins/" + id + ".yaml")->Color;
+}
+
+// The colour of the attracting half of the magnet under `model`.
+Color WornColor(const GameObject& model) {
+    return model.GetTransform()
+        .Find("Red")
+        ->GetGameObject()
+        .GetComponent<MeshRenderer>()
+        ->Material()
+        ->MainColor();
+}
+
+GameObject& Cell(SkinRuntimePurchaseManager& shop, const std::string& id) {
+    const auto& list = shop.SkinPurchaseDataManager->SkinDataList;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].ID == id) return shop.SkinButtonUIList[i]->GetGameObject();
+    }
+    throw std::runtime_error("no skin " + id);
+}
+
+}  // namespace
+
+// The shop in the menu, worked by taps: too few coins buy nothing; a skin bought is worn at once by the
+// menu's magnet and in the next level; an owned skin is chosen for free; all of it survives a restart.
+TEST(ZorbelSkinShop, BuysChoosesAndWearsSkinsWithTheSavedCoins) {
+    const std::string saves = FreshSaveFolder();
+    SaveCoins(saves, 100);
+    {
+        Autopilot pilot(saves);
+        SkinRuntimePurchaseManager& shop = pilot.Shop();
+        GameObject& hero = *engine::World::Current().FindObject("MenuHero");
+        ASSERT_EQ(shop.SelectedIndex, 0);
+        EXPECT_EQ(WornColor(hero), SkinColor("classic"));
+        EXPECT_FALSE(shop.SkinCanvas->IsEnabled());
+        pilot.TapOn(*engine::World::Current().FindObject("SkinsButton"));
+        ASSERT_TRUE(shop.SkinCanvas->IsEnabled());
+        EXPECT_TRUE(pilot.In<GameStateMenu>()) << "the tap opened the shop and did not start the level";
+        EXPECT_EQ(Cell(shop, "classic").GetComponent<SkinButtonUI>()->SelectedRoot->ActiveSelf(), true);
+
+        pilot.TapOn(Cell(shop, "coal"));  // 300 coins
+        EXPECT_EQ(pilot.Coins(), 100) << "too few coins buy nothing";
+        EXPECT_FALSE(shop.SkinPurchaseDataManager->GetSkinDataForID("coal")->IsOwned());
+        EXPECT_EQ(shop.SelectedIndex, 0);
+        EXPECT_TRUE(Cell(shop, "coal").GetComponent<SkinButtonUI>()->UnpurchasedRoot->ActiveSelf());
+
+        pilot.TapOn(Cell(shop, "sunset"));  // 60 coins
+        EXPECT_EQ(pilot.Coins(), 40);
+        EXPECT_TRUE(shop.SkinPurchaseDataManager->GetSkinDataForID("sunset")->IsOwned());
+        EXPECT_TRUE(Cell(shop, "sunset").GetComponent<SkinButtonUI>()->SelectedRoot->ActiveSelf());
+        EXPECT_TRUE(Cell(shop, "classic").GetComponent<SkinButtonUI>()->PurchasedRoot->ActiveSelf());
+        EXPECT_EQ(WornColor(hero), SkinColor("sunset")) << "the menu's magnet shows the new look at once";
+        EXPECT_NE(Cell(shop, "mint").GetComponent<SkinButtonUI>()->PriceText->GetColor(),
+                  Cell(shop, "sunset").GetComponent<SkinButtonUI>()->PriceTextPurchaseableColor)
+            << "the prices left out of reach are greyed";
+
+        pilot.TapOn(Cell(shop, "classic"));
+        EXPECT_EQ(WornColor(hero), SkinColor("classic"));
+        pilot.TapOn(Cell(shop, "sunset"));
+        EXPECT_EQ(pilot.Coins(), 40) << "choosing an owned skin is free";
+        EXPECT_EQ(shop.SelectedIndex, 1);
+
+        pilot.TapOn(*engine::World::Current().FindObject("SkinShop")->GetTransform().Find("Card/Close"));
+        EXPECT_FALSE(shop.SkinCanvas->IsEnabled());
+        ASSERT_TRUE(pilot.In<GameStateMenu>());
+        pilot.Tap(pilot.Screen() * 0.5f);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        pilot.Frames(30);
+        auto* player = FindFirst<ZorbelPlayerMainController>();
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(WornColor(player->GetTransform().Find("Follow/Pulse/Model")->GetGameObject()),
+                  SkinColor("sunset"))
+            << "the magnet in play wears the skin";
+        EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+    }
+    Autopilot again(saves);
+    EXPECT_EQ(again.Shop().SelectedIndex, 1);
+    EXPECT_EQ(again.OwnedSkins(), 2);
+    EXPECT_EQ(again.Coins(), 40);
+    EXPECT_EQ(WornColor(*engine::World::Current().FindObject("MenuHero")), SkinColor("sunset"));
+}
+
+// The first win brings the reward screen, which holds the game until the player picks; the pick is owned
+// after a restart. The second win goes straight on.
+TEST(ZorbelRewardScreen, AnAwardClaimedAfterAWonLevelIsOwnedAfterARestart) {
+    const std::string saves = FreshSaveFolder();
+    std::string awarded;
+    {
+        Autopilot pilot(saves);
+        pilot.passRewardScreen = false;
+        ASSERT_TRUE(pilot.PlayLevel());
+        PostGameplayRewardManager& screen = pilot.RewardScreen();
+        ASSERT_TRUE(pilot.RewardScreenShown());
+        pilot.Frames(60);
+        EXPECT_TRUE(pilot.In<GameStatePostOver>()) << "the game waits for the pick";
+        ASSERT_EQ(screen.AwardIDList.size(), 3u);
+        std::set<std::string> distinct(screen.AwardIDList.begin(), screen.AwardIDList.end());
+        EXPECT_EQ(distinct.size(), 3u) << "three different skins while six are left";
+        for (const std::string& id : screen.AwardIDList)
+            EXPECT_FALSE(pilot.Shop().SkinPurchaseDataManager->GetSkinDataForID(id)->IsOwned()) << id;
+        EXPECT_TRUE(screen.SkipButton->GetGameObject().ActiveSelf());
+        EXPECT_FALSE(screen.ContinueButton->GetGameObject().ActiveSelf());
+
+        pilot.TapOn(*screen.RewardButtonsList[2]);
+        awarded = screen.AwardIDList[2];
+        EXPECT_TRUE(pilot.Shop().SkinPurchaseDataManager->GetSkinDataForID(awarded)->IsOwned());
+        EXPECT_TRUE(screen.RewardButtonsList[2]->RevealedImage->IsEnabled());
+        EXPECT_TRUE(screen.ContinueButton->GetGameObject().ActiveSelf());
+        EXPECT_FALSE(screen.SkipButton->GetGameObject().ActiveSelf());
+        EXPECT_EQ(pilot.Shop().SelectedIndex, 0) << "an award is owned, not put on";
+
+        pilot.TapOn(*screen.RewardButtonsList[0]);
+        EXPECT_EQ(screen.LastAwardIndex, 2) << "one pick only";
+        EXPECT_EQ(pilot.OwnedSkins(), 2);
+
+        pilot.TapOn(*screen.ContinueButton);
+        pilot.Frames(10);
+        EXPECT_FALSE(pilot.RewardScreenShown());
+        EXPECT_TRUE(pilot.In<GameStateGameplay>()) << "on to the next level";
+        EXPECT_EQ(pilot.Level(), 1);
+
+        ASSERT_TRUE(pilot.PlayLevel());
+        EXPECT_FALSE(pilot.RewardScreenShown()) << "not after the second win";
+        EXPECT_TRUE(pilot.In<GameStateGameplay>());
+        EXPECT_EQ(pilot.Level(), 2);
+    }
+    Autopilot again(saves);
+    EXPECT_TRUE(again.Shop().SkinPurchaseDataManager->GetSkinDataForID(awarded)->IsOwned());
+    EXPECT_EQ(again.OwnedSkins(), 2);
 }

@@ -2,6 +2,7 @@
 // most _spawnCountLimit of them) that are spawned, despawned, detached and flown into the hive.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "core/events/safe_event.h"
@@ -40,6 +41,9 @@ public:
     // Clamps at 0; at 0 raises the lose events (OnLoseAllSwarmElements only while running).
     void SetCurrentCount(int value);
     int SpawnCountLimit() const { return _spawnCountLimit; }
+    // The count that Setup starts from; upgrades raise it.
+    int InitialCount() const { return _initialCount; }
+    void SetInitialCount(int value) { _initialCount = std::max(0, value); }
     const std::vector<engine::Ref<VanticSwarmElementController>>& SpawnList() const { return _spawnList; }
 
     SceneEventVector3 OnBeeSpawned;
