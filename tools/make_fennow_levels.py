@@ -108,12 +108,33 @@ def face(eyes, mouth, size=96):
     return pixel
 
 
+def heart(size=128):
+    """A white heart with a soft one-pixel edge, for the HUD to tint: two round lobes over a point."""
+    c = size / 2
+
+    def inside(x, y):
+        # The classic implicit heart, (u^2 + v^2 - 1)^3 - u^2 v^3 <= 0, scaled to fill the square.
+        u = (x - c) / (size / 2.5)
+        v = 0.12 - (y - c) / (size / 2.5)
+        return (u * u + v * v - 1) ** 3 - u * u * v ** 3
+
+    def pixel(x, y):
+        d = inside(x, y)
+        # A finite-difference slope turns the implicit value into a pixel distance for the soft edge.
+        g = max(1e-6, math.hypot(inside(x + 0.5, y) - inside(x - 0.5, y), inside(x, y + 0.5) - inside(x, y - 0.5)))
+        alpha = min(1.0, max(0.0, 0.5 - d / g))
+        return (255, 255, 255, int(round(alpha * 255)))
+
+    return pixel
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     os.makedirs(SPRITES, exist_ok=True)
     for name, eyes, mouth in [("smile", "open", "smile"), ("smile_blink", "shut", "smile"),
                               ("grin", "open", "grin"), ("grin_blink", "shut", "grin"), ("eaten", "wide", "o")]:
         write_png(os.path.join(SPRITES, f"face_{name}.png"), 96, face(eyes, mouth))
+    write_png(os.path.join(SPRITES, "heart.png"), 128, heart())
     for index, (rows, wall, crab, second, water) in enumerate(LEVELS):
         text = make_level(index, rows, wall, crab, second, water)
         path = os.path.join(OUT, f"level{index + 1:02d}.yaml")

@@ -14,6 +14,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/storage/preference_store.h"
 #include "engine/time/clock.h"
+#include "interface/countdown/start_countdown_view.h"
 #include "minigames/drubbet/drubbet_obstacle_controller.h"
 #include "minigames/drubbet/drubbet_player_main_controller.h"
 #include "minigames/drubbet/drubbet_player_speed_controller.h"
@@ -90,6 +91,18 @@ public:
         EXPECT_LT(player->SpeedController()->CurrentSpeed(), 6.0f);
     }
 
+    StartCountdownView& Countdown() { return *StartCountdownView::Instance(); }
+    std::string CountShown() { return Countdown().Text_RichText->GetText(); }
+    // Frames through the start count until time runs again, expecting the flyer to stand still meanwhile;
+    // the frames it took.
+    int WaitForGo() {
+        const float z = Player()->GetTransform().Position().z;
+        int frames = 0;
+        for (; frames < 60 * 5 && Time::Scale() == 0.0f; ++frames) Frames(1);
+        EXPECT_EQ(Player()->GetTransform().Position().z, z) << "the count holds the level";
+        return frames;
+    }
+
     enum class Ending { Normal, ContinueAtOnce };
     // Plays the current level to its end; `crash` steers into the nearest deadly obstacle.
     // With `quitAtFrame`, it quits to the menu at that frame instead.
@@ -97,6 +110,8 @@ public:
                    int quitAtFrame = -1) {
         Tap(Screen() * 0.5f);
         for (int wait = 0; wait < 120 && !In<GameStateGameplay>(); ++wait) Frames(1);
+        EXPECT_TRUE(Countdown().IsCounting()) << "every level starts with the count";
+        EXPECT_GT(WaitForGo(), 120) << "time stands still for the whole count";
         ExpectSoundStart();
         for (int frame = 0; frame < 60 * 90; ++frame) {
             if (!In<GameStateGameplay>()) break;
@@ -277,6 +292,7 @@ TEST(DrubbetAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
         // The next level is under way: pause it and quit to the menu.
         pilot.Tap(pilot.Screen() * 0.5f);
         for (int wait = 0; wait < 120 && !pilot.In<GameStateGameplay>(); ++wait) pilot.Frames(1);
+        pilot.WaitForGo();
         pilot.ExpectSoundStart();
         pilot.Frames(30);
         pilot.QuitToMenu();
@@ -286,6 +302,57 @@ TEST(DrubbetAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
     Autopilot again(saves);
     EXPECT_TRUE(again.In<GameStateMenu>());
     EXPECT_GE(again.Level(), kShippedLevels - 1);
+}
+
+TEST(DrubbetAutopilot, TheCountHoldsEachStartAndAPauseOrAQuitDuringItLeavesTimeRight) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.Tap(pilot.Screen() * 0.5f);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    ASSERT_TRUE(pilot.Countdown().IsCounting());
+    EXPECT_TRUE(pilot.Countdown().CountdownCanvas->IsEnabled());
+    EXPECT_EQ(pilot.CountShown(), "3");
+    EXPECT_EQ(Time::Scale(), 0.0f);
+    const float z = pilot.Player()->GetTransform().Position().z;
+    pilot.Frames(50);
+    EXPECT_EQ(pilot.CountShown(), "2");
+    EXPECT_EQ(pilot.Player()->GetTransform().Position().z, z);
+
+    // Paused during the count: the count runs out under the pause screen and time stays stopped.
+    pilot.Tap(pilot.Canvas(-540 + 110, 960 - 130));
+    ASSERT_TRUE(pilot.In<GameStatePaused>()) << "the pause button takes a tap during the count";
+    pilot.Frames(200);
+    EXPECT_FALSE(pilot.Countdown().IsCounting());
+    EXPECT_TRUE(pilot.In<GameStatePaused>());
+    EXPECT_EQ(Time::Scale(), 0.0f) << "GO! does not start the game under the pause screen";
+    EXPECT_EQ(pilot.Player()->GetTransform().Position().z, z);
+    pilot.Tap(pilot.Canvas(0, 40));
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    pilot.Frames(30);
+    EXPECT_GT(pilot.Player()->GetTransform().Position().z, z) << "resumed, the flight goes on";
+
+    // Quit in flight, then during the next start's count: the menu runs at full time, the count's screen is
+    // gone.
+    pilot.QuitToMenu();
+    ASSERT_TRUE(pilot.In<GameStateMenu>());
+    pilot.Tap(pilot.Screen() * 0.5f);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    ASSERT_TRUE(pilot.Countdown().IsCounting());
+    pilot.Frames(20);
+    pilot.QuitToMenu();
+    ASSERT_TRUE(pilot.In<GameStateMenu>());
+    EXPECT_EQ(Time::Scale(), 1.0f) << "a quit during the count leaves the menu running";
+    EXPECT_FALSE(pilot.Countdown().IsCounting());
+    EXPECT_FALSE(pilot.Countdown().CountdownCanvas->IsEnabled());
+    EXPECT_FALSE(pilot.Countdown().BlockInputCanvas->IsEnabled());
+
+    // The next start counts in full: 2.25 s of real time stand still, then the level runs.
+    pilot.Tap(pilot.Screen() * 0.5f);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    EXPECT_NEAR(pilot.WaitForGo(), 135, 3);
+    EXPECT_EQ(pilot.CountShown(), "GO!");
+    pilot.ExpectSoundStart();
+    EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
 }
 
 TEST(DrubbetAutopilot, FlyingStraightAloneLosesTheLaterLevels) {

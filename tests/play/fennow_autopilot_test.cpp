@@ -7,12 +7,14 @@
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/levels/level_manager.h"
+#include "core/progress/lives_controller.h"
 #include "core/progression/currency_controller.h"
 #include "engine/input/input.h"
 #include "engine/object/census.h"
 #include "engine/physics/collider.h"
 #include "engine/storage/preference_store.h"
 #include "engine/time/clock.h"
+#include "interface/views/lives_view.h"
 #include "minigames/fennow/fennow_eating_controller.h"
 #include "minigames/fennow/fennow_edible_object_controller.h"
 #include "minigames/fennow/fennow_player_evolution_controller.h"
@@ -84,6 +86,18 @@ public:
     }
     int Level() { return LevelManager::Instance()->CurrentLevelIndex(); }
     int Coins() { return CurrencyController::Instance()->CurrentCurrency(); }
+    int Lives() { return LivesController::Instance()->CurrentLives; }
+    // The HUD's hearts as the player sees them during play: 'o' for a kept life, 'x' for a lost one.
+    std::string Hearts() {
+        const LivesView* view = FindFirst<LivesView>();
+        if (!view) return "no hearts";
+        std::string shown;
+        for (const auto& heart : view->LivesImageList) {
+            const Color color = heart->GetColor();
+            shown += color == view->LifeNormalColor ? 'o' : color == view->LifeLostColor ? 'x' : '?';
+        }
+        return shown;
+    }
     FennowPlayerMainController* Shark() { return FindFirst<FennowPlayerMainController>(); }
 
     void Start() {
@@ -286,6 +300,37 @@ TEST(FennowAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsLevel) {
     EXPECT_EQ(again.Level(), 10);
     EXPECT_EQ(again.Coins(), coins);
     ExpectSoundTime();
+}
+
+TEST(FennowAutopilot, EachRockTakesAHeartTheLastLosesAndTheNextLevelRefillsThem) {
+    Autopilot pilot(FreshSaveFolder());
+    LevelManager::Instance()->SetCurrentLevelIndex(2);
+    pilot.Start();
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    EXPECT_EQ(pilot.Lives(), 3);
+    EXPECT_EQ(pilot.Hearts(), "ooo");
+    pilot.Play(/*crash=*/true, [&] { return pilot.Lives() < 3; });
+    ASSERT_EQ(pilot.Lives(), 2);
+    EXPECT_EQ(pilot.Hearts(), "oox");
+    pilot.Frames(30);
+    EXPECT_TRUE(pilot.In<GameStateGameplay>()) << "a hit with hearts left does not end the level";
+    EXPECT_EQ(pilot.Shark()->CurrentGameState(), SharkState::Running) << "the shark swims on";
+    pilot.Play(/*crash=*/true, [&] { return pilot.Lives() < 2; });
+    EXPECT_EQ(pilot.Hearts(), "oxx");
+    EXPECT_TRUE(pilot.In<GameStateGameplay>());
+    pilot.Play(/*crash=*/true);
+    EXPECT_TRUE(pilot.In<GameStateGameOver>()) << "the third rock loses the level";
+    EXPECT_EQ(pilot.Lives(), 0);
+    // The end screen goes on at a tap; the level is played again with all three hearts.
+    pilot.Frames(30);
+    pilot.Tap(pilot.Screen() * 0.5f);
+    pilot.Frames(10);
+    pilot.Start();
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    EXPECT_EQ(pilot.Level(), 2);
+    EXPECT_EQ(pilot.Lives(), 3);
+    EXPECT_EQ(pilot.Hearts(), "ooo");
+    EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
 }
 
 TEST(FennowAutopilot, LeavingTheSharkAloneLosesTheLaterLevels) {

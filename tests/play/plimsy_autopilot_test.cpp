@@ -10,15 +10,18 @@
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/levels/level_manager.h"
+#include "core/progress/tutorial_manager.h"
 #include "engine/input/input.h"
 #include "engine/object/layer_mask.h"
 #include "engine/storage/preference_store.h"
 #include "engine/time/clock.h"
+#include "engine/ui/text.h"
 #include "geometry/track/generic_curve_level_controller.h"
 #include "geometry/track/generic_curve_movement_controller.h"
 #include "minigames/plimsy/plimsy_pickup_controller.h"
 #include "minigames/plimsy/plimsy_player_main_controller.h"
 #include "minigames/plimsy/plimsy_player_pickup_controller.h"
+#include "minigames/plimsy/plimsy_tutorial_hint_view.h"
 #include "support/test_world.h"
 
 using namespace engine;
@@ -83,6 +86,13 @@ public:
     }
     int Level() { return LevelManager::Instance()->CurrentLevelIndex(); }
     PlimsyPlayerMainController* Player() { return FindFirst<PlimsyPlayerMainController>(); }
+    bool HintShown() { return FindFirst<PlimsyTutorialHintView>()->IsShowing(); }
+    bool ShowsText(const std::string& text) {
+        for (RichText* label : engine::World::Current().FindAll<RichText>())
+            if (label->GetText() == text && label->GetGameObject().ActiveInHierarchy()) return true;
+        return false;
+    }
+    int SavedTutorial() { return _store.GetInt(TutorialManager::PPKey_DidPlayTutorial, 0); }
 
     // Starts the level from the menu and arms the input.
     void Start() {
@@ -111,7 +121,9 @@ public:
             return false;
         }
         const bool won = In<GameStateLevelWon>();
-        Frames(30);
+        Frames(2);
+        shownPerfect = ShowsText("Perfect!");
+        Frames(28);
         Tap(Screen() * 0.5f);  // the end screen goes on at a press anywhere
         Frames(10);
         return won;
@@ -135,6 +147,8 @@ public:
         Tap(Canvas(0, -160));
         Frames(5);
     }
+
+    bool shownPerfect = false;
 
     // Drives until the road is behind the player (the run-out), steering round what comes.
     void PlayToRunOut() {
@@ -281,7 +295,12 @@ TEST(PlimsyAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsLevel) {
         Autopilot pilot(saves);
         ASSERT_TRUE(pilot.In<GameStateMenu>());
         EXPECT_EQ(pilot.Level(), 0);
+        // A fresh install plays the first level as the tutorial, then once more as itself.
         EXPECT_TRUE(pilot.PlayLevel(/*crash=*/false, /*pauseAtFrame=*/200));
+        EXPECT_FALSE(pilot.shownPerfect) << "no perfect win in the tutorial";
+        EXPECT_EQ(pilot.Level(), 0);
+        EXPECT_TRUE(pilot.PlayLevel());
+        EXPECT_TRUE(pilot.shownPerfect) << "a level won after the tutorial is perfect";
         for (int level = 1; level < 10; ++level) {
             SCOPED_TRACE(fmt::format("level {}", level + 1));
             ASSERT_EQ(pilot.Level(), level);
@@ -316,6 +335,39 @@ TEST(PlimsyAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsLevel) {
     EXPECT_TRUE(again.In<GameStateMenu>());
     EXPECT_GE(again.Level(), 9);
     EXPECT_TRUE(again.PlayLevel());
+}
+
+TEST(PlimsyAutopilot, TheTutorialHintShowsUntilTheFirstLevelIsWonAndNotAfterARestart) {
+    const std::string saves = FreshSaveFolder();
+    {
+        Autopilot pilot(saves);
+        EXPECT_FALSE(pilot.HintShown()) << "not in the menu";
+        pilot.Start();
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        EXPECT_TRUE(pilot.HintShown());
+        EXPECT_TRUE(pilot.ShowsText("Drag to steer"));
+        pilot.QuitToMenu();
+        ASSERT_TRUE(pilot.In<GameStateMenu>());
+        EXPECT_FALSE(pilot.HintShown());
+    }
+    {
+        // Quit is not a win: still the tutorial after a restart.
+        Autopilot pilot(saves);
+        EXPECT_EQ(pilot.SavedTutorial(), 0);
+        pilot.Start();
+        EXPECT_TRUE(pilot.HintShown());
+        pilot.QuitToMenu();
+        EXPECT_TRUE(pilot.PlayLevel());
+        EXPECT_EQ(pilot.SavedTutorial(), 1) << "the won tutorial is saved";
+        pilot.Start();
+        EXPECT_FALSE(pilot.HintShown()) << "the same level again, without the hint";
+        pilot.QuitToMenu();
+    }
+    Autopilot again(saves);
+    again.Start();
+    ASSERT_TRUE(again.In<GameStateGameplay>());
+    EXPECT_FALSE(again.HintShown()) << "not after a restart";
+    EXPECT_EQ(again.World()->CaughtFailures(), 0);
 }
 
 TEST(PlimsyAutopilot, LeavingTheRunnerAloneLosesTheLaterLevels) {

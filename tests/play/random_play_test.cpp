@@ -16,6 +16,7 @@
 #include "engine/input/input.h"
 #include "engine/storage/preference_store.h"
 #include "engine/time/clock.h"
+#include "interface/countdown/start_countdown_view.h"
 #include "support/test_world.h"
 
 using namespace engine;
@@ -120,14 +121,19 @@ private:
         Frames(1);
     }
 
-    // Follows the game states: a level must end in time, and start at normal speed.
+    // Follows the game states: a level must end in time, and start at normal speed unless a start count
+    // holds it; a count that never lets go shows as a stalled level.
     void Watch() {
         const GameLogic* logic = GameLogic::Instance();
         const State* state = logic ? logic->GetCurrentState() : nullptr;
         if (state != _state) {
             if (dynamic_cast<const GameStateGameplay*>(state) &&
                 !dynamic_cast<const GameStatePaused*>(_state)) {
-                EXPECT_EQ(Time::Scale(), 1.0f) << "a level starts in slow motion after " << _played << " s";
+                const StartCountdownView* count = StartCountdownView::Instance();
+                if (!count || !count->IsCounting()) {
+                    EXPECT_EQ(Time::Scale(), 1.0f)
+                        << "a level starts in slow motion after " << _played << " s";
+                }
                 _inLevel = 0.0f;
             }
             if (dynamic_cast<const GameStateLevelWon*>(state) ||

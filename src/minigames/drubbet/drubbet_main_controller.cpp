@@ -7,6 +7,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "minigames/drubbet/drubbet_player_main_controller.h"
+#include "minigames/drubbet/drubbet_player_speed_controller.h"
 #include "minigames/drubbet/drubbet_progress_display.h"
 #include "toolkit/input/gameplay_behaviour_input_manager_draggable.h"
 #include "toolkit/movement/follow_target_transform_controller.h"
@@ -46,6 +47,9 @@ void DrubbetMainController::Setup() {
 void DrubbetMainController::Unsetup(bool /*isQuittingGameplay*/) {
     if (CameraManager* camera = CameraManager::Instance())
         camera->GetTransform().SetPosition(engine::Vector3{0.0f});
-    if (DrubbetPlayerMainController* player = _playerMainControllerInstance.Get())
+    if (DrubbetPlayerMainController* player = _playerMainControllerInstance.Get()) {
+        // The object goes at the end of the frame, perhaps after the next level's start: its dip ends now.
+        if (DrubbetPlayerSpeedController* speed = player->SpeedController()) speed->StopDip();
         engine::Destroy(&player->GetTransform().Root().GetGameObject());
+    }
 }

@@ -106,6 +106,11 @@ void DrubbetPlayerSpeedController::EndDip() {
     if (!paused) engine::Time::SetScale(1.0f);
 }
 
+void DrubbetPlayerSpeedController::StopDip() {
+    StopRoutine("TimeScaleCRT");
+    if (_isDipping) EndDip();
+}
+
 void DrubbetPlayerSpeedController::Destroyed() {
     // A player cleared away inside the freeze must not leave the game frozen.
     if (_isDipping) EndDip();

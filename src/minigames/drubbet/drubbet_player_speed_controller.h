@@ -31,6 +31,9 @@ public:
     bool IsAboveThreshold() const { return _isAboveThreshold; }
     bool CanChangeSpeed() const { return _canChangeSpeed; }
     bool IsDipping() const { return _isDipping; }
+    // Ends a dip at once, for a player being cleared away: its end must not come after the next level has
+    // started and let time run under that level's start count.
+    void StopDip();
 
     SafeEvent<float> OnCurrentSpeedChanged;
     SceneEventFloat OnCurrentSpeedChangedNormalized;

@@ -23,7 +23,8 @@ public:
     // x in screen widths; steers only while running.
     void Move(float x);
     void Release();
-    // Only while running: stops, loses and tells the game.
+    // Only while running. With a lives counter in the scene and more than one life left, a hit takes a life
+    // and the shark swims on; otherwise it stops, loses and tells the game.
     void Die();
     void Win();
 
@@ -37,6 +38,7 @@ public:
     engine::SceneEvent<> OnReachTrackEnd;
     engine::SceneEvent<> OnWin;
     engine::SceneEvent<> OnDie;
+    engine::SceneEvent<> OnLifeLost;  // a hit that took a life and left the shark swimming
     engine::SceneEvent<> OnRelease;
 
 private:

@@ -24,6 +24,7 @@ struct FennowRigOptions {
     std::string tags;    // the level's custom data list, as YAML
     std::string eating;  // more fields of the eating controller, as "key: value, ..."
     float speed = 8.0f;
+    std::string more;  // more scene objects, as YAML list entries
 };
 
 // Layers: Player 8, Edible 12.
@@ -101,8 +102,8 @@ LevelDataSerializable: {{LevelDataAreaString: "{}", CustomDataStringList: [{}]}}
   - name: Fennow
     components:
       - FennowMainController: {{_playerPrefab: tests/fennow/player.yaml, _followController: /CameraRig, _inputController: /Input}}
-)",
-                                            o.finishOffset);
+{1})",
+                                            o.finishOffset, o.more);
     return GameRigYaml("GameplayBehaviourList: [/Input, /Track, /Fennow, /CameraRig]", "", "Menu", objects);
 }
 

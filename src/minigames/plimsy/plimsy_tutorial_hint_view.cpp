@@ -1,0 +1,46 @@
+#include "minigames/plimsy/plimsy_tutorial_hint_view.h"
+
+#include <cmath>
+
+#include "core/flow/gameplay_manager.h"
+#include "core/progress/tutorial_manager.h"
+#include "core/utilities/scene_singleton.h"
+#include "engine/time/clock.h"
+
+DESCRIBE(PlimsyTutorialHintView, engine::Component) {
+    FIELDS(Hint, Finger, SwayDistance, SwaySpeed);
+    OPERATIONS(OnGameStart, Hide);
+}
+
+void PlimsyTutorialHintView::Started() {
+    if (engine::RectTransform* finger = Finger.Get()) _fingerHome = finger->AnchoredPosition();
+    Hide();
+    GameplayManager& manager = Must(GameplayManager::Instance());
+    manager.OnGameStart.AddListener(this, &PlimsyTutorialHintView::OnGameStart);
+    manager.OnGameStop.AddListener(this, &PlimsyTutorialHintView::Hide);
+    manager.OnUnsetup.AddListener(this, [this](bool) { Hide(); });
+}
+
+void PlimsyTutorialHintView::OnGameStart(int) {
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    const bool show = tutorial && tutorial->IsPlayingTutorial;
+    if (engine::GameObject* hint = Hint.Get()) hint->SetActive(show);
+    _swayTime = 0.0f;
+}
+
+void PlimsyTutorialHintView::Hide() {
+    if (engine::GameObject* hint = Hint.Get()) hint->SetActive(false);
+}
+
+bool PlimsyTutorialHintView::IsShowing() const {
+    const engine::GameObject* hint = Hint.Get();
+    return hint && hint->ActiveInHierarchy();
+}
+
+void PlimsyTutorialHintView::Tick() {
+    engine::RectTransform* finger = Finger.Get();
+    if (!finger || !IsShowing()) return;
+    _swayTime += engine::Time::UnscaledDelta();
+    finger->SetAnchoredPosition(_fingerHome +
+                                engine::Vector2(SwayDistance * std::sin(_swayTime * SwaySpeed), 0.0f));
+}

@@ -1,0 +1,30 @@
+// Shows Plimsy's first-level hint, how to steer and flip, while the tutorial level is being played: from the
+// level's start until it ends. A finger sways under the words to show the drag.
+#pragma once
+
+#include "engine/object/component.h"
+#include "engine/object/game_object.h"
+#include "engine/object/ref_serializer.h"
+#include "engine/ui/rect_transform.h"
+
+class PlimsyTutorialHintView : public engine::Component {
+public:
+    static void Describe(engine::Type<PlimsyTutorialHintView>& type);
+
+    // Shows the hint exactly when the tutorial manager says the tutorial is being played.
+    void OnGameStart(int levelIndex);
+    void Hide();
+    bool IsShowing() const;
+
+    engine::Ref<engine::GameObject> Hint;
+    engine::Ref<engine::RectTransform> Finger;  // optional; sways sideways about where it was placed
+    float SwayDistance = 180.0f;                // canvas units either side
+    float SwaySpeed = 2.4f;                     // radians per second of real time
+
+private:
+    void Started() override;
+    void Tick() override;
+
+    engine::Vector2 _fingerHome{0.0f};
+    float _swayTime = 0.0f;
+};
