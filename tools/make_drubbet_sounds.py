@@ -7,12 +7,11 @@ Every run writes the same bytes. Run it from anywhere:
     python3 tools/make_drubbet_sounds.py
 """
 import os
-import random
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_sounds import SEED, band_noise, fade_edges, mix_into, noise, normalise, note, silence, tone, write_wav  # noqa: E402
+from make_sounds import band_noise, mix_into, noise, note, silence, tone, write_sounds  # noqa: E402
 
 OUT = os.path.join(HERE, "..", "content", "drubbet", "sounds")
 BRASS = ((1, 1.0), (2, 0.55), (3, 0.35), (4, 0.2), (5, 0.12))
@@ -74,11 +73,7 @@ SOUNDS = {"smash": (smash, 0.75), "crunch": (crunch, 0.8), "boost": (boost, 0.55
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for name, (maker, peak) in SOUNDS.items():
-        rng = random.Random(SEED)
-        write_wav(os.path.join(OUT, name + ".wav"), fade_edges(normalise(maker(rng), peak)))
-        print(f"{name}.wav")
+    write_sounds(OUT, SOUNDS)
 
 
 if __name__ == "__main__":

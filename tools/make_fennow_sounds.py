@@ -7,12 +7,11 @@ Every run writes the same bytes. Run it from anywhere:
     python3 tools/make_fennow_sounds.py
 """
 import os
-import random
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_sounds import SEED, band_noise, fade_edges, mix_into, noise, normalise, note, silence, tone, write_wav  # noqa: E402
+from make_sounds import band_noise, mix_into, noise, note, silence, tone, write_sounds  # noqa: E402
 
 OUT = os.path.join(HERE, "..", "content", "fennow", "sounds")
 ROUND = ((1, 1.0), (2, 0.18), (3, 0.05))
@@ -73,11 +72,7 @@ SOUNDS = {"chomp": (chomp, 0.7), "grow": (grow, 0.6), "ouch": (ouch, 0.75), "win
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for name, (maker, peak) in SOUNDS.items():
-        rng = random.Random(SEED)
-        write_wav(os.path.join(OUT, name + ".wav"), fade_edges(normalise(maker(rng), peak)))
-        print(f"{name}.wav")
+    write_sounds(OUT, SOUNDS)
 
 
 if __name__ == "__main__":

@@ -6,12 +6,11 @@ Every run writes the same bytes. Run it from anywhere:
     python3 tools/make_plimsy_sounds.py
 """
 import os
-import random
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_sounds import RATE, SEED, band_noise, fade_edges, mix_into, noise, normalise, note, silence, tone, write_wav  # noqa: E402,F401
+from make_sounds import band_noise, mix_into, noise, note, silence, tone, write_sounds  # noqa: E402
 
 OUT = os.path.join(HERE, "..", "content", "plimsy", "sounds")
 
@@ -44,11 +43,7 @@ SOUNDS = {"flip": (flip, 0.7), "bubble": (bubble, 0.6), "bump": (bump, 0.7), "bu
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for name, (maker, peak) in SOUNDS.items():
-        rng = random.Random(SEED)
-        write_wav(os.path.join(OUT, name + ".wav"), fade_edges(normalise(maker(rng), peak)))
-        print(f"{name}.wav")
+    write_sounds(OUT, SOUNDS)
 
 
 if __name__ == "__main__":

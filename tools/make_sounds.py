@@ -238,17 +238,22 @@ def write_wav(path, samples):
         out.writeframes(frames)
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "content", "common", "sounds")
+def write_sounds(folder, sounds, looped=()):
+    """Writes each of `sounds` (name: (maker, peak)) into `folder` as NAME.wav, every one from the same seed;
+    all but the `looped` ones fade in and out over a few milliseconds so that they start and end clean."""
     os.makedirs(folder, exist_ok=True)
-    for name, (maker, peak) in SOUNDS.items():
-        rng = random.Random(SEED)
-        samples = normalise(maker(rng), peak)
-        if name != "music_loop":
+    for name, (maker, peak) in sounds.items():
+        samples = normalise(maker(random.Random(SEED)), peak)
+        if name not in looped:
             samples = fade_edges(samples)
         write_wav(os.path.join(folder, name + ".wav"), samples)
         print(f"{name}.wav  {len(samples) / RATE:.2f} s")
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "content", "common", "sounds")
+    write_sounds(folder, SOUNDS, looped=("music_loop",))
 
 
 if __name__ == "__main__":
