@@ -37,7 +37,7 @@ void PlayerNameManager::LoadName() {
     SetPlayerName(store ? store->GetString(PPKey_PlayerName, "Player") : "Player");
 }
 
-void PlayerNameManager::OnPlayerNameChangedListener(std::string playerName) {
+void PlayerNameManager::OnPlayerNameChangedListener(const std::string& playerName) {
     for (engine::InputField* field : {PlayerNameInputField.Get(), PlayerNameInputField_RichText.Get()}) {
         if (field && field->GetText() != playerName) field->SetText(playerName);
     }

@@ -23,7 +23,7 @@ public:
     void SaveName();
     void LoadName();
     // Writes the name into each set field whose text differs from it.
-    void OnPlayerNameChangedListener(std::string playerName);
+    void OnPlayerNameChangedListener(const std::string& playerName);
 
     std::string PlayerName = "Player";
     SafeEvent<std::string> OnPlayerNameChanged;

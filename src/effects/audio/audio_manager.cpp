@@ -71,5 +71,5 @@ void AudioManager::PlayAudioSFXData(const AudioSFXData& data) {
 
 void AudioManager::PlaySoundEffect(engine::Ref<engine::AudioClipAsset> clip, float volumeScale) {
     const float volume = CurrentVolume();
-    AudioSourceEffects->PlayOneShot(std::move(clip), volumeScale > 0.0f ? volume * volumeScale : volume);
+    AudioSourceEffects->PlayOneShot(clip, volumeScale > 0.0f ? volume * volumeScale : volume);
 }

@@ -133,8 +133,11 @@ void CustomGradientLRDisplay::PreviewGradientsInScene(const std::vector<engine::
     const int b = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
     const engine::Vector2 origin = spacing * ((1.0f - static_cast<float>(b)) * 0.5f);
     for (int i = 0; i < n; ++i) {
-        const engine::Vector2 at = origin + engine::Vector2(spacing.x * static_cast<float>(i % b),
-                                                            spacing.y * static_cast<float>(b - 1 - i / b));
+        // Row by row from the top, b to a row.
+        const int column = i % b;
+        const int row = i / b;
+        const engine::Vector2 at = origin + engine::Vector2(spacing.x * static_cast<float>(column),
+                                                            spacing.y * static_cast<float>(b - 1 - row));
         engine::GameObject& copy = engine::World::Current().Instantiate(*prefab, {at.x, at.y, 0.0f},
                                                                         engine::kIdentity, &GetTransform());
         auto* line = copy.GetComponent<engine::LineRenderer>();

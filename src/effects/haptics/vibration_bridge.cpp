@@ -50,7 +50,7 @@ bool VibrationEmitController::CanVibrate() {
     return true;
 }
 
-void VibrationEmitController::Vibrate(std::string id) {
+void VibrationEmitController::Vibrate(const std::string& id) {
     VibrationEmitController& controller = Must(Instance());
     if (!controller.CanVibrate()) return;
     for (const VibrationData& entry : controller.VibrationDataList) {
@@ -68,7 +68,7 @@ void VibrationEmitController::Vibrate(HapticFeedbackType hapticType) {
 DESCRIBE(VibrationEmitInvoker, engine::Component) {
     FIELDS(ID, UseID, HapticType);
     OVERLOAD(Vibrate, void());
-    OVERLOAD(Vibrate, void(std::string));
+    OVERLOAD(Vibrate, void(const std::string&));
     OVERLOAD(Vibrate, void(HapticFeedbackType));
 }
 
@@ -79,7 +79,7 @@ void VibrationEmitInvoker::Vibrate() {
         VibrationEmitController::Vibrate(HapticType);
 }
 
-void VibrationEmitInvoker::Vibrate(std::string id) { VibrationEmitController::Vibrate(std::move(id)); }
+void VibrationEmitInvoker::Vibrate(const std::string& id) { VibrationEmitController::Vibrate(id); }
 
 void VibrationEmitInvoker::Vibrate(HapticFeedbackType hapticType) {
     VibrationEmitController::Vibrate(hapticType);

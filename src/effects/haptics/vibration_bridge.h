@@ -42,7 +42,7 @@ public:
     // The gap test; a pass starts a new gap.
     bool CanVibrate();
     // An unknown ID plays nothing, silently, yet uses up the gap.
-    static void Vibrate(std::string id);
+    static void Vibrate(const std::string& id);
     static void Vibrate(HapticFeedbackType hapticType);
 
     bool UseGlobalTimeLimitBetweenVibrations = false;
@@ -59,7 +59,7 @@ public:
     static void Describe(engine::Type<VibrationEmitInvoker>& type);
 
     void Vibrate();
-    void Vibrate(std::string id);
+    void Vibrate(const std::string& id);
     void Vibrate(HapticFeedbackType hapticType);
 
     std::string ID = "ID";

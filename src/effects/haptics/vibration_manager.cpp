@@ -51,7 +51,7 @@ void VibrationManager::Vibrate(HapticFeedbackType type) {
 
 void VibrationManager::VibrateWarning() { Vibrate(HapticFeedbackType::Warning); }
 
-void VibrationManager::VibrateAdvancedHapticPattern(std::string /*iosJson*/,
+void VibrationManager::VibrateAdvancedHapticPattern(const std::string& /*iosJson*/,
                                                     std::vector<int64_t> androidPattern,
                                                     std::vector<int> androidAmplitudes,
                                                     HapticFeedbackType fallbackOldiOS) {

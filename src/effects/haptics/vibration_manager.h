@@ -29,7 +29,7 @@ public:
     void VibrateWarning();
     // The JSON text is for devices that read patterns as text; the timings and amplitudes drive the rest,
     // played once. Devices without patterns play the fallback.
-    void VibrateAdvancedHapticPattern(std::string iosJson, std::vector<int64_t> androidPattern,
+    void VibrateAdvancedHapticPattern(const std::string& iosJson, std::vector<int64_t> androidPattern,
                                       std::vector<int> androidAmplitudes, HapticFeedbackType fallbackOldiOS);
     void VibrateContinuous(float intensity, float sharpness, float duration,
                            HapticFeedbackType fallbackOldiOS);

@@ -13,7 +13,7 @@ GenericEventController* GenericEventController::Instance() {
     return FindSceneSingleton<GenericEventController>();
 }
 
-void GenericEventController::Invoke(std::string id) { StringEvent.Invoke(id); }
+void GenericEventController::Invoke(const std::string& id) { StringEvent.Invoke(id); }
 
 DESCRIBE(GenericEventInvoker, engine::Component) {
     FIELDS(ID);
@@ -34,7 +34,7 @@ DESCRIBE(SceneEventStringConditionEffect, engine::Component) {
     OPERATIONS(Trigger);
 }
 
-void SceneEventStringConditionEffect::Trigger(std::string id) {
+void SceneEventStringConditionEffect::Trigger(const std::string& id) {
     if (std::find(AcceptableStringList.begin(), AcceptableStringList.end(), id) != AcceptableStringList.end())
         BypassEvent.Invoke();
 }

@@ -14,7 +14,7 @@ public:
 
     // The stored instance, else the first one in the scene; never created.
     static GenericEventController* Instance();
-    void Invoke(std::string id);
+    void Invoke(const std::string& id);
 
     SceneEventString StringEvent;
 };
@@ -44,7 +44,7 @@ class SceneEventStringConditionEffect : public engine::Component {
 public:
     static void Describe(engine::Type<SceneEventStringConditionEffect>& type);
 
-    void Trigger(std::string id);
+    void Trigger(const std::string& id);
 
     std::vector<std::string> AcceptableStringList;
     engine::SceneEvent<> BypassEvent;

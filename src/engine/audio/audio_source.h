@@ -17,7 +17,7 @@ public:
 
     const Ref<AudioClipAsset>& Clip() const { return _clip; }
     // Takes effect at the next Play.
-    void SetClip(Ref<AudioClipAsset> clip) { _clip = std::move(clip); }
+    void SetClip(Ref<AudioClipAsset> clip) { _clip = clip; }
     // 0 and up; changes what is playing at once, one-shots included.
     float Volume() const { return _volume; }
     void SetVolume(float volume);
@@ -38,7 +38,7 @@ public:
     void UnPause();
     // Plays `clip` over whatever plays, at volumeScale x Volume() and the source's pitch.
     void PlayOneShot(Ref<AudioClipAsset> clip, float volumeScale);
-    void PlayOneShot(Ref<AudioClipAsset> clip) { PlayOneShot(std::move(clip), 1.0f); }
+    void PlayOneShot(Ref<AudioClipAsset> clip) { PlayOneShot(clip, 1.0f); }
     // The clip or any one-shot, and not paused.
     bool IsPlaying() const { return _player && _player->IsPlaying(); }
     bool IsPaused() const { return _player && _player->IsPaused(); }

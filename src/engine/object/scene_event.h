@@ -36,14 +36,12 @@ void CopyBindings(std::vector<SceneBinding>& destination, const std::vector<Scen
 template <class T>
 Value BoxArgument(const T& value) {
     using Plain = std::remove_cvref_t<T>;
-    if constexpr (std::is_enum_v<Plain>) {
+    if constexpr (std::is_enum_v<Plain> || (std::is_integral_v<Plain> && !std::is_same_v<Plain, bool>)) {
         return static_cast<int>(value);
     } else if constexpr (std::is_pointer_v<Plain>) {
         return value ? value->Id() : ObjectId{};
     } else if constexpr (requires { value.Id(); }) {
         return value.Id();
-    } else if constexpr (std::is_integral_v<Plain> && !std::is_same_v<Plain, bool>) {
-        return static_cast<int>(value);
     } else {
         return Value(value);
     }
