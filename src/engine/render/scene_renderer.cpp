@@ -1,6 +1,7 @@
 #include "engine/render/scene_renderer.h"
 
 #include "engine/animation/skinned_mesh_renderer.h"
+#include "engine/gui/gui_service.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -98,6 +99,7 @@ Frame SceneRenderer::BuildFrame() {
         frame.cameras.push_back(std::move(view));
     }
     AppendInterface(_world, frame);
+    if (auto* gui = _world.Service<GuiService>()) gui->AppendTo(frame);
     return frame;
 }
 
