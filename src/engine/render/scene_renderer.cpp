@@ -96,6 +96,7 @@ Frame SceneRenderer::BuildFrame() {
         view.light = light;
         view.items = items;
         view.lines = _lines;
+        for (const TimedLine& timed : _timedLines) view.lines.push_back(timed.line);
         frame.cameras.push_back(std::move(view));
     }
     AppendInterface(_world, frame);
@@ -105,6 +106,10 @@ Frame SceneRenderer::BuildFrame() {
 
 void SceneRenderer::AddLine(const Vector3& from, const Vector3& to, const Color& color) {
     _lines.push_back({from, to, color});
+}
+
+void SceneRenderer::AddLine(const Vector3& from, const Vector3& to, const Color& color, float seconds) {
+    _timedLines.push_back({{from, to, color}, _world.GetClock().PreciseNow() + seconds});
 }
 
 FrameStats SceneRenderer::Render(Renderer& renderer) {
@@ -128,6 +133,8 @@ FrameStats SceneRenderer::Render(Renderer& renderer) {
 }
 
 void SceneRenderer::EndFrame() {
+    const double now = _world.GetClock().PreciseNow();
+    std::erase_if(_timedLines, [now](const TimedLine& timed) { return timed.until <= now; });
     if (!_rendered) Notify(SeenWithoutRenderer());
     _rendered = false;
 }
