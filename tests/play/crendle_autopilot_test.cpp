@@ -2,10 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <functional>
 
-#include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/levels/level_manager.h"
@@ -13,64 +11,23 @@
 #include "engine/math/scalar.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/storage/preference_store.h"
 #include "engine/time/clock.h"
 #include "minigames/crendle/crendle_cannon_manager.h"
 #include "minigames/crendle/crendle_glass.h"
 #include "minigames/crendle/crendle_glass_manager.h"
+#include "play/pointer_player.h"
 #include "support/test_world.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kInLine = 35.0f;  // degrees either side of the cannon's line that a wide ball still sweeps
 
-class Autopilot {
+class Autopilot : public testing_support::PointerPlayer {
 public:
-    explicit Autopilot(const std::string& saves) {
-        _world = std::make_unique<TestWorld>(WorldOptions{.game = "crendle"});
-        _store.Open(saves + "/preferences.txt");
-        (*_world)->SetPreferences(&_store);
-        (*_world)->LoadScene(0);
-        Frames(5);
-    }
-    ~Autopilot() {
-        if (_fingerDown) Lift();
-        (*_world)->Shutdown();
-        _store.Close();
-    }
+    explicit Autopilot(const std::string& saves) : PointerPlayer("crendle", saves) {}
 
-    TestWorld& World() { return *_world; }
-    Vector2 Screen() { return (*_world)->GetInput().ScreenSize(); }
-    // A point of the reference canvas (1080 x 1920, origin at the centre) on this screen.
-    Vector2 Canvas(float x, float y) { return Screen() * 0.5f + Vector2(x, y) * (Screen().y / 1920.0f); }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            _world->Frame(kFrame);
-            _store.EndFrame();
-        }
-    }
-    void Tap(Vector2 at) {
-        if (_fingerDown) Lift();
-        _world->Press(at);
-        Frames(1);
-        _world->Release(at);
-        Frames(2);
-    }
-    void Lift() {
-        _world->Release(_finger);
-        _fingerDown = false;
-        Frames(1);
-    }
-    template <class S>
-    bool In() {
-        const State* state = GameLogic::Instance() ? GameLogic::Instance()->GetCurrentState() : nullptr;
-        return state && dynamic_cast<const S*>(state);
-    }
-    int Level() { return LevelManager::Instance()->CurrentLevelIndex(); }
     CrendleGlassManager& Glasses() { return *CrendleGlassManager::Instance(); }
 
     // Standing glasses: on the ring and inside the check volume.
@@ -94,7 +51,7 @@ public:
             Steer();
             Frames(1);
         }
-        if (_fingerDown) Lift();
+        if (FingerDown()) Lift();
         if (!In<GameStateLevelWon>()) {
             ADD_FAILURE() << fmt::format("level {} never ended: {} glasses standing", level + 1, Standing());
             return false;
@@ -107,31 +64,21 @@ public:
     }
 
     void PauseAndResume() {
-        Tap(Canvas(-540 + 110, 960 - 130));
-        ASSERT_TRUE(In<GameStatePaused>());
+        OpenPause();
         const int balls = CrendleCannonManager::Instance()->UsedBallCountThisLevel;
         const Quaternion ring = Glasses().RingCenterTransform->Rotation();
         // A drag below the pause screen's buttons.
         const Vector2 from = Screen() * Vector2(0.3f, 0.12f);
-        _world->Press(from);
+        Touch(from);
         for (int i = 1; i <= 20; ++i) {
-            _world->Drag(from + Vector2(4.0f * i, 0));
+            DragTo(from + Vector2(4.0f * i, 0));
             Frames(1);
         }
-        _world->Release(from + Vector2(80.0f, 0));
+        Untouch();
         Frames(150);
         EXPECT_EQ(CrendleCannonManager::Instance()->UsedBallCountThisLevel, balls) << "no shot while paused";
         EXPECT_LT(Angle(Glasses().RingCenterTransform->Rotation(), ring), 0.01f) << "no turn while paused";
-        Tap(Canvas(0, 40));
-        ASSERT_TRUE(In<GameStateGameplay>());
-    }
-
-    void QuitToMenu() {
-        Tap(Canvas(-540 + 110, 960 - 130));
-        ASSERT_TRUE(In<GameStatePaused>());
-        Tap(Canvas(0, -160));
-        Frames(5);
-        EXPECT_TRUE(In<GameStateMenu>());
+        Resume();
     }
 
     void Restart() { Tap(Canvas(540 - 110, 960 - 130)); }
@@ -171,36 +118,25 @@ private:
             if (std::abs(angle) < std::abs(best)) best = angle;
         }
         if (best > 1.0e8f || std::abs(best) < kInLine * 0.5f) {
-            if (_fingerDown) Lift();
+            if (FingerDown()) Lift();
             return;
         }
-        if (!_fingerDown) {
-            _finger = Screen() * Vector2(0.5f, 0.35f);
-            _world->Press(_finger);
-            _fingerDown = true;
+        if (!FingerDown()) {
+            Touch(Screen() * Vector2(0.5f, 0.35f));
             return;
         }
-        _finger.x += std::clamp(best, -6.0f, 6.0f);
-        if (_finger.x < 20.0f || _finger.x > Screen().x - 20.0f) {
+        const Vector2 finger = Finger() + Vector2(std::clamp(best, -6.0f, 6.0f), 0.0f);
+        if (finger.x < 20.0f || finger.x > Screen().x - 20.0f) {
             Lift();
             return;
         }
-        _world->Drag(_finger);
+        DragTo(finger);
     }
 
-    std::unique_ptr<TestWorld> _world;
-    PreferenceStore _store;
-    Vector2 _finger{0.0f};
-    bool _fingerDown = false;
     int _lastBalls = 0;
 };
 
-std::string FreshSaveFolder() {
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("qel-crendle-{}", ::getpid());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder.string();
-}
+std::string FreshSaveFolder() { return testing_support::FreshSaveFolder("crendle"); }
 
 }  // namespace
 

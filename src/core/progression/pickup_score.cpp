@@ -59,7 +59,7 @@ void PickupScoreController::ProcessCollider(engine::Collider& other) {
 
 void PickupScoreController::SpawnText(const engine::Vector3& screenPos, int amount, bool showAmount) {
     TransformCacheController* cache = TransformCacheController::Instance();
-    engine::Transform* end = cache ? cache->GetTransformForID("ScoreFloatingTextRoot") : nullptr;
+    engine::Transform* end = cache ? cache->GetRectTransformForID("ScoreFloatingTextRoot") : nullptr;
     engine::GameObject* made =
         Must(FloatingTextUI::Instance())
             .SpawnScreenSpaceFloatingText(showAmount ? std::to_string(amount) : "",

@@ -1,17 +1,23 @@
 #include "core/progression/player_name_manager.h"
 
 #include "core/utilities/scene_singleton.h"
+#include "engine/object/ref_serializer.h"
 #include "engine/object/world.h"
 #include "engine/storage/preference_store.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 
 DESCRIBE(PlayerNameManager, engine::Component) {
-    FIELDS(PlayerName);
+    FIELDS(PlayerName, PlayerNameInputField, PlayerNameInputField_RichText);
     OPERATIONS(SetPlayerName, SaveName, LoadName);
 }
 
 PlayerNameManager* PlayerNameManager::Instance() { return FindSceneSingleton<PlayerNameManager>(); }
 
 void PlayerNameManager::Started() {
+    for (engine::InputField* field : {PlayerNameInputField.Get(), PlayerNameInputField_RichText.Get()}) {
+        if (field) field->onValueChanged.AddListener(this, &PlayerNameManager::SetPlayerName);
+    }
     OnPlayerNameChanged.AddListener(this, &PlayerNameManager::OnPlayerNameChangedListener);
     LoadName();
 }
@@ -31,4 +37,8 @@ void PlayerNameManager::LoadName() {
     SetPlayerName(store ? store->GetString(PPKey_PlayerName, "Player") : "Player");
 }
 
-void PlayerNameManager::OnPlayerNameChangedListener(std::string /*playerName*/) {}
+void PlayerNameManager::OnPlayerNameChangedListener(std::string playerName) {
+    for (engine::InputField* field : {PlayerNameInputField.Get(), PlayerNameInputField_RichText.Get()}) {
+        if (field && field->GetText() != playerName) field->SetText(playerName);
+    }
+}

@@ -5,6 +5,11 @@
 
 #include "core/events/safe_event.h"
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
+
+namespace engine {
+class InputField;
+}
 
 class PlayerNameManager : public engine::Component {
 public:
@@ -17,11 +22,16 @@ public:
     void SetPlayerName(std::string name);
     void SaveName();
     void LoadName();
+    // Writes the name into each set field whose text differs from it.
     void OnPlayerNameChangedListener(std::string playerName);
 
     std::string PlayerName = "Player";
     SafeEvent<std::string> OnPlayerNameChanged;
+    // Every edit of either field renames and saves.
+    engine::Ref<engine::InputField> PlayerNameInputField;
+    engine::Ref<engine::InputField> PlayerNameInputField_RichText;
 
 private:
+    // Wires the fields, then loads the name, which fills them.
     void Started() override;
 };

@@ -1,11 +1,14 @@
 #include "core/services/feature_sets.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "core/utilities/scene_singleton.h"
+#include "engine/animation/skinned_mesh_renderer.h"
 #include "engine/input/key_serializer.h"
 #include "engine/object/ref_serializer.h"
 #include "engine/object/world.h"
+#include "engine/render/mesh_renderer.h"
 
 DESCRIBE_RECORD(StringPair) { FIELDS(Key, Value); }
 
@@ -41,6 +44,8 @@ int FeatureSetRuntimeManager::SetCount() const {
 }
 
 void FeatureSetRuntimeManager::SetCurrentFeatureSetIndex(int index) {
+    // An index outside the sets would leave the cycling operations without a way back to the default.
+    if (index < -1 || index >= SetCount()) return;
     _currentFeatureSetIndex = index;
     Merge();
     OnFeatureSetChanged.Invoke(CurrentFeatureList);
@@ -58,8 +63,7 @@ void FeatureSetRuntimeManager::Merge() {
     if (!FeatureSetDataManager) return;
     const std::vector<StringPair>& defaults = FeatureSetDataManager->DefaultFeatureSet.KeyValueList;
     const FeatureSetData* selected = _currentFeatureSetIndex < 0 ? nullptr : CurrentFeatureSet();
-    if (_currentFeatureSetIndex < 0 || !selected) {
-        // An index past the list of sets selects nothing beyond the default.
+    if (!selected) {
         CurrentFeatureList = defaults;
         return;
     }
@@ -131,6 +135,49 @@ void GameObjectFeatureSetBehaviour::OnFeatureSetChanged(std::vector<StringPair> 
             for (const auto& object : set.FeatureData.GameObjectsToDeactivateList) {
                 if (object) object->SetActive(!positive);
             }
+        }
+    }
+}
+
+DESCRIBE_RECORD(MaterialChangeFeatureData) { FIELDS(MaterialList); }
+
+DESCRIBE_RECORD(MaterialChangeFeatureDataSet) { FIELDS(FeatureValue, FeatureData); }
+
+DESCRIBE(MaterialChangeFeatureSetBehaviour, FeatureSetBehaviourBase) {
+    FIELDS(FeatureID, FeatureDataSetList);
+}
+
+namespace {
+// Repaints one renderer's shared (first) material when it holds a slot of the map.
+void SwapShared(std::vector<engine::Ref<engine::Material>>& materials,
+                const std::unordered_map<const engine::Material*, size_t>& slots,
+                const std::vector<engine::Ref<engine::Material>>& chosen) {
+    if (materials.empty()) return;
+    const auto slot = slots.find(materials.front().Get());
+    if (slot == slots.end() || slot->second >= chosen.size()) return;
+    materials.front() = chosen[slot->second];
+}
+}  // namespace
+
+void MaterialChangeFeatureSetBehaviour::OnFeatureSetChanged(std::vector<StringPair> featureSet) {
+    for (const StringPair& pair : featureSet) {
+        if (pair.Key != FeatureID) continue;
+        const auto chosen = std::find_if(FeatureDataSetList.begin(), FeatureDataSetList.end(),
+                                         [&](const auto& set) { return set.FeatureValue == pair.Value; });
+        if (chosen == FeatureDataSetList.end()) continue;
+        std::unordered_map<const engine::Material*, size_t> slots;
+        for (const MaterialChangeFeatureDataSet& set : FeatureDataSetList) {
+            const auto& list = set.FeatureData.MaterialList;
+            for (size_t i = 0; i < list.size(); ++i) {
+                if (const engine::Material* material = list[i].Get()) slots.try_emplace(material, i);
+            }
+        }
+        const auto& materials = chosen->FeatureData.MaterialList;
+        for (engine::MeshRenderer* renderer : engine::FindAll<engine::MeshRenderer>()) {
+            SwapShared(renderer->Materials(), slots, materials);
+        }
+        for (engine::SkinnedMeshRenderer* renderer : engine::FindAll<engine::SkinnedMeshRenderer>()) {
+            SwapShared(renderer->Materials(), slots, materials);
         }
     }
 }

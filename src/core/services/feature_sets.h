@@ -9,6 +9,7 @@
 #include "engine/object/asset.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
+#include "engine/render/material.h"
 
 struct StringPair {
     static void Describe(engine::Type<StringPair>& type);
@@ -41,7 +42,8 @@ public:
     static FeatureSetRuntimeManager* RawInstance();
 
     int CurrentFeatureSetIndex() const { return _currentFeatureSetIndex; }
-    // -1 selects the default set alone; merges and raises OnFeatureSetChanged.
+    // -1 selects the default set alone; merges and raises OnFeatureSetChanged. An index outside -1 .. count -
+    // 1 changes nothing.
     void SetCurrentFeatureSetIndex(int index);
     // The default set below 0; null for an index past the list.
     const FeatureSetData* CurrentFeatureSet() const;
@@ -104,6 +106,33 @@ public:
 
     std::string FeatureID = "ID";
     std::vector<GameObjectFeatureDataSet> FeatureDataSetList;
+};
+
+struct MaterialChangeFeatureData {
+    static void Describe(engine::Type<MaterialChangeFeatureData>& type);
+
+    // Parallel across the data sets: position i is the same slot in every list.
+    std::vector<engine::Ref<engine::Material>> MaterialList;
+};
+
+struct MaterialChangeFeatureDataSet {
+    static void Describe(engine::Type<MaterialChangeFeatureDataSet>& type);
+
+    std::string FeatureValue;
+    MaterialChangeFeatureData FeatureData;
+};
+
+// Swaps the shared material of every renderer in the scene by the value of one key: a renderer painted with
+// any set's material at slot i gets the chosen set's material at slot i.
+class MaterialChangeFeatureSetBehaviour : public FeatureSetBehaviourBase {
+public:
+    static void Describe(engine::Type<MaterialChangeFeatureSetBehaviour>& type);
+
+    // A slot that the chosen set's list does not reach leaves its renderers as they are.
+    void OnFeatureSetChanged(std::vector<StringPair> featureSet) override;
+
+    std::string FeatureID = "ID";
+    std::vector<MaterialChangeFeatureDataSet> FeatureDataSetList;
 };
 
 // Developer keys for switching sets; it polls nothing by itself.

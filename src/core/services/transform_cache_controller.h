@@ -6,6 +6,7 @@
 
 #include "engine/object/component.h"
 #include "engine/object/transform.h"
+#include "engine/ui/rect_transform.h"
 
 class TransformCacheController : public engine::Component {
 public:
@@ -13,15 +14,20 @@ public:
     // The stored instance, else the first one in the scene.
     static TransformCacheController* Instance();
 
-    // The first registration of an ID wins until the ID is unregistered.
+    // The first registration of an ID wins in each map until the ID is unregistered.
     void Register(const std::string& id, engine::Transform* transform);
-    // Removes the ID, whoever registered it.
+    // A canvas element goes into both maps.
+    void Register(const std::string& id, engine::RectTransform* transform);
+    // Removes the ID from both maps, whoever registered it.
     void Unregister(const std::string& id);
     // Null for an unknown ID or a destroyed transform.
     engine::Transform* GetTransformForID(const std::string& id) const;
+    // Null as well for an ID registered with a plain transform.
+    engine::RectTransform* GetRectTransformForID(const std::string& id) const;
 
 private:
     std::unordered_map<std::string, engine::Ref<engine::Transform>> _idToTransformDict;
+    std::unordered_map<std::string, engine::Ref<engine::RectTransform>> _idToRectTransformDict;
 };
 
 class TransformCacheElement : public engine::Component {
@@ -30,8 +36,11 @@ public:
 
     std::string ID;
     engine::Ref<engine::Transform> Transform;
+    // Filled on canvas elements only.
+    engine::Ref<engine::RectTransform> RectTransform;
 
 private:
+    // Registers ID with the rect transform when there is one, else with the transform.
     void Started() override;
     void Destroyed() override;
     void AuthoringReset() override;

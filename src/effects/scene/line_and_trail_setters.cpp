@@ -50,4 +50,4 @@ void SetTrailColor::SetColor(const engine::Color& startColor, const engine::Colo
     Trail->SetColors(startColor, endColor);
 }
 
-void SetTrailColor::SetColorFade(const engine::Color& c) { SetColor(c, engine::Color(c.r, c.g, c.b, 0.0f)); }
+void SetTrailColor::SetColorFade(const engine::Color& c) { SetColor(c, engine::Color{c.r, c.g, c.b, 0.0f}); }

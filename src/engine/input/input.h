@@ -148,7 +148,6 @@ private:
 
     Finger _finger;               // what has been fed in since the last frame
     std::vector<Touch> _touches;  // this frame
-    bool _touchEndedLastFrame = false;
     ButtonState _mouse[3];
     Vector2 _mousePosition{0.0f};
     ButtonState _keys[static_cast<int>(Key::Count)];

@@ -92,7 +92,7 @@ class PolygonCollider2D : public Collider2D {
 public:
     static void Describe(Type<PolygonCollider2D>& type);
     int PathCount() const { return static_cast<int>(_paths.size()); }
-    const std::vector<Vector2>& Path(int index) const { return _paths.at(index); }
+    const std::vector<Vector2>& PathPoints(int index) const { return _paths.at(index); }
     void SetPath(int index, std::vector<Vector2> points);
     void SetPathCount(int count);
 

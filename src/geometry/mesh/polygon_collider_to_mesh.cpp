@@ -42,7 +42,7 @@ void PolygonColliderToMesh::Enabled() {
 
 void PolygonColliderToMesh::CreateMesh() {
     if (!PolygonCollider || PolygonCollider->PathCount() < 1) return;
-    const std::vector<Vector2>& outline = PolygonCollider->Path(0);
+    const std::vector<Vector2>& outline = PolygonCollider->PathPoints(0);
     const size_t n = outline.size();
     std::vector<Vector3> v(n);
     for (size_t i = 0; i < n; ++i) v[i] = {outline[i].x, outline[i].y, 0.0f};

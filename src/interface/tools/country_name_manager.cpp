@@ -13,6 +13,7 @@ DESCRIBE_RECORD(CountryNameData) { FIELDS(CountrySprite, CountryNames); }
 DESCRIBE(CountryNameManager, engine::Component) {
     FIELDS(TextAsset, CountryNameDataList);
     OPERATIONS(ParseTextAsset);
+    AUTHOR(ParseTextAsset);
 }
 
 CountryNameManager* CountryNameManager::Instance() { return FindSceneSingleton<CountryNameManager>(); }

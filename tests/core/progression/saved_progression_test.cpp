@@ -8,6 +8,8 @@
 #include "core/utilities/scene_singleton.h"
 #include "engine/content/content.h"
 #include "engine/storage/preference_store.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "support/test_world.h"
 
 using namespace engine;
@@ -144,4 +146,36 @@ TEST(PlayerNameManager, LoadsWhenStartedAndSavesEveryChangeWithoutFlush) {
     EXPECT_TRUE(store.HasKey("PlayerName"));
     EXPECT_EQ(store.GetString("PlayerName", "missing"), "") << "an empty name is kept as empty";
     EXPECT_EQ(store.FlushCount(), flushes);
+}
+
+TEST(PlayerNameManager, KeepsBothNameFieldsInStepAndSavesEveryEdit) {
+    TestWorld world;
+    PreferenceStore store;
+    store.SetString("PlayerName", "Ada");
+    world->SetPreferences(&store);
+    world.LoadScene(R"(
+objects:
+  - {name: Typed, components: [InputField]}
+  - {name: Rich, components: [InputField]}
+  - {name: Names, components: [{PlayerNameManager: {PlayerNameInputField: /Typed, PlayerNameInputField_RichText: /Rich}}]}
+)");
+    auto& names = *world->FindObject("Names")->GetComponent<PlayerNameManager>();
+    auto& typed = *world->FindObject("Typed")->GetComponent<InputField>();
+    auto& rich = *world->FindObject("Rich")->GetComponent<InputField>();
+    world.Frame();
+    EXPECT_EQ(typed.GetText(), "Ada") << "the loaded name fills the fields";
+    EXPECT_EQ(rich.GetText(), "Ada");
+
+    const auto heard = Record(names.OnPlayerNameChanged);
+    typed.SetText("Bo");
+    EXPECT_EQ(names.PlayerName, "Bo");
+    EXPECT_EQ(store.GetString("PlayerName", "missing"), "Bo");
+    EXPECT_EQ(rich.GetText(), "Bo") << "an edit in one field shows in the other";
+    EXPECT_EQ(heard->front(), "Bo");
+    EXPECT_EQ(heard->back(), "Bo");
+
+    names.SetPlayerName("Cy");
+    EXPECT_EQ(typed.GetText(), "Cy");
+    EXPECT_EQ(rich.GetText(), "Cy");
+    EXPECT_EQ(world->CaughtFailures(), 0);
 }

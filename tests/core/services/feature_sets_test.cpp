@@ -3,6 +3,8 @@
 
 #include "core/safe_event_count.h"
 #include "core/services/feature_sets.h"
+#include "engine/content/content.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/test_world.h"
 
 using namespace engine;
@@ -53,6 +55,16 @@ objects:
     }
     EXPECT_EQ(next, (std::vector<int>{1, -1, 0, 1}));
     EXPECT_EQ(previous, (std::vector<int>{1, 0, -1}));
+
+    // An index outside the sets changes nothing, so that the cycling still comes back to the default.
+    for (const int bad : {2, 7, -2}) {
+        const int before = *raises;
+        manager->SetCurrentFeatureSetIndex(bad);
+        EXPECT_EQ(manager->CurrentFeatureSetIndex(), -1) << bad;
+        EXPECT_EQ(*raises, before) << bad;
+    }
+    manager->SetNextFeatureSet();
+    EXPECT_EQ(manager->CurrentFeatureSetIndex(), 0);
 }
 
 TEST(GameObjectFeatureSetBehaviour, MatchingDataSetsSwitchTheirObjectsAndOthersTheReverse) {
@@ -102,5 +114,46 @@ objects:
     Destroy(world->FindObject("Switch"));
     world.Frame();
     manager->SetCurrentFeatureSetIndex(1);
+    EXPECT_EQ(world->CaughtFailures(), 0);
+}
+
+TEST(MaterialChangeFeatureSetBehaviour, RenderersOfAnySetsSlotTakeTheChosenSetsMaterial) {
+    TestWorld world;
+    world.WriteFile("tests/sets.yaml", kSets);
+    for (const char* name : {"day_a", "day_b", "night_a", "dusk_a", "loose"}) {
+        world.WriteFile(std::string("tests/m/") + name + ".yaml", "type: Material\nshader: lit\n");
+    }
+    world.LoadScene(R"(
+objects:
+  - {name: Features, components: [{FeatureSetRuntimeManager: {FeatureSetDataManager: tests/sets.yaml}}]}
+  - name: Swap
+    components:
+      - MaterialChangeFeatureSetBehaviour:
+          FeatureID: theme
+          FeatureDataSetList:
+            - {FeatureValue: day, FeatureData: {MaterialList: [tests/m/day_a.yaml, tests/m/day_b.yaml]}}
+            - {FeatureValue: night, FeatureData: {MaterialList: [tests/m/night_a.yaml]}}
+            - {FeatureValue: dusk, FeatureData: {MaterialList: [tests/m/dusk_a.yaml, tests/m/day_a.yaml]}}
+  - {name: A, components: [MeshFilter, {MeshRenderer: {_materials: [tests/m/day_a.yaml]}}]}
+  - {name: B, components: [MeshFilter, {MeshRenderer: {_materials: [tests/m/day_b.yaml]}}]}
+  - {name: Loose, components: [MeshFilter, {MeshRenderer: {_materials: [tests/m/loose.yaml]}}]}
+)");
+    const auto painted = [&](const char* object) {
+        const Material* material = world->FindObject(object)->GetComponent<MeshRenderer>()->Material().Get();
+        for (const char* name : {"day_a", "day_b", "night_a", "dusk_a", "loose"}) {
+            const std::string path = std::string("tests/m/") + name + ".yaml";
+            if (world->GetContent().Load<Material>(path) == material) return path;
+        }
+        return std::string("none");
+    };
+    EXPECT_EQ(painted("A"), "tests/m/day_a.yaml") << "the default theme is day: nothing moves";
+    FeatureSetRuntimeManager& manager = *FeatureSetRuntimeManager::Instance();
+    manager.SetCurrentFeatureSetIndex(0);
+    EXPECT_EQ(painted("A"), "tests/m/night_a.yaml");
+    EXPECT_EQ(painted("B"), "tests/m/day_b.yaml") << "a slot past the chosen list is left alone";
+    EXPECT_EQ(painted("Loose"), "tests/m/loose.yaml");
+    manager.SetCurrentFeatureSetIndex(1);
+    EXPECT_EQ(painted("A"), "tests/m/dusk_a.yaml");
+    EXPECT_EQ(painted("B"), "tests/m/day_a.yaml") << "day_a first maps to slot 0, day_b to slot 1";
     EXPECT_EQ(world->CaughtFailures(), 0);
 }

@@ -19,6 +19,7 @@ objects:
   - {name: First, components: [{TransformCacheElement: {ID: X}}]}
   - {name: Second, components: [{TransformCacheElement: {ID: X}}]}
   - {name: Other, components: [{TransformCacheElement: {ID: Y}}]}
+  - {name: Panel, components: [RectTransform, {TransformCacheElement: {ID: P}}]}
 )");
     world.Frame();
     TransformCacheController* cache = TransformCacheController::Instance();
@@ -26,11 +27,18 @@ objects:
     ASSERT_NE(cache->GetTransformForID("X"), nullptr);
     EXPECT_EQ(cache->GetTransformForID("X")->GetGameObject().Name(), "First");
     EXPECT_EQ(cache->GetTransformForID("Z"), nullptr);
+    EXPECT_EQ(cache->GetRectTransformForID("X"), nullptr) << "a plain transform is only in the transform map";
+    ASSERT_NE(cache->GetRectTransformForID("P"), nullptr) << "a canvas element is in both";
+    EXPECT_EQ(cache->GetTransformForID("P"), cache->GetRectTransformForID("P"));
 
     Destroy(world->FindObject("Second"));
     world.Frame();
     EXPECT_EQ(cache->GetTransformForID("X"), nullptr) << "the second element's exit removes X for both";
     EXPECT_NE(cache->GetTransformForID("Y"), nullptr);
+    Destroy(world->FindObject("Panel"));
+    world.Frame();
+    EXPECT_EQ(cache->GetRectTransformForID("P"), nullptr);
+    EXPECT_EQ(cache->GetTransformForID("P"), nullptr);
 }
 
 TEST(SceneTags, CarriersLoadFromContent) {

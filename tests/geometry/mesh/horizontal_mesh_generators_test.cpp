@@ -52,7 +52,7 @@ TEST(HorizontalMeshGenerators, FillsDownToTheFloorFacingMinusZ) {
     EXPECT_FLOAT_EQ(mesh.Uv()[100].y, -10.0f) << "texture coordinates in world units";
     EXPECT_FLOAT_EQ(mesh.Uv()[99].x, 10.0f);
 
-    const auto& path = fill.MyPolygonCollider->Path(0);
+    const auto& path = fill.MyPolygonCollider->PathPoints(0);
     ASSERT_EQ(path.size(), 102u);
     EXPECT_EQ(path[100], Vector2(10.0f, -10.0f));
     EXPECT_EQ(path[101], Vector2(0.0f, -10.0f));

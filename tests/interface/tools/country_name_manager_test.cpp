@@ -48,3 +48,20 @@ TEST(CountryNameManager, DrawsEveryNameOnceBeforeRepeating) {
         EXPECT_TRUE(drawn.empty() && countries.empty()) << c.count;
     }
 }
+
+TEST(CountryNameManager, TheShippedNamesFillEveryCountryWithItsFlag) {
+    TestWorld world;
+    world.LoadScene("objects:\n  - template: common/interface/country_names.yaml\n");
+    CountryNameManager& names = *CountryNameManager::Instance();
+    ASSERT_EQ(names.CountryNameDataList.size(), 10u);
+    for (size_t i = 0; i < names.CountryNameDataList.size(); ++i) {
+        EXPECT_EQ(names.CountryNameDataList[i].CountryNames.size(), 6u) << "country " << i;
+        EXPECT_NE(names.GetImageForCountryIndex(static_cast<int>(i)), nullptr) << "country " << i;
+    }
+    EXPECT_EQ(names.CountryNameDataList[5].CountryNames.front(), "Yuki");
+    std::vector<std::string> drawn;
+    std::vector<int> countries;
+    names.GenerateData(8, drawn, countries);
+    EXPECT_EQ(drawn.size(), 8u);
+    EXPECT_EQ(countries.size(), 8u);
+}

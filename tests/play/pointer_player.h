@@ -1,0 +1,124 @@
+// The autopilots' hands: a game loaded from its first scene with a save folder of its own, stepped one
+// frame at a time and played only through one finger's presses, drags and releases.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/flow/game_logic.h"
+#include "core/flow/game_states.h"
+#include "core/levels/level_manager.h"
+#include "core/progression/currency_controller.h"
+#include "engine/input/input.h"
+#include "engine/storage/preference_store.h"
+#include "support/test_world.h"
+
+namespace testing_support {
+
+// A folder of its own for one test's saves, emptied.
+inline std::string FreshSaveFolder(std::string_view game) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("qel-{}-{}", game, ::getpid());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder.string();
+}
+
+class PointerPlayer {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    PointerPlayer(std::string_view game, const std::string& saves) {
+        _world = std::make_unique<TestWorld>(engine::WorldOptions{.game = std::string(game)});
+        _store.Open(saves + "/preferences.txt");
+        (*_world)->SetPreferences(&_store);
+        (*_world)->LoadScene(0);
+        Frames(5);
+    }
+    virtual ~PointerPlayer() {
+        if (_fingerDown) Lift();
+        (*_world)->Shutdown();
+        _store.Close();
+    }
+    PointerPlayer(const PointerPlayer&) = delete;
+    PointerPlayer& operator=(const PointerPlayer&) = delete;
+
+    TestWorld& World() { return *_world; }
+    engine::Vector2 Screen() { return (*_world)->GetInput().ScreenSize(); }
+    // A point of the reference canvas (1080 x 1920, origin at the centre) on this screen.
+    engine::Vector2 Canvas(float x, float y) {
+        return Screen() * 0.5f + engine::Vector2(x, y) * (Screen().y / 1920.0f);
+    }
+
+    // Steps the game, flushing the saves at each frame's end as the program does.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            _world->Frame(kFrame);
+            _store.EndFrame();
+        }
+    }
+    // A press and release at one point; a finger still down is lifted first.
+    void Tap(engine::Vector2 at) {
+        if (_fingerDown) Lift();
+        _world->Press(at);
+        Frames(1);
+        _world->Release(at);
+        Frames(2);
+    }
+    // The steering finger: down at a point, moved, and lifted, each without stepping; Lift steps a frame.
+    void Touch(engine::Vector2 at) {
+        _finger = at;
+        _world->Press(at);
+        _fingerDown = true;
+    }
+    void DragTo(engine::Vector2 at) {
+        _finger = at;
+        _world->Drag(at);
+    }
+    void Untouch() {
+        _world->Release(_finger);
+        _fingerDown = false;
+    }
+    void Lift() {
+        Untouch();
+        Frames(1);
+    }
+    bool FingerDown() const { return _fingerDown; }
+    engine::Vector2 Finger() const { return _finger; }
+
+    template <class S>
+    bool In() {
+        const State* state = GameLogic::Instance() ? GameLogic::Instance()->GetCurrentState() : nullptr;
+        return state && dynamic_cast<const S*>(state);
+    }
+    int Level() { return LevelManager::Instance()->CurrentLevelIndex(); }
+    int Coins() { return CurrencyController::Instance()->CurrentCurrency(); }
+
+    // The rig's buttons: pause at the top left of the HUD, and on the pause screen resume and menu.
+    void OpenPause() {
+        Tap(Canvas(-540 + 110, 960 - 130));
+        ASSERT_TRUE(In<GameStatePaused>());
+    }
+    void Resume() {
+        Tap(Canvas(0, 40));
+        ASSERT_TRUE(In<GameStateGameplay>());
+    }
+    void QuitToMenu() {
+        OpenPause();
+        Tap(Canvas(0, -160));
+        Frames(5);
+        EXPECT_TRUE(In<GameStateMenu>());
+    }
+
+private:
+    std::unique_ptr<TestWorld> _world;
+    engine::PreferenceStore _store;
+    engine::Vector2 _finger{0.0f};
+    bool _fingerDown = false;
+};
+
+}  // namespace testing_support
