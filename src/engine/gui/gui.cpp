@@ -19,6 +19,8 @@ ImU32 Packed(const Color& color) {
 }  // namespace
 
 void Gui::Label(const Rect& rect, float fontSize, const Color& color, std::string_view text) {
+    _asked = true;
+    if (!_live) return;
     if (text.empty() || fontSize <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
     const ImVec4 clip(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height);
     ImGui::GetWindowDrawList()->AddText(ImGui::GetFont(), fontSize, ImVec2(rect.x, rect.y), Packed(color),
@@ -26,6 +28,8 @@ void Gui::Label(const Rect& rect, float fontSize, const Color& color, std::strin
 }
 
 bool Gui::Button(const Rect& rect, std::string_view text) {
+    _asked = true;
+    if (!_live) return false;
     if (rect.width <= 0.0f || rect.height <= 0.0f) return false;
     // The text's size follows the button's height; the font is baked once at a larger size.
     const float baked = ImGui::GetFont()->FontSize;

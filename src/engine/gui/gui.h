@@ -22,10 +22,13 @@ public:
 
 private:
     friend class GuiService;
-    Gui(int width, int height) : _width(width), _height(height) {}
+    // A gui that is not live draws nothing and only notes that it was asked to.
+    Gui(int width, int height, bool live) : _width(width), _height(height), _live(live) {}
 
     int _width;
     int _height;
+    bool _live;
+    bool _asked = false;
 };
 
 }  // namespace engine

@@ -83,7 +83,16 @@ GuiService::~GuiService() {
 void GuiService::LateFrame() {
     _used = 0;
     if (!_world.WantsGui()) return;
+    const Input& input = _world.GetInput();
+    // The first frame of a new context only lays out the screen's window, which the pointer then finds.
+    const bool warmUp = !_context;
     if (!_context) {
+        // Every component starts in the list until its type shows it draws nothing. Until one really
+        // draws, a pass that draws nothing sorts them out, so that a scene without debug tools never pays
+        // for the font or the context.
+        Gui probe(input.ScreenWidth(), input.ScreenHeight(), false);
+        _world.RunGui(probe);
+        if (!probe._asked) return;
         _context = ImGui::CreateContext(&SharedAtlas());
         ImGui::SetCurrentContext(_context);
         ImGuiIO& io = ImGui::GetIO();
@@ -92,7 +101,6 @@ void GuiService::LateFrame() {
         Style();
     }
     ImGui::SetCurrentContext(_context);
-    const Input& input = _world.GetInput();
     ImGuiIO& io = ImGui::GetIO();
     const float width = static_cast<float>(std::max(1, input.ScreenWidth()));
     const float height = static_cast<float>(std::max(1, input.ScreenHeight()));
@@ -117,11 +125,11 @@ void GuiService::LateFrame() {
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
                      ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
-    Gui gui(input.ScreenWidth(), input.ScreenHeight());
-    _world.RunGui(gui);
+    Gui gui(input.ScreenWidth(), input.ScreenHeight(), true);
+    if (!warmUp) _world.RunGui(gui);
     ImGui::End();
     ImGui::Render();
-    Convert();
+    if (!warmUp) Convert();
 }
 
 void GuiService::Convert() {

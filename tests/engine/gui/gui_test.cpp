@@ -94,7 +94,7 @@ TEST_F(GlTest, ALabelIsDrawnInItsColourFromTheTopLeft) {
     auto& probe = world.Spawn<GuiProbe>("Probe");
     probe.button = {0, 0, 0, 0};
     probe.label = {0, 0, float(size.width), 24};
-    world.Frame();
+    world.RunFrames(2);  // the first frame finds out that something draws
     world->Service<SceneRenderer>()->Render(*renderer);
     const PixelImage image = renderer->ReadPixels();
     int top = 0;
