@@ -13,8 +13,9 @@ enum CallbackKind : uint32_t {
     kLateTickCallback = 1u << 1,
     kPhysicsTickCallback = 1u << 2,
     kEndOfFrameCallback = 1u << 3,
+    kGuiCallback = 1u << 4,
 };
-inline constexpr int kCallbackKinds = 4;
+inline constexpr int kCallbackKinds = 5;
 
 class CallbackList {
 public:

@@ -30,6 +30,7 @@ void Component::Tick() { World::Current().CallbackUnused(*this, kTickCallback); 
 void Component::LateTick() { World::Current().CallbackUnused(*this, kLateTickCallback); }
 void Component::PhysicsTick() { World::Current().CallbackUnused(*this, kPhysicsTickCallback); }
 void Component::EndOfFrame() { World::Current().CallbackUnused(*this, kEndOfFrameCallback); }
+void Component::DrawGui(Gui& /*gui*/) { World::Current().CallbackUnused(*this, kGuiCallback); }
 
 RoutineHandle Component::StartRoutine(std::string name, Routine routine) {
     return World::Current().Routines().Start(*this, std::move(name), std::move(routine));

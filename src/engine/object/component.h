@@ -17,6 +17,7 @@ namespace engine {
 
 class Collider;
 class GameObject;
+class Gui;
 class Transform;
 struct Contact;
 
@@ -86,6 +87,8 @@ protected:
     // The debug overlay: always, and when the object is the one selected.
     virtual void DrawOverlay(Overlay& /*overlay*/) {}
     virtual void DrawOverlaySelected(Overlay& /*overlay*/) {}
+    // The immediate-mode debug interface, once a frame after the late ticks.
+    virtual void DrawGui(Gui& gui);
     // While authoring: after the component is added, fill what can be found from its own object.
     virtual void AuthoringReset() {}
 

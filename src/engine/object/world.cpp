@@ -24,7 +24,7 @@ std::string DefaultContentRoot() {
 }
 
 constexpr uint32_t kAllCallbacks[kCallbackKinds] = {kTickCallback, kLateTickCallback, kPhysicsTickCallback,
-                                                    kEndOfFrameCallback};
+                                                    kEndOfFrameCallback, kGuiCallback};
 
 }  // namespace
 
@@ -683,6 +683,12 @@ void World::Frame(float realDelta) {
     FlushDestroyed();
     for (auto& service : _services) service->EndFrame();
     ProcessSceneLoads();
+}
+
+bool World::WantsGui() const { return _callbacks[4]->Size() > 0; }
+
+void World::RunGui(Gui& gui) {
+    _callbacks[4]->ForEach([&](Component& component) { Guard(&component, [&] { component.DrawGui(gui); }); });
 }
 
 const Overlay& World::CollectOverlay() {

@@ -20,6 +20,7 @@ class Input;
 class Random;
 class RoutineScheduler;
 class CallbackList;
+class Gui;
 class PreferenceStore;
 
 struct WorldOptions {
@@ -127,6 +128,9 @@ public:
     bool OverlayShown() const { return _overlayShown; }
     void SetOverlayShown(bool shown) { _overlayShown = shown; }
     const Overlay& CollectOverlay();
+    // The immediate-mode interface: whether any enabled component draws into it, and one pass over them.
+    bool WantsGui() const;
+    void RunGui(Gui& gui);
     // How many failures the engine caught at its callback boundary.
     int CaughtFailures() const { return _caughtFailures; }
 

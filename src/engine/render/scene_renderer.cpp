@@ -1,6 +1,7 @@
 #include "engine/render/scene_renderer.h"
 
 #include "engine/animation/skinned_mesh_renderer.h"
+#include "engine/gui/gui_service.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -97,14 +98,20 @@ Frame SceneRenderer::BuildFrame() {
         view.light = light;
         view.items = items;
         view.lines = _lines;
+        for (const TimedLine& timed : _timedLines) view.lines.push_back(timed.line);
         frame.cameras.push_back(std::move(view));
     }
     AppendInterface(_world, frame);
+    if (auto* gui = _world.Service<GuiService>()) gui->AppendTo(frame);
     return frame;
 }
 
 void SceneRenderer::AddLine(const Vector3& from, const Vector3& to, const Color& color) {
     _lines.push_back({from, to, color});
+}
+
+void SceneRenderer::AddLine(const Vector3& from, const Vector3& to, const Color& color, float seconds) {
+    _timedLines.push_back({{from, to, color}, _world.GetClock().PreciseNow() + seconds});
 }
 
 FrameStats SceneRenderer::Render(Renderer& renderer) {
@@ -128,6 +135,8 @@ FrameStats SceneRenderer::Render(Renderer& renderer) {
 }
 
 void SceneRenderer::EndFrame() {
+    const double now = _world.GetClock().PreciseNow();
+    std::erase_if(_timedLines, [now](const TimedLine& timed) { return timed.until <= now; });
     if (!_rendered) Notify(SeenWithoutRenderer());
     _rendered = false;
 }

@@ -30,6 +30,10 @@ public:
     void EndFrame() override;
     // World-space lines drawn over the next frame by every camera, then forgotten: the debug overlay's.
     void AddLine(const Vector3& from, const Vector3& to, const Color& color);
+    // The same, drawn by every frame until `seconds` of game time have passed.
+    void AddLine(const Vector3& from, const Vector3& to, const Color& color, float seconds);
+    // The timed lines still showing.
+    size_t TimedLineCount() const { return _timedLines.size(); }
 
 private:
     struct Source {
@@ -47,6 +51,11 @@ private:
     std::vector<Source> _sources;  // of the last frame built, in item order
     std::vector<Ref<MeshRenderer>> _visible;
     std::vector<Line> _lines;
+    struct TimedLine {
+        Line line;
+        double until = 0.0;  // game time
+    };
+    std::vector<TimedLine> _timedLines;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/gui/gui.h"
 #include "engine/input/key_serializer.h"
 #include "engine/math/numbers.h"
 #include "engine/object/game_object.h"
@@ -75,4 +76,10 @@ std::string FPSDisplayGUI::Label() const {
     if (deltaTime <= 0.0f) return {};
     return engine::FormatPattern(deltaTime * 1000.0f, "0.0") + "ms " +
            engine::FormatPattern(1.0f / deltaTime, "0.") + "fps";
+}
+
+void FPSDisplayGUI::DrawGui(engine::Gui& gui) {
+    const int height = gui.ScreenHeight() * 2 / 100;
+    gui.Label({0.0f, 0.0f, static_cast<float>(gui.ScreenWidth()), static_cast<float>(height)},
+              static_cast<float>(height), engine::Color(1.0f, 0.0f, 0.0f, 1.0f), Label());
 }

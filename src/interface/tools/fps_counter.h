@@ -64,4 +64,5 @@ public:
 private:
     void Started() override;
     void Tick() override;
+    void DrawGui(engine::Gui& gui) override;
 };

@@ -1,11 +1,14 @@
 // Navigation entities on a real baked mesh: walking round a wall, arriving, turning, and loading level data.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/levels/level_data.h"
 #include "core/levels/level_manager.h"
+#include "engine/content/content.h"
+#include "engine/content/load_context.h"
 #include "engine/math/matrix.h"
 #include "engine/math/quaternion.h"
 #include "engine/navigation/nav_mesh.h"
@@ -210,4 +213,58 @@ TEST(NavMeshSurfaceGameplayBehaviour, SetupWithoutAModelFailsAndAddsNothing) {
     auto& surface = world.Spawn<NavMeshSurfaceGameplayBehaviour>("Flow");
     EXPECT_THROW(surface.Setup(), EmptyReference);
     EXPECT_EQ(NavMesh::LoadedCount(), 0);
+}
+
+// The level's data baked from its template as the content loads, from the fixtures beside this file.
+TEST(NavMeshSurfaceGameplayBehaviour, LoadsDataBakedFromContentOnWhichAnAgentWalksRoundTheWall) {
+    TestWorld world;
+    std::filesystem::create_directory_symlink(
+        std::filesystem::path(QEL_SOURCE_DIR) / "tests/toolkit/navigation/fixtures",
+        std::filesystem::path(world.ContentRoot()) / "navigation");
+    world.LoadScene(world->GetContent().ReadText("navigation/walled_arena_level.yaml"));
+    auto& model = *world->FindObject("Level")->GetComponent<NavMeshDataModel>();
+    ASSERT_TRUE(model.NavMeshData);
+    EXPECT_GT(model.NavMeshData->PolygonCount(), 0);
+    EXPECT_EQ(model.NavMeshData->Settings().agentRadius, 0.4f);
+
+    auto& surface = *world->FindObject("Flow")->GetComponent<NavMeshSurfaceGameplayBehaviour>();
+    surface.Setup();
+    ASSERT_EQ(NavMesh::LoadedCount(), 1);
+    GameObject& walker = *world->FindObject("Walker");
+    world.Frame();
+    walker.GetComponent<NavMeshEntityController>()->SetDestination(Vector3(5, 0, 0));
+    bool enteredWall = false;
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+        world.Frame();
+        enteredWall = enteredWall || InsideWall(walker.GetTransform().Position());
+    }
+    const Vector3 end = walker.GetTransform().Position();
+    EXPECT_LT(Distance(Vector3(end.x, 0, end.z), Vector3(5, 0, 0)), 0.6f);
+    EXPECT_FALSE(enteredWall);
+    surface.Unsetup(false);
+    EXPECT_EQ(NavMesh::LoadedCount(), 0);
+}
+
+TEST(NavMeshSurfaceGameplayBehaviour, NavigationDataThatCannotBeBakedIsAContentError) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"type: NavMeshData\nsettings: {agentRadius: 0.4}\n", "`geometry:`"},
+        {"type: NavMeshData\ngeometry: nowhere.yaml\n", "cannot be read"},
+        {"type: NavMeshData\ngeometry: gate.yaml\n", "nothing an agent can walk on"},
+        {"type: NavMeshData\ngeometry: gate.yaml\nheight: 2\n", "no key \"height\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        TestWorld world;
+        world.WriteFile("gate.yaml", "name: Gate\ncomponents:\n  - BoxCollider: {_isTrigger: true}\n");
+        world.WriteFile("data.yaml", c.text);
+        world.AllowErrors();  // the bake itself logs what it could not find
+        world->GetContent().Load<NavMeshData>("data.yaml");
+        std::string errors;
+        for (const ContentError& error : world->GetContent().TakeErrors())
+            errors += error.where + ": " + error.message + "\n";
+        EXPECT_NE(errors.find(c.error), std::string::npos) << errors;
+    }
 }
