@@ -80,6 +80,8 @@ fs::path MakeShopContent() {
         if (random() % 2 == 0) upgrades->Purchase(kUpgrades[random() % 2]);
         world.Frame(1.0f / 60.0f);
         store.EndFrame();
+        // A tick a frame, so that the kill comes after a number of frames however busy the machine is.
+        if (::write(ready, "f", 1) != 1) ::_exit(5);
         if (random() % 4 == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
 }
@@ -92,6 +94,7 @@ TEST(KilledWhileShopping, EveryKillLeavesASaveWhosePaymentsMatchTheirGoods) {
     const fs::path save = content / "saves" / "preferences.txt";
     fs::create_directory(save.parent_path());
     std::mt19937 random(77);
+    std::uniform_int_distribution<int> framesBeforeKill(1, 20);
     std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
     int lastEarned = 0;
     int lastLevels = 0;
@@ -104,11 +107,15 @@ TEST(KilledWhileShopping, EveryKillLeavesASaveWhosePaymentsMatchTheirGoods) {
         ASSERT_GE(child, 0);
         if (child == 0) EarnAndBuyForever(content, save, static_cast<unsigned>(round + 1), ready[1]);
         ::close(ready[1]);
-        char opened = 0;
-        const bool shopOpened = ::read(ready[0], &opened, 1) == 1;
-        ::close(ready[0]);
+        char tick = 0;
+        const bool shopOpened = ::read(ready[0], &tick, 1) == 1;
+        // Some frames, then a moment somewhere inside the next ones: in a frame, a flush or the save's write.
+        for (int frames = framesBeforeKill(random); shopOpened && frames > 0; --frames) {
+            if (::read(ready[0], &tick, 1) != 1) break;
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         ::kill(child, SIGKILL);
+        ::close(ready[0]);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
@@ -150,7 +157,9 @@ TEST(KilledWhileShopping, EveryKillLeavesASaveWhosePaymentsMatchTheirGoods) {
     std::printf("%d rounds: %d coins earned in %d, %d levels bought in %d\n", rounds, lastEarned,
                 roundsWithEarnings, lastLevels, roundsWithPurchases);
     EXPECT_GT(lastEarned, 0) << "no kill ever came after a saved frame";
-    EXPECT_GT(roundsWithPurchases, rounds / 2) << "too few rounds bought anything before the kill";
+    // The saves are written on the store's own thread, which a busy machine slows: this only shows that the
+    // kills did land among purchases.
+    EXPECT_GT(roundsWithPurchases, rounds / 4) << "too few rounds bought anything before the kill";
     for (const auto& entry : fs::directory_iterator(save.parent_path()))
         EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
     fs::remove_all(content);

@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
-# Opens and closes the settings panel, starts a level and pauses it in every game and every shipped
-# language, chosen by the device locale: a key missing from a language, a misspelt key or a font a
-# language lacks is logged as an error and fails the run, and the trace must show each tap landing.
+# Opens the settings panel, steps to the next language with its button, closes the panel, starts a level
+# and pauses it in every game and every shipped language, chosen by the device locale: a key missing from a
+# language, a misspelt key or a font a language lacks is logged as an error and fails the run, and the
+# trace must show each tap landing.
 set -euo pipefail
 qel=$1
 content=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The settings button, the panel's close button, anywhere to start, the pause button.
+# The settings button, the language button, the panel's close button, anywhere to start, the pause button.
 cat >"$work/input.txt" <<'TAPS'
-20 down 0.815 0.0625
-22 up 0.815 0.0625
-40 down 0.5 0.281
-42 up 0.5 0.281
+20 down 0.185 0.932
+22 up 0.185 0.932
+30 down 0.5 0.49
+32 up 0.5 0.49
+40 down 0.5 0.276
+42 up 0.5 0.276
 60 down 0.5 0.5
 62 up 0.5 0.5
 90 down 0.10 0.932
@@ -36,6 +39,10 @@ for game in "${games[@]}"; do
         fi
         if grep -E "^(error|exception):" "$work/log.txt"; then
             echo "$game in $language: errors above"
+            failed=1
+        fi
+        if ! grep -rqa "language_chosen" "$work/saves"; then
+            echo "$game in $language: the language button did not keep a choice"
             failed=1
         fi
         if ! grep -q "state=GameStatePaused" "$work/trace.txt"; then

@@ -31,18 +31,17 @@ AnimatorIDMainController* AnimatorIDMainController::Instance() {
 }
 
 bool AnimatorIDMainController::Register(AnimatorID& animatorID) {
-    const auto [entry, added] = _characterIDToAnimatorID.try_emplace(animatorID.ID(), &animatorID);
-    if (!added && entry->second) {
+    if (_characterIDToAnimatorID.Add(animatorID.ID(), &animatorID) ==
+        IDRegistry<AnimatorID>::AddResult::Taken) {
         engine::Log::Error(fmt::format("CharacterID \"{}\" is already registered!", animatorID.ID()),
                            &animatorID);
         return false;
     }
-    entry->second = &animatorID;
     return true;
 }
 
 void AnimatorIDMainController::Unregister(AnimatorID& animatorID) {
-    _characterIDToAnimatorID.erase(animatorID.ID());
+    _characterIDToAnimatorID.Remove(animatorID.ID());
 }
 
 bool AnimatorIDMainController::Play(const std::string& characterID, const std::string& animationID,
@@ -58,8 +57,7 @@ bool AnimatorIDMainController::Play(const std::string& characterID, const std::s
 }
 
 AnimatorID* AnimatorIDMainController::GetAnimatorID(const std::string& characterID) {
-    const auto found = _characterIDToAnimatorID.find(characterID);
-    AnimatorID* animatorID = found != _characterIDToAnimatorID.end() ? found->second.Get() : nullptr;
+    AnimatorID* animatorID = _characterIDToAnimatorID.Find(characterID);
     if (!animatorID) engine::Log::Error(fmt::format("CharacterID \"{}\" not found!", characterID), this);
     return animatorID;
 }

@@ -1,9 +1,9 @@
 // Animators reached by a string ID: AnimatorID names one, AnimatorIDMainController keeps the scene's names.
 #pragma once
 
-#include <map>
 #include <string>
 
+#include "effects/registry/id_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/object/component.h"
 
@@ -45,5 +45,5 @@ public:
     AnimatorID* GetAnimatorID(const std::string& characterID);
 
 private:
-    std::map<std::string, engine::Ref<AnimatorID>, std::less<>> _characterIDToAnimatorID;
+    IDRegistry<AnimatorID> _characterIDToAnimatorID;
 };

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <map>
 
 #include "core/utilities/scene_singleton.h"
 #include "effects/audio/audio_manager.h"
+#include "effects/registry/id_registry.h"
 #include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/object/world.h"
@@ -17,8 +17,7 @@
 namespace {
 
 struct PitchBridgeStatics {
-    std::map<std::string, engine::Ref<AudioSingleEffectPitchBridge>, std::less<>>
-        IDToAudioEffectBridgeDictionary;
+    IDRegistry<AudioSingleEffectPitchBridge> IDToAudioEffectBridgeDictionary;
 };
 
 auto& Dictionary() {
@@ -62,9 +61,8 @@ AudioSingleEffectPitchBridge* AudioSingleEffectPitchBridge::Instance() {
 }
 
 void AudioSingleEffectPitchBridge::Play(const std::string& id) {
-    auto& dictionary = Dictionary();
-    if (const auto found = dictionary.find(id); found != dictionary.end() && found->second) {
-        found->second->Play();
+    if (AudioSingleEffectPitchBridge* registered = Dictionary().Find(id)) {
+        registered->Play();
         return;
     }
     bool matched = false;
@@ -81,13 +79,8 @@ void AudioSingleEffectPitchBridge::Play(const std::string& id) {
 
 void AudioSingleEffectPitchBridge::AddToDictionary() {
     auto& dictionary = Dictionary();
-    auto [entry, added] = dictionary.try_emplace(MyID, this);
-    if (added || entry->second.Get() == this) return;
-    if (!entry->second) {
-        entry->second = this;
-        return;
-    }
-    AudioSingleEffectPitchBridge& holder = *entry->second;
+    if (dictionary.Add(MyID, this) != IDRegistry<AudioSingleEffectPitchBridge>::AddResult::Taken) return;
+    AudioSingleEffectPitchBridge& holder = *dictionary.Find(MyID);
     engine::Log::Error(
         fmt::format("AudioSingleEffectPitchBrige - duplicate ID {} on objects in this and next log: {}", MyID,
                     holder.GetGameObject().Name()),
@@ -106,7 +99,7 @@ void AudioSingleEffectPitchBridge::Enabled() { AddToDictionary(); }
 
 void AudioSingleEffectPitchBridge::Disabled() {
     // Relied on: a duplicate that never held the ID still removes the holder's entry.
-    Dictionary().erase(MyID);
+    Dictionary().Remove(MyID);
 }
 
 engine::Ref<engine::AudioClipAsset> AudioSingleEffectPitchBridge::PickClip() {

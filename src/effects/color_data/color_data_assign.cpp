@@ -10,7 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 
 DESCRIBE(Quorvane::QelFramework::ColorData::ColorDataAssignBaseMono, engine::Component) {
-    FIELDS(ID, sceneColorInfo);
+    FIELDS(ID, sceneColorInfo, _isQuitting);
     OPERATIONS(RefreshColors);
 }
 DESCRIBE(Quorvane::QelFramework::ColorData::ColorDataAssignColorBase,

@@ -7,10 +7,11 @@
 #include "engine/object/ref_serializer.h"
 #include "engine/object/world.h"
 #include "engine/reflect/math_serializers.h"
+#include "engine/render/material_property_id.h"
 #include "engine/time/clock.h"
 
 DESCRIBE(MaterialAlphaTween, engine::Component) {
-    FIELDS(Material, ColorID, _currentTime, AlphaRange, SinePeriod);
+    FIELDS(Material, ColorID, _colorIDNumber, _initialColor, _currentTime, AlphaRange, SinePeriod);
 }
 
 DESCRIBE(MaterialColorPropertyTween, engine::Component) {
@@ -32,23 +33,28 @@ DESCRIBE_RECORD(MaterialChangeTimedController::Data) {
 
 DESCRIBE(MaterialChangeTimedController, engine::Component) { FIELDS(DataList, SwitchDelay); }
 
-void MaterialAlphaTween::Started() { _initialColor = Material->GetColor(ColorID); }
+void MaterialAlphaTween::Started() {
+    _colorIDNumber = engine::MaterialPropertyID(ColorID);
+    _initialColor = Material->GetColor(engine::MaterialPropertyName(_colorIDNumber));
+    _hasInitialColor = true;
+}
 
 void MaterialAlphaTween::Enabled() { _currentTime = 0.0f; }
 
 void MaterialAlphaTween::Tick() {
-    if (!_initialColor) return;
+    if (!_hasInitialColor) return;
     _currentTime += engine::Time::Delta();
     if (SinePeriod < 0.01f) SinePeriod = 0.01f;
     const float c = std::cos(_currentTime * 2.0f * std::numbers::pi_v<float> / SinePeriod) * 0.5f + 0.5f;
-    engine::Color color = *_initialColor;
+    engine::Color color = _initialColor;
     color.a = engine::Lerp(AlphaRange.x, AlphaRange.y, c);
-    Material->SetColor(ColorID, color);
+    Material->SetColor(engine::MaterialPropertyName(_colorIDNumber), color);
 }
 
 void MaterialAlphaTween::Destroyed() {
     // Destroyed before it started, it recorded nothing and so writes nothing.
-    if (_initialColor && Material) Material->SetColor(ColorID, *_initialColor);
+    if (_hasInitialColor && Material)
+        Material->SetColor(engine::MaterialPropertyName(_colorIDNumber), _initialColor);
 }
 
 void MaterialColorPropertyTween::Enabled() {

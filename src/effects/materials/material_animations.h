@@ -2,7 +2,6 @@
 // Most change the shared material itself, so every renderer using it changes too.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +29,9 @@ private:
     void Tick() override;
     void Destroyed() override;
 
-    std::optional<engine::Color> _initialColor;  // recorded when started
+    int _colorIDNumber = -1;                              // of ColorID, looked up when started
+    engine::Color _initialColor{0.0f, 0.0f, 0.0f, 0.0f};  // recorded when started
+    bool _hasInitialColor = false;
     float _currentTime = 0.0f;
 };
 

@@ -4,23 +4,28 @@
 #include "engine/object/ref_serializer.h"
 #include "engine/object/world.h"
 #include "engine/reflect/math_serializers.h"
+#include "engine/render/material_property_id.h"
 #include "engine/time/clock.h"
 
-DESCRIBE(MaterialPan, engine::Component) { FIELDS(SpeedFactor, PanSpeed, MaterialToPan); }
+DESCRIBE(MaterialPan, engine::Component) {
+    FIELDS(SpeedFactor, PanSpeed, MaterialToPan, _initialPan, _currentOffset);
+}
 
 DESCRIBE(MaterialPanCustomTexture, engine::Component) {
-    FIELDS(TextureIDToPan, SpeedFactor, PanSpeed, MaterialToPan);
+    FIELDS(TextureIDToPan, SpeedFactor, PanSpeed, MaterialToPan, _initialPan, _currentOffset, _id);
 }
 
 DESCRIBE(MaterialPanCustomVector, engine::Component) {
-    FIELDS(VectorIDToPan, SpeedFactor, PanSpeed, MaterialToPan);
+    FIELDS(VectorIDToPan, SpeedFactor, PanSpeed, MaterialToPan, _initialPan, _currentOffset, _id);
 }
 
-DESCRIBE(MaterialDiscretePan, engine::Component) { FIELDS(Material, Offset, Delay); }
+DESCRIBE(MaterialDiscretePan, engine::Component) {
+    FIELDS(Material, Offset, Delay, _initialOffset, _currentOffset);
+}
 
 DESCRIBE(MaterialRandomUVOffset, engine::Component) {
     FIELDS(IDOfTextureToOffset, Material, TimeBetweenOffsetsRange, TimeBetweenOffsetsFactor, OffsetXRange,
-           OffsetYRange);
+           OffsetYRange, _parameterID, _initialOffset, _isInitialized);
     OPERATIONS(Initialize, Stop, ResetOffset);
 }
 
@@ -38,7 +43,10 @@ float PanStep(float speedFactor) { return speedFactor * engine::Time::Delta(); }
 
 // The pans put back only an offset they recorded: one destroyed before it started leaves the material alone.
 
-void MaterialPan::Started() { _initialPan = _currentOffset = TextureOffset(*MaterialToPan, "_MainTex"); }
+void MaterialPan::Started() {
+    _initialPan = _currentOffset = TextureOffset(*MaterialToPan, "_MainTex");
+    _hasInitialPan = true;
+}
 
 void MaterialPan::Tick() {
     _currentOffset += PanSpeed * PanStep(SpeedFactor);
@@ -46,33 +54,39 @@ void MaterialPan::Tick() {
 }
 
 void MaterialPan::Destroyed() {
-    if (_initialPan && MaterialToPan) MaterialToPan->SetTextureOffset("_MainTex", *_initialPan);
+    if (_hasInitialPan && MaterialToPan) MaterialToPan->SetTextureOffset("_MainTex", _initialPan);
 }
 
 void MaterialPanCustomTexture::Started() {
-    _initialPan = _currentOffset = TextureOffset(*MaterialToPan, TextureIDToPan);
+    _id = engine::MaterialPropertyID(TextureIDToPan);
+    _initialPan = _currentOffset = TextureOffset(*MaterialToPan, engine::MaterialPropertyName(_id));
+    _hasInitialPan = true;
 }
 
 void MaterialPanCustomTexture::Tick() {
     _currentOffset += PanSpeed * PanStep(SpeedFactor);
-    MaterialToPan->SetTextureOffset(TextureIDToPan, _currentOffset);
+    MaterialToPan->SetTextureOffset(engine::MaterialPropertyName(_id), _currentOffset);
 }
 
 void MaterialPanCustomTexture::Destroyed() {
-    if (_initialPan && MaterialToPan) MaterialToPan->SetTextureOffset(TextureIDToPan, *_initialPan);
+    if (_hasInitialPan && MaterialToPan)
+        MaterialToPan->SetTextureOffset(engine::MaterialPropertyName(_id), _initialPan);
 }
 
 void MaterialPanCustomVector::Started() {
-    _initialPan = _currentOffset = MaterialToPan->GetVector(VectorIDToPan);
+    _id = engine::MaterialPropertyID(VectorIDToPan);
+    _initialPan = _currentOffset = MaterialToPan->GetVector(engine::MaterialPropertyName(_id));
+    _hasInitialPan = true;
 }
 
 void MaterialPanCustomVector::Tick() {
     _currentOffset += PanSpeed * PanStep(SpeedFactor);
-    MaterialToPan->SetVector(VectorIDToPan, _currentOffset);
+    MaterialToPan->SetVector(engine::MaterialPropertyName(_id), _currentOffset);
 }
 
 void MaterialPanCustomVector::Destroyed() {
-    if (_initialPan && MaterialToPan) MaterialToPan->SetVector(VectorIDToPan, *_initialPan);
+    if (_hasInitialPan && MaterialToPan)
+        MaterialToPan->SetVector(engine::MaterialPropertyName(_id), _initialPan);
 }
 
 void MaterialDiscretePan::Enabled() {
@@ -97,13 +111,15 @@ engine::Routine MaterialDiscretePan::CRT() {
 void MaterialRandomUVOffset::Initialize() {
     if (_isInitialized) return;
     _isInitialized = true;
-    _initialOffset = TextureOffset(*Material, IDOfTextureToOffset);
+    _parameterID = engine::MaterialPropertyID(IDOfTextureToOffset);
+    _initialOffset = TextureOffset(*Material, engine::MaterialPropertyName(_parameterID));
 }
 
 void MaterialRandomUVOffset::Stop() { StopRoutine("CRT"); }
 
 void MaterialRandomUVOffset::ResetOffset() {
-    if (_isInitialized && Material) Material->SetTextureOffset(IDOfTextureToOffset, _initialOffset);
+    if (_isInitialized && Material)
+        Material->SetTextureOffset(engine::MaterialPropertyName(_parameterID), _initialOffset);
 }
 
 void MaterialRandomUVOffset::Enabled() {
@@ -123,7 +139,7 @@ engine::Routine MaterialRandomUVOffset::CRT() {
     while (true) {
         const float x = random.Range(OffsetXRange.x, OffsetXRange.y);
         const float y = random.Range(OffsetYRange.x, OffsetYRange.y);
-        Material->SetTextureOffset(IDOfTextureToOffset, {x, y});
+        Material->SetTextureOffset(engine::MaterialPropertyName(_parameterID), {x, y});
         if (TimeBetweenOffsetsFactor > 0.0f) {
             co_await engine::Seconds(TimeBetweenOffsetsFactor *
                                      random.Range(TimeBetweenOffsetsRange.x, TimeBetweenOffsetsRange.y));

@@ -2,7 +2,6 @@
 // random offset jumps. Each changes the material asset itself and puts back what it recorded.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/math/vector.h"
@@ -24,8 +23,9 @@ private:
     void Tick() override;
     void Destroyed() override;
 
-    std::optional<engine::Vector2> _initialPan;  // recorded when started
+    engine::Vector2 _initialPan{0.0f};  // recorded when started
     engine::Vector2 _currentOffset{0.0f};
+    bool _hasInitialPan = false;
 };
 
 // Pans the offset of texture TextureIDToPan.
@@ -43,8 +43,10 @@ private:
     void Tick() override;
     void Destroyed() override;
 
-    std::optional<engine::Vector2> _initialPan;
+    engine::Vector2 _initialPan{0.0f};
     engine::Vector2 _currentOffset{0.0f};
+    int _id = -1;  // of TextureIDToPan, looked up when started
+    bool _hasInitialPan = false;
 };
 
 // Pans the four-component property VectorIDToPan.
@@ -62,8 +64,10 @@ private:
     void Tick() override;
     void Destroyed() override;
 
-    std::optional<engine::Vector4> _initialPan;
+    engine::Vector4 _initialPan{0.0f};
     engine::Vector4 _currentOffset{0.0f};
+    int _id = -1;  // of VectorIDToPan, looked up when started
+    bool _hasInitialPan = false;
 };
 
 // Adds Offset to the main texture's offset every Delay seconds, counting from its own running offset (not
@@ -109,6 +113,7 @@ private:
     void Destroyed() override;
     engine::Routine CRT();
 
+    int _parameterID = -1;  // of IDOfTextureToOffset, looked up once
     engine::Vector2 _initialOffset{0.0f};
     bool _isInitialized = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/object/ref_serializer.h"
 #include "engine/reflect/math_serializers.h"
+#include "engine/render/material_property_id.h"
 #include "engine/time/clock.h"
 
 DESCRIBE(MaterialUVTweenEffect, SequenceEffectBase) {
@@ -19,17 +20,18 @@ void MaterialUVTweenEffect::CustomExecute() {
 }
 
 engine::Routine MaterialUVTweenEffect::CRT() {
-    engine::Vector4 v = _material->GetVector(_uvID);
+    const std::string uv = engine::MaterialPropertyName(engine::MaterialPropertyID(_uvID));
+    engine::Vector4 v = _material->GetVector(uv);
     for (float t = 0.0f; t < _duration;) {
         v.z = _curveX.Evaluate(t / _duration);
         v.w = _curveY.Evaluate(t / _duration);
-        _material->SetVector(_uvID, v);
+        _material->SetVector(uv, v);
         t += engine::Time::Delta();
         co_await engine::NextFrame();
     }
     v.z = _curveX.Evaluate(1.0f);
     v.w = _curveY.Evaluate(1.0f);
-    _material->SetVector(_uvID, v);
+    _material->SetVector(uv, v);
     if (!_executeImmediately && _useDurationToExecute) ReportExecuted();
 }
 

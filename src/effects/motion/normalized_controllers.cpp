@@ -2,13 +2,9 @@
 
 #include "engine/object/game_object.h"
 
-namespace {
-
-float Mapped(engine::Vector2 range, const engine::AnimationCurve& curve, float t) {
+float NormalizedValue(engine::Vector2 range, const engine::AnimationCurve& curve, float t) {
     return range.x + (range.y - range.x) * curve.Evaluate(t);
 }
-
-}  // namespace
 
 DESCRIBE(ScaleNormalizedController, engine::Component) {
     FIELDS(Transform, Curve, ValueRange, SetValueOnEnable, ValueOnEnable);
@@ -24,7 +20,7 @@ void ScaleNormalizedController::Enabled() {
 }
 
 void ScaleNormalizedController::UpdateValueByNormalizedFactor(float t) {
-    Transform->SetLocalScale(engine::Vector3(Mapped(ValueRange, Curve, t)));
+    Transform->SetLocalScale(engine::Vector3(NormalizedValue(ValueRange, Curve, t)));
 }
 
 DESCRIBE(RichTextSizeNormalizedController, engine::Component) {
@@ -41,5 +37,5 @@ void RichTextSizeNormalizedController::Enabled() {
 }
 
 void RichTextSizeNormalizedController::UpdateValueByNormalizedFactor(float t) {
-    Text->SetSize(Mapped(TextSizeRange, Curve, t));
+    Text->SetSize(NormalizedValue(TextSizeRange, Curve, t));
 }

@@ -7,6 +7,9 @@
 #include "engine/object/transform.h"
 #include "engine/ui/text.h"
 
+// What every normalized controller shows for factor t: range.x + (range.y - range.x) x curve(t), unclamped.
+float NormalizedValue(engine::Vector2 range, const engine::AnimationCurve& curve, float t);
+
 // Uniform local scale of a transform, range.x + (range.y - range.x) x curve(t), unclamped.
 class ScaleNormalizedController : public engine::Component {
 public:

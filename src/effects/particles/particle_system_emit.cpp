@@ -2,9 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <map>
-
 #include "effects/particles/particle_system_utility_qel.h"
+#include "effects/registry/id_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
@@ -12,7 +11,7 @@
 namespace {
 
 struct EmitStatics {
-    std::map<std::string, engine::Ref<ParticleSystemEmit>, std::less<>> IDToEmitDict;
+    IDRegistry<ParticleSystemEmit> IDToEmitDict;
 };
 
 EmitStatics& Statics() { return engine::World::Current().Statics<EmitStatics>(); }
@@ -33,9 +32,7 @@ DESCRIBE(ParticleSystemEmit, engine::Component) {
 }
 
 ParticleSystemEmit* ParticleSystemEmit::Find(const std::string& id) {
-    auto& dict = Statics().IDToEmitDict;
-    const auto found = dict.find(id);
-    return found != dict.end() ? found->second.Get() : nullptr;
+    return Statics().IDToEmitDict.Find(id);
 }
 
 void ParticleSystemEmit::Emit(const std::string& id) {
@@ -78,18 +75,15 @@ void ParticleSystemEmit::Emit(int count, const engine::Vector3& position,
 
 void ParticleSystemEmit::Enabled() {
     if (!AddToDictionary) return;
-    const auto [entry, added] = Statics().IDToEmitDict.try_emplace(ID, this);
-    if (!added && entry->second && entry->second.Get() != this) {
+    if (Statics().IDToEmitDict.Add(ID, this) == IDRegistry<ParticleSystemEmit>::AddResult::Taken) {
         engine::Log::Error(fmt::format("ParticleSystemEmit ID \"{}\" is already registered", ID),
                            &GetGameObject());
-    } else if (!added) {
-        entry->second = this;
     }
 }
 
 void ParticleSystemEmit::Disabled() {
     // Relied on: a duplicate that never registered still removes the holder's entry.
-    if (AddToDictionary) Statics().IDToEmitDict.erase(ID);
+    if (AddToDictionary) Statics().IDToEmitDict.Remove(ID);
 }
 
 void ParticleSystemEmit::AuthoringReset() {

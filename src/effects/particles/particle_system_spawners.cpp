@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/object/game_object.h"
+#include "engine/object/overlay.h"
 #include "engine/object/world.h"
 #include "geometry/mesh/mesh_utility_qel.h"
 
@@ -26,6 +27,12 @@ void ParticleSystemSpawnInBoxController::Emit() {
             }
         }
     }
+}
+
+void ParticleSystemSpawnInBoxController::DrawOverlaySelected(engine::Overlay& overlay) {
+    if (!MyTransform) return;
+    const engine::Vector3 at = MyTransform->Position();
+    overlay.DrawWireCube(at + (VolumeMin + VolumeMax) * 0.5f, VolumeMax - VolumeMin, engine::kWhite);
 }
 
 void ParticleSystemSpawnInBoxController::AuthoringReset() {

@@ -25,6 +25,8 @@ public:
 
 private:
     void AuthoringReset() override;
+    // The box from VolumeMin to VolumeMax about MyTransform, when selected.
+    void DrawOverlaySelected(engine::Overlay& overlay) override;
 };
 
 // Lays a square grid of particles over an area in the x-y plane, whole or inside a triangulated polygon.

@@ -1,5 +1,7 @@
 #include "effects/scene/random_rotation_setters.h"
 
+#include <optional>
+
 #include "engine/math/random.h"
 #include "engine/object/world.h"
 
@@ -52,12 +54,12 @@ void SetRandomRotationMultipleTransforms::Enabled() {
 }
 
 void SetRandomRotationMultipleTransforms::Execute() {
-    const engine::Quaternion shared = Draw(RandomUniform, RotationLimitMin, RotationLimitMax);
+    // One draw for all, or one per transform: never a draw that no transform gets.
+    std::optional<engine::Quaternion> shared;
+    if (UseSameRotationForAllTransforms) shared = Draw(RandomUniform, RotationLimitMin, RotationLimitMax);
     for (const engine::Ref<engine::Transform>& transform : TransformList) {
-        const engine::Quaternion rotation = UseSameRotationForAllTransforms
-                                                ? shared
-                                                : Draw(RandomUniform, RotationLimitMin, RotationLimitMax);
-        Place(*transform, rotation, UseLocalRotation);
+        Place(*transform, shared ? *shared : Draw(RandomUniform, RotationLimitMin, RotationLimitMax),
+              UseLocalRotation);
     }
 }
 

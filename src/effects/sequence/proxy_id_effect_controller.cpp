@@ -13,22 +13,17 @@ ProxyIDEffectController* ProxyIDEffectController::Instance() {
 
 void ProxyIDEffectController::Register(SequenceEffectBase* effect) {
     if (!effect) return;
-    auto& held = _idToEffectDict[effect->ID()];
-    if (!held) held = effect;
+    _idToEffectDict.Add(effect->ID(), effect);
 }
 
 void ProxyIDEffectController::Unregister(SequenceEffectBase* effect) {
-    if (effect) _idToEffectDict.erase(effect->ID());
+    if (effect) _idToEffectDict.Remove(effect->ID());
 }
 
 SequenceEffectBase* ProxyIDEffectController::GetEffect(const std::string& id) {
-    if (auto found = _idToEffectDict.find(id); found != _idToEffectDict.end() && found->second) {
-        return found->second.Get();
-    }
+    if (SequenceEffectBase* found = _idToEffectDict.Find(id)) return found;
     for (SequenceEffectBase* effect : engine::FindAll<SequenceEffectBase>()) Register(effect);
-    if (auto found = _idToEffectDict.find(id); found != _idToEffectDict.end() && found->second) {
-        return found->second.Get();
-    }
+    if (SequenceEffectBase* found = _idToEffectDict.Find(id)) return found;
     engine::Log::Error(fmt::format("Cannot find effect with ID = \"{}\"", id), this);
     return nullptr;
 }

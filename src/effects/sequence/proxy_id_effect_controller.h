@@ -1,9 +1,9 @@
 // ProxyIDEffectController: the scene's registry of sequence steps by ID, for steps that run another by name.
 #pragma once
 
-#include <map>
 #include <string>
 
+#include "effects/registry/id_registry.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 
@@ -25,5 +25,5 @@ public:
     SequenceEffectBase* GetEffect(const std::string& id);
 
 private:
-    std::map<std::string, engine::Ref<SequenceEffectBase>, std::less<>> _idToEffectDict;
+    IDRegistry<SequenceEffectBase> _idToEffectDict;
 };

@@ -1,7 +1,6 @@
 #include "effects/shake/shake_manager.h"
 
-#include <map>
-
+#include "effects/registry/id_registry.h"
 #include "effects/shake/shake_runtime_manager.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
@@ -10,17 +9,13 @@
 namespace {
 
 struct ShakeStatics {
-    std::map<std::string, engine::Ref<ShakeManager>, std::less<>> shakeDict;
+    IDRegistry<ShakeManager> shakeDict;
     engine::Ref<ShakeManager> lastUsedShakeManager;
 };
 
 ShakeStatics& Statics() { return engine::World::Current().Statics<ShakeStatics>(); }
 
-ShakeManager* Registered(const std::string& managerID) {
-    auto& dict = Statics().shakeDict;
-    const auto found = dict.find(managerID);
-    return found != dict.end() ? found->second.Get() : nullptr;
-}
+ShakeManager* Registered(const std::string& managerID) { return Statics().shakeDict.Find(managerID); }
 
 }  // namespace
 
@@ -107,13 +102,13 @@ engine::Routine ShakeManager::ShakeCRT() {
 
 void ShakeManager::Enabled() {
     InitialLocalPosition = TransformToShake->LocalPosition();
-    if (RegisterToPool) Statics().shakeDict.try_emplace(ID, this);
+    if (RegisterToPool) Statics().shakeDict.Add(ID, this);
 }
 
 void ShakeManager::Disabled() {
     if (IsShaking) Stop();
     // Relied on: a duplicate that never registered still removes the holder's entry.
-    if (RegisterToPool) Statics().shakeDict.erase(ID);
+    if (RegisterToPool) Statics().shakeDict.Remove(ID);
 }
 
 void ShakeManager::AuthoringReset() {

@@ -1,5 +1,6 @@
 #include "effects/tween/canvas_group_fades.h"
 
+#include "effects/motion/normalized_controllers.h"
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref_serializer.h"
@@ -81,5 +82,5 @@ void CanvasGroupNormalizedController::Enabled() {
 }
 
 void CanvasGroupNormalizedController::UpdateValueByNormalizedFactor(float t) {
-    CanvasGroup->SetAlpha(ValueRange.x + (ValueRange.y - ValueRange.x) * Curve.Evaluate(t));
+    CanvasGroup->SetAlpha(NormalizedValue(ValueRange, Curve, t));
 }

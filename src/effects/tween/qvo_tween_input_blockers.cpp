@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/utilities/scene_singleton.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref_serializer.h"
 #include "interface/widgets/ui_block_manager.h"
@@ -18,7 +19,8 @@ DESCRIBE(QvoTweenButtonDown, engine::Component) {
 
 namespace {
 
-void SetOverlay(bool raised) { UIBlockManager::Instance()->SetIsActive(raised); }
+// A scene without the overlay (and without its template) fails the call like an empty reference.
+void SetOverlay(bool raised) { Must(UIBlockManager::Instance()).SetIsActive(raised); }
 
 }  // namespace
 

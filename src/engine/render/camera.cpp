@@ -10,7 +10,7 @@ namespace engine {
 
 DESCRIBE(Camera, Component) {
     FIELDS(_fieldOfView, _orthographic, _orthographicSize, _nearClip, _farClip, _viewport, _depth,
-           _cullingMask, _clear, _background, _target, _effects);
+           _cullingMask, _clear, _background, _target, _effects, _depthTextureMode);
 }
 
 Camera* Camera::Main() {
@@ -40,6 +40,7 @@ CameraFrame Camera::Frame() const {
     for (const Ref<Material>& effect : _effects) {
         if (effect) frame.effects.push_back(effect.Get());
     }
+    frame.depthTextures = _depthTextureMode;
     return frame;
 }
 

@@ -9,6 +9,10 @@
 
 namespace engine {
 
+// Pictures a camera draws beside its image for the image effects on its object; flags, combined with |.
+inline constexpr int kCameraDepthTexture = 1;
+inline constexpr int kCameraDepthNormalsTexture = 2;
+
 class Camera : public Component {
 public:
     static void Describe(Type<Camera>& type);
@@ -37,6 +41,9 @@ public:
     void SetBackground(const Color& color) { _background = color; }
     const Ref<RenderTexture>& Target() const { return _target; }
     void SetTarget(Ref<RenderTexture> target) { _target = target; }
+    // kCameraDepthTexture and kCameraDepthNormalsTexture bits; others are kept and unused.
+    int DepthTextureMode() const { return _depthTextureMode; }
+    void SetDepthTextureMode(int flags) { _depthTextureMode = flags; }
     // Full-screen passes applied in order after the camera draws.
     std::vector<Ref<Material>>& Effects() { return _effects; }
 
@@ -62,6 +69,7 @@ private:
     Color _background = kBlack;
     Ref<RenderTexture> _target;
     std::vector<Ref<Material>> _effects;
+    int _depthTextureMode = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -79,6 +80,11 @@ struct CameraFrame {
     Color background = kBlack;
     RenderTexture* target = nullptr;       // null: the window
     std::vector<const Material*> effects;  // full-screen passes applied in order after drawing
+    // Set when image effects rework the camera's picture: the camera draws into `image` (after the material
+    // passes), with the depth pictures `depthTextures` asks for, and this writes `target` from it. Only a
+    // renderer that draws pixels calls it.
+    std::function<void(RenderTexture& image)> imageEffects;
+    int depthTextures = 0;  // kCameraDepthTexture | kCameraDepthNormalsTexture
     FrameSettings settings;
     DirectionalLight light;
     std::vector<DrawItem> items;

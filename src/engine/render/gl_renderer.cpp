@@ -1,8 +1,11 @@
 #include <GLES3/gl3.h>
 
 #include <glm/gtc/type_ptr.hpp>
+#include <map>
+#include <string>
 
 #include "engine/log/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/frame_plan.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/primitives.h"
@@ -112,6 +115,7 @@ private:
         Matrix4 projection{1.0f};
         bool shadowPass = false;
         bool overlay = false;
+        const Material* replacement = nullptr;  // drawn with in place of each item's own
     };
 
     GlMesh& Upload(const Mesh& mesh);
@@ -127,6 +131,8 @@ private:
     void DrawLines(const CameraPlan& plan);
     void DrawShadowMap(const CameraPlan& plan);
     void DrawCamera(const CameraPlan& plan);
+    void DrawDepthPictures(const CameraPlan& plan);
+    void DrawReplaced(const CameraPlan& plan, RenderTexture& into, const Material& replacement, Color clear);
     void FullScreen(const Texture* source, const Material& material);
     RenderTexture& Scratch(int index, Vector2Int size);
 
@@ -145,6 +151,16 @@ private:
     Material _copyMaterial;
     std::unique_ptr<RenderTexture> _scratch[2];
     GLint _textureUnit = 0;
+    // While a camera's image effects run: its depth pictures, read by samplers a material leaves unset, and
+    // the target whose passes cover only the camera's viewport.
+    Material _depthMaterial;
+    Material _depthNormalsMaterial;
+    std::unique_ptr<RenderTexture> _depthPicture;
+    std::unique_ptr<RenderTexture> _depthNormalsPicture;
+    std::map<std::string, const Texture*, std::less<>> _globals;
+    bool _inEffects = false;
+    const RenderTexture* _effectTarget = nullptr;
+    Vector4 _effectViewport{0.0f};
 };
 
 GlRenderer::GlRenderer(Window& window) : _window(window) {
@@ -175,6 +191,8 @@ GlRenderer::GlRenderer(Window& window) : _window(window) {
     _skyMaterial = Material(LoadShader("sky"));
     _lineMaterial = Material(LoadShader("line"));
     _copyMaterial = Material(LoadShader("unlit"));
+    _depthMaterial = Material(LoadShader("camera_depth"));
+    _depthNormalsMaterial = Material(LoadShader("camera_depth_normals"));
 
     // Constants for the streams a mesh leaves out.
     glVertexAttrib4f(kAttrNormal, 0.0f, 1.0f, 0.0f, 0.0f);
@@ -361,6 +379,9 @@ void GlRenderer::BindMaterial(const GlProgram& program, const Material& material
             case GL_FLOAT_VEC2:
                 glUniform2fv(u.location, 1, glm::value_ptr(Vector2(material.GetVector(u.name))));
                 break;
+            case GL_FLOAT_MAT4:
+                glUniformMatrix4fv(u.location, 1, GL_FALSE, glm::value_ptr(material.GetMatrix(u.name)));
+                break;
             case GL_FLOAT:
                 glUniform1f(u.location, material.GetFloat(u.name));
                 break;
@@ -376,6 +397,9 @@ void GlRenderer::BindMaterial(const GlProgram& program, const Material& material
             case GL_SAMPLER_2D: {
                 glActiveTexture(GL_TEXTURE0 + GLenum(_textureUnit));
                 const Texture* texture = material.GetTexture(u.name);
+                if (!texture && !_globals.empty()) {
+                    if (const auto it = _globals.find(u.name); it != _globals.end()) texture = it->second;
+                }
                 Upload(texture ? *texture : static_cast<const Texture&>(_white));
                 glUniform1i(u.location, _textureUnit++);
                 break;
@@ -389,7 +413,9 @@ void GlRenderer::BindMaterial(const GlProgram& program, const Material& material
 
 void GlRenderer::DrawWith(const Mesh& mesh, int submesh, const Material& material,
                           std::span<const Matrix4> worlds, const Pass& pass, bool receiveShadows) {
-    const Material& used = pass.shadowPass ? _shadowMaterial : material;
+    const Material& used = pass.shadowPass    ? _shadowMaterial
+                           : pass.replacement ? *pass.replacement
+                                              : material;
     const GlProgram& program = ProgramFor(*used.GetShader(), used.Keywords());
     if (!program.id) return;
     const GlMesh& gl = Upload(mesh);
@@ -404,7 +430,7 @@ void GlRenderer::DrawWith(const Mesh& mesh, int submesh, const Material& materia
         glDepthMask(GL_TRUE);
         glDisable(GL_CULL_FACE);
     } else {
-        const int source = material.BlendSource(), destination = material.BlendDestination();
+        const int source = used.BlendSource(), destination = used.BlendDestination();
         if (source == kBlendOne && destination == kBlendZero) {
             glDisable(GL_BLEND);
         } else {
@@ -412,7 +438,7 @@ void GlRenderer::DrawWith(const Mesh& mesh, int submesh, const Material& materia
             glBlendFuncSeparate(BlendFactor(source), BlendFactor(destination), GL_ONE,
                                 GL_ONE_MINUS_SRC_ALPHA);
         }
-        glDepthMask(material.ZWrite() && !pass.overlay ? GL_TRUE : GL_FALSE);
+        glDepthMask(used.ZWrite() && !pass.overlay ? GL_TRUE : GL_FALSE);
         const CullMode cull = material.Cull();
         if (cull == CullMode::Off || pass.overlay) {
             glDisable(GL_CULL_FACE);
@@ -509,6 +535,42 @@ void GlRenderer::FullScreen(const Texture* source, const Material& material) {
     DrawWith(_screenQuad, 0, pass, std::span(&identity, 1), screen, false);
 }
 
+void GlRenderer::DrawReplaced(const CameraPlan& plan, RenderTexture& into, const Material& replacement,
+                              Color clear) {
+    BindTarget(&into, plan.viewportPixels);
+    glDepthMask(GL_TRUE);
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Pass pass{&plan, plan.view, plan.projection, false, false, &replacement};
+    for (const Batch& batch : plan.batches) {
+        if (batch.queue < kQueueTransparent) Draw(batch, pass);
+    }
+}
+
+// Opaque items again, once per picture asked for: depth packed into rgb, and the world normal (rgb) with the
+// distance along the view over the far clip (a).
+void GlRenderer::DrawDepthPictures(const CameraPlan& plan) {
+    const int flags = plan.camera->depthTextures;
+    const auto sized = [&](std::unique_ptr<RenderTexture>& slot) -> RenderTexture& {
+        if (!slot || slot->Width() != plan.targetSize.x || slot->Height() != plan.targetSize.y) {
+            slot = std::make_unique<RenderTexture>(plan.targetSize.x, plan.targetSize.y, true);
+            slot->SetFilter(TextureFilter::Point);
+            slot->SetWrap(TextureWrap::Clamp);
+        }
+        return *slot;
+    };
+    if (flags & kCameraDepthTexture) {
+        RenderTexture& depth = sized(_depthPicture);
+        DrawReplaced(plan, depth, _depthMaterial, kWhite);
+        _globals["_CameraDepthTexture"] = &depth;
+    }
+    if (flags & kCameraDepthNormalsTexture) {
+        RenderTexture& normals = sized(_depthNormalsPicture);
+        DrawReplaced(plan, normals, _depthNormalsMaterial, {0.5f, 0.5f, 0.5f, 1.0f});
+        _globals["_CameraDepthNormalsTexture"] = &normals;
+    }
+}
+
 void GlRenderer::DrawCamera(const CameraPlan& plan) {
     const CameraFrame& camera = *plan.camera;
     if (plan.shadows) DrawShadowMap(plan);
@@ -517,8 +579,9 @@ void GlRenderer::DrawCamera(const CameraPlan& plan) {
     for (const Material* effect : camera.effects) {
         if (effect && effect->GetShader()) effects.push_back(effect);
     }
+    const bool chained = bool(camera.imageEffects);
     // With effects the camera draws into scratch first, then each effect passes it on.
-    RenderTexture* drawTarget = effects.empty() ? camera.target : &Scratch(0, plan.targetSize);
+    RenderTexture* drawTarget = effects.empty() && !chained ? camera.target : &Scratch(0, plan.targetSize);
     BindTarget(drawTarget, plan.viewportPixels);
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -542,11 +605,20 @@ void GlRenderer::DrawCamera(const CameraPlan& plan) {
     DrawLines(plan);
 
     for (size_t i = 0; i < effects.size(); ++i) {
-        const bool last = i + 1 == effects.size();
+        const bool last = i + 1 == effects.size() && !chained;
         RenderTexture& from = Scratch(int(i % 2), plan.targetSize);
         RenderTexture* to = last ? camera.target : &Scratch(int((i + 1) % 2), plan.targetSize);
         BindTarget(to, last ? plan.viewportPixels : Vector4(0, 0, plan.targetSize.x, plan.targetSize.y));
         FullScreen(&from, *effects[i]);
+    }
+    if (chained) {
+        DrawDepthPictures(plan);
+        _inEffects = true;
+        _effectTarget = camera.target;
+        _effectViewport = plan.viewportPixels;
+        camera.imageEffects(Scratch(int(effects.size() % 2), plan.targetSize));
+        _inEffects = false;
+        _globals.clear();
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -571,6 +643,8 @@ void GlRenderer::Blit(const Texture* source, RenderTexture* target, const Materi
         return;
     }
     const Vector2Int size = target ? Vector2Int(target->Width(), target->Height()) : _window.PixelSize();
+    const Vector4 area =
+        _inEffects && target == _effectTarget ? _effectViewport : Vector4(0, 0, size.x, size.y);
     if (source && source == target) {
         // Reading and writing one texture at once is undefined; go through scratch.
         RenderTexture& copy = Scratch(1, size);
@@ -578,7 +652,7 @@ void GlRenderer::Blit(const Texture* source, RenderTexture* target, const Materi
         FullScreen(source, _copyMaterial);
         source = &copy;
     }
-    BindTarget(target, Vector4(0, 0, size.x, size.y));
+    BindTarget(target, area);
     FullScreen(source, material);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

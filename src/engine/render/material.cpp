@@ -44,6 +44,15 @@ int Material::GetInt(const std::string& name) const {
     return static_cast<int>(GetFloat(name));
 }
 
+void Material::SetMatrix(const std::string& name, const Matrix4& value) {
+    if (!name.empty()) _s.matrices[name] = value;
+}
+
+Matrix4 Material::GetMatrix(const std::string& name) const {
+    if (const auto it = _s.matrices.find(name); it != _s.matrices.end()) return it->second;
+    return Matrix4(1.0f);
+}
+
 void Material::SetVector(const std::string& name, const Vector4& value) {
     if (name.empty()) return;
     if (const auto texture = TextureOfScaleOffset(name)) {
@@ -103,7 +112,8 @@ void Material::SetTextureOffset(const std::string& name, Vector2 offset) {
 
 bool Material::HasProperty(const std::string& name) const {
     return _s.vectors.contains(name) || _s.floats.contains(name) || _s.ints.contains(name) ||
-           _s.textures.contains(name) || (_s.shader && _s.shader->Defaults().contains(name));
+           _s.matrices.contains(name) || _s.textures.contains(name) ||
+           (_s.shader && _s.shader->Defaults().contains(name));
 }
 
 void Material::EnableKeyword(const std::string& keyword) {

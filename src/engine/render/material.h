@@ -65,6 +65,9 @@ public:
     // Setting "<texture>_ST" sets that texture's scale and offset.
     void SetVector(const std::string& name, const Vector4& value);
     Vector4 GetVector(const std::string& name) const;
+    // Unset matrices read as the identity.
+    void SetMatrix(const std::string& name, const Matrix4& value);
+    Matrix4 GetMatrix(const std::string& name) const;
     void SetTexture(const std::string& name, std::shared_ptr<Texture> texture);
     void SetTexture(const std::string& name, Ref<Texture> asset);
     // Null when unset or when its asset is gone.
@@ -100,6 +103,7 @@ public:
     const std::map<std::string, Vector4>& Vectors() const { return _s.vectors; }
     const std::map<std::string, float>& Floats() const { return _s.floats; }
     const std::map<std::string, int>& Ints() const { return _s.ints; }
+    const std::map<std::string, Matrix4>& Matrices() const { return _s.matrices; }
     const std::map<std::string, TextureSlot>& Textures() const { return _s.textures; }
 
 private:
@@ -108,6 +112,7 @@ private:
         std::map<std::string, Vector4> vectors;  // colours are kept here too, as (r, g, b, a)
         std::map<std::string, float> floats;
         std::map<std::string, int> ints;
+        std::map<std::string, Matrix4> matrices;
         std::map<std::string, TextureSlot> textures;
         std::set<std::string> keywords;
         int queue = -1;

@@ -8,6 +8,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/frustum.h"
+#include "engine/render/image_effect.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -91,6 +92,7 @@ Frame SceneRenderer::BuildFrame() {
     for (Camera* camera : cameras) {
         if (!camera->IsEnabled()) continue;
         CameraFrame view = camera->Frame();
+        ImageEffectChain::Attach(*camera, view);
         view.settings = settings;
         view.light = light;
         view.items = items;

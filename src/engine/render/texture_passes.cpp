@@ -27,12 +27,18 @@ void TexturePasses::Blit(const Texture& source, RenderTexture& target, const Mat
     Pass(&source, &target, material);
 }
 
-void TexturePasses::Copy(const Texture& source, RenderTexture& target) {
+void TexturePasses::Blit(const Texture& source, RenderTexture* target, const Material& material) {
+    Pass(&source, target, material);
+}
+
+void TexturePasses::Copy(const Texture& source, RenderTexture& target) { Copy(source, &target); }
+
+void TexturePasses::Copy(const Texture& source, RenderTexture* target) {
     if (!_copy) {
         _copy = std::make_unique<Material>(FindShader("unlit"));
         _copy->SetBlend(kBlendOne, kBlendZero);
     }
-    Pass(&source, &target, *_copy);
+    Pass(&source, target, *_copy);
 }
 
 std::shared_ptr<RenderTexture> TexturePasses::GetTemporary(int width, int height) {

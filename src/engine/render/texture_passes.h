@@ -35,6 +35,9 @@ public:
     void Blit(const Texture& source, RenderTexture& target, const Material& material);
     // `source` into `target` unchanged.
     void Copy(const Texture& source, RenderTexture& target);
+    // The same two with a null target meaning the window (an image effect's last destination).
+    void Blit(const Texture& source, RenderTexture* target, const Material& material);
+    void Copy(const Texture& source, RenderTexture* target);
 
     // A colour-only render texture of that size from the pool; give it back with ReleaseTemporary.
     std::shared_ptr<RenderTexture> GetTemporary(int width, int height);

@@ -244,7 +244,9 @@ void Walk(GameObject& object, WalkState state, const std::optional<UiCamera>& vi
 }
 
 bool SameStyle(const UiBatch& a, const UiBatch& b) {
-    if (a.kind != b.kind || a.texture != b.texture || a.atlas != b.atlas || !(a.text == b.text)) return false;
+    if (a.kind != b.kind || a.texture != b.texture || a.runtimeTexture != b.runtimeTexture ||
+        a.atlas != b.atlas || !(a.text == b.text))
+        return false;
     if (a.clipped != b.clipped) return false;
     return !a.clipped || (a.clip.x == b.clip.x && a.clip.y == b.clip.y && a.clip.width == b.clip.width &&
                           a.clip.height == b.clip.height);

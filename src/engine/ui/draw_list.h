@@ -15,6 +15,8 @@ namespace engine {
 class Font;
 class GlyphAtlas;
 
+class Texture;
+
 struct UiVertex {
     Vector3 position{0.0f};  // screen pixels from the bottom left; world units on a world canvas
     Vector2 uv{0.0f};
@@ -38,6 +40,7 @@ struct UiTextLook {
 struct UiBatch {
     UiMaterialKind kind = UiMaterialKind::Image;
     std::string texture;                // a content path; empty for plain white
+    Texture* runtimeTexture = nullptr;  // shown in place of `texture` when set
     const GlyphAtlas* atlas = nullptr;  // text only
     UiTextLook text;
     std::vector<UiVertex> vertices;

@@ -11,7 +11,7 @@ DESCRIBE(Image, Graphic) {
     OPERATIONS(SetFillAmount);
 }
 
-DESCRIBE(RawImage, Graphic) { FIELDS(_texture, _uvRect); }
+DESCRIBE(RawImage, Graphic) { FIELDS(_texture, _uvRect, _runtimeTexture); }
 
 namespace {
 
@@ -229,6 +229,7 @@ float Image::FilledArea() const {
 UiBatch RawImage::BatchStyle() const {
     UiBatch style;
     style.texture = _texture;
+    style.runtimeTexture = _runtimeTexture.Get();
     return style;
 }
 

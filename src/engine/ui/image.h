@@ -5,6 +5,7 @@
 #include "engine/object/ref.h"
 #include "engine/object/ref_serializer.h"
 #include "engine/reflect/serializer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/sprite.h"
 
@@ -59,6 +60,10 @@ public:
 
     const std::string& Texture() const { return _texture; }
     void SetTexture(std::string path) { _texture = std::move(path); }
+    // A texture made at run time (a render texture, pixels a game writes), shown in place of the path while
+    // it exists.
+    engine::Texture* RuntimeTexture() const { return _runtimeTexture.Get(); }
+    void SetRuntimeTexture(Ref<engine::Texture> texture) { _runtimeTexture = texture; }
     Vector4 UvRect() const { return _uvRect; }
     void SetUvRect(Vector4 rect) { _uvRect = rect; }
 
@@ -67,6 +72,7 @@ public:
 
 private:
     std::string _texture;  // a content path
+    Ref<engine::Texture> _runtimeTexture;
     Vector4 _uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 };
 

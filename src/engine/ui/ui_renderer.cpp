@@ -188,8 +188,9 @@ void AppendInterface(World& world, Frame& frame) {
                 material.SetVector("_ShadowOffset", {offset.x, offset.y, 0.0f, 0.0f});
             } else {
                 material.SetShader(drawing.imageShader);
-                Texture* texture = nullptr;
-                if (!batch.texture.empty()) texture = world.GetContent().Load<Texture2D>(batch.texture);
+                Texture* texture = batch.runtimeTexture;
+                if (!texture && !batch.texture.empty())
+                    texture = world.GetContent().Load<Texture2D>(batch.texture);
                 if (texture) {
                     material.SetMainTexture(Ref<Texture>(texture));
                 } else {

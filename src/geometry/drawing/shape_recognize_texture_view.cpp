@@ -9,5 +9,7 @@ void ShapeRecognizeTextureView::Started() {
     TextureController->OnTextureUpdated.AddListener(this, &ShapeRecognizeTextureView::OnTextureUpdated);
 }
 
-// The interface image draws pictures from content paths only, so the grid image is held here for it.
-void ShapeRecognizeTextureView::OnTextureUpdated() { _shown = TextureController->Texture; }
+void ShapeRecognizeTextureView::OnTextureUpdated() {
+    _shown = TextureController->Texture;
+    if (RawImage) RawImage->SetRuntimeTexture(engine::Ref<engine::Texture>(_shown.Get()));
+}

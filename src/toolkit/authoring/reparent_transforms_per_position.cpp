@@ -5,11 +5,17 @@
 #include <map>
 #include <tuple>
 
+#include "engine/math/color.h"
 #include "engine/object/game_object.h"
+#include "engine/object/overlay.h"
 #include "engine/object/world.h"
 #include "engine/reflect/math_serializers.h"
 
 using engine::Vector3;
+
+namespace {
+constexpr engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
+}  // namespace
 
 DESCRIBE(ReparentTransformsPerPosition, engine::Component) {
     FIELDS(SourceRootList, TargetRoot, ReferenceTransform, Spaces, PositionOffset);
@@ -47,4 +53,10 @@ void ReparentTransformsPerPosition::Reparent() {
         }
         child->SetParent(holder, true);
     }
+}
+
+void ReparentTransformsPerPosition::DrawOverlaySelected(engine::Overlay& overlay) {
+    if (!ReferenceTransform) return;
+    const float cells = static_cast<float>(Spaces * 2 + 1);
+    overlay.DrawWireCube(ReferenceTransform->Position(), ReferenceTransform->LocalScale() * cells, kGreen);
 }

@@ -22,4 +22,8 @@ public:
     engine::Ref<engine::Transform> ReferenceTransform;
     int Spaces = 5;  // cells shown on each side of the centre
     engine::Vector3 PositionOffset{0.0f};
+
+private:
+    // A green wire cube over the reference covering Spaces cells on each side of the centre cell.
+    void DrawOverlaySelected(engine::Overlay& overlay) override;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/math/scalar.h"
+#include "engine/object/overlay.h"
 #include "engine/object/world.h"
 
 using engine::Vector3;
@@ -15,6 +16,12 @@ DESCRIBE(DragObjectController, GameplayBehaviourBaseUpdateable) {
 void DragObjectController::Created() {
     InputDraggable->OnDragPressed.AddListener(this, &DragObjectController::OnPressed);
     InputDraggable->OnDragChangedNewPosition.AddListener(this, &DragObjectController::OnMoved);
+}
+
+void DragObjectController::DrawOverlaySelected(engine::Overlay& overlay) {
+    if (!InitialPositionTransform) return;
+    overlay.DrawWireCube(InitialPositionTransform->Position() + (MaxLimit + MinLimit) * 0.5f,
+                         MaxLimit - MinLimit, overlay.CurrentColor());
 }
 
 void DragObjectController::OnPressed(Vector3 screenPosition) {

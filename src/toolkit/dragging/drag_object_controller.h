@@ -29,6 +29,8 @@ public:
 
 private:
     void Created() override;
+    // The box the body is kept in, as a wire box around the reference.
+    void DrawOverlaySelected(engine::Overlay& overlay) override;
     void OnPressed(engine::Vector3 screenPosition);
     void OnMoved(engine::Vector3 screenPosition);
 

@@ -19,5 +19,7 @@ public:
 
 private:
     void AuthoringReset() override;
+    // A green wire sphere of CastSphereRadius at its position.
+    void DrawOverlaySelected(engine::Overlay& overlay) override;
     void ContactEntered(const engine::Contact& contact) override;
 };

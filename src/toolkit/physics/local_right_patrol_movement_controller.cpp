@@ -15,6 +15,10 @@ DESCRIBE(LocalRightPatrolMovementController, engine::Component) {
     OPERATIONS(Stop);
 }
 
+void LocalRightPatrolMovementController::AuthoringReset() {
+    _myRigidbody = GetComponent<engine::Rigidbody>();
+}
+
 void LocalRightPatrolMovementController::Enabled() {
     _right = _transform->Right();
     if (_stopOnWin) {

@@ -17,6 +17,7 @@ public:
     void SetPosition(engine::Vector3 position);
 
 private:
+    void AuthoringReset() override;
     void Enabled() override;
     void Disabled() override;
     engine::Routine PatrolCRT();

@@ -57,6 +57,7 @@ void RigidbodySleepTrackerManager::CheckSleep() {
     std::erase_if(TrackerList, [](const auto& held) { return !held || held->IsDestroying(); });
     bool all = true;
     for (const auto& tracker : TrackerList) {
+        if (!tracker->RB) continue;
         const engine::Rigidbody& body = *tracker->RB;
         if (engine::SqrMagnitude(body.Velocity()) > VelocityThreshold * VelocityThreshold ||
             engine::SqrMagnitude(body.AngularVelocity()) >

@@ -1,12 +1,20 @@
 #include "toolkit/placement/area_sampler_cube.h"
 
 #include "engine/math/random.h"
+#include "engine/object/overlay.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 
 DESCRIBE(AreaSamplerCube, engine::Component) { FIELDS(Transform, Size, WireColor, FullColor); }
 
 void AreaSamplerCube::AuthoringReset() { Transform = &GetTransform(); }
+
+void AreaSamplerCube::DrawOverlaySelected(engine::Overlay& overlay) {
+    if (!Transform) return;
+    // The overlay draws only edges, so the filled box shows as its outline in FullColor.
+    overlay.DrawWireCube(Transform->Position(), Size, FullColor);
+    overlay.DrawWireCube(Transform->Position(), Size, WireColor);
+}
 
 engine::Vector3 AreaSamplerCube::GetRandomPosition() {
     engine::Random& random = engine::World::Current().GetRandom();

@@ -18,4 +18,6 @@ public:
 
 private:
     void AuthoringReset() override;
+    // A solid box in FullColor and a wire box in WireColor, of size Size around the transform.
+    void DrawOverlaySelected(engine::Overlay& overlay) override;
 };

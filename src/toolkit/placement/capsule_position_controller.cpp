@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/math/random.h"
+#include "engine/object/overlay.h"
 #include "engine/object/world.h"
 
 using engine::Vector3;
@@ -38,6 +39,25 @@ Vector3 CapsulePositionController::GetRandomPosition() {
     const float angle = glm::radians(a * 360.0f);
     return _heightAxis * ((h - 0.5f) * _height) + _axis1 * (r * _radius * std::cos(angle)) +
            _axis2 * (r * _radius * std::sin(angle));
+}
+
+void CapsulePositionController::DrawOverlay(engine::Overlay& overlay) {
+    if (!_transform) return;
+    const Vector3 centre = _transform->Position();
+    const engine::Color color = overlay.CurrentColor();
+    if (_debugDrawCapsule) {
+        const Vector3 halfHeight(0.0f, 0.0f, _height * 0.5f);
+        overlay.DrawWireSphere(centre - halfHeight, _radius, color);
+        overlay.DrawWireSphere(centre + halfHeight, _radius, color);
+        const Vector3 halfAxis = _heightAxis * (_height * 0.5f);
+        const Vector3 sides[] = {_axis1, _axis2, -_axis1, -_axis2};
+        for (const Vector3& side : sides) {
+            const Vector3 offset = side * _radius;
+            overlay.DrawLine(centre + offset - halfAxis, centre + offset + halfAxis, color);
+        }
+    }
+    for (const Vector3& sample : _debugSampleList)
+        overlay.DrawWireCube(centre + sample, Vector3(_debugRadius), color);
 }
 
 void CapsulePositionController::DebugCacheSamples() {

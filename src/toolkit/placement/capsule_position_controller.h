@@ -20,6 +20,8 @@ public:
 
 private:
     void AuthoringReset() override;
+    // With _debugDrawCapsule, the capsule's outline; then a small cube at each cached sample.
+    void DrawOverlay(engine::Overlay& overlay) override;
 
     engine::Ref<engine::Transform> _transform;
     float _radius = 0.5f;

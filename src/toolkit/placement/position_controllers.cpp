@@ -5,6 +5,7 @@
 
 #include "core/utilities/vector_utility_qel.h"
 #include "engine/math/random.h"
+#include "engine/object/overlay.h"
 #include "engine/object/world.h"
 
 using engine::Vector3;
@@ -21,11 +22,22 @@ DESCRIBE(CirclePositionController, PositionController) {
 
 void SpherePositionController::AuthoringReset() { _transform = &GetTransform(); }
 
+void SpherePositionController::DrawOverlaySelected(engine::Overlay& overlay) {
+    if (!_transform) return;
+    overlay.DrawWireSphere(_transform->Position(), _radius, overlay.CurrentColor());
+}
+
 Vector3 SpherePositionController::GetPositionForIndex(int /*index*/) {
     return _transform->Position() + _radius * engine::World::Current().GetRandom().InsideUnitSphere();
 }
 
 void CirclePositionController::AuthoringReset() { _transform = &GetTransform(); }
+
+void CirclePositionController::DrawOverlaySelected(engine::Overlay& overlay) {
+    if (!_canDrawGizmos || (_addTransformPosition && !_transform)) return;
+    for (int i = 0; i < _debugCount; ++i)
+        overlay.DrawWireCube(GetPositionForIndex(i), _gizmoBoxSize, overlay.CurrentColor());
+}
 
 Vector3 CirclePositionController::GetPositionForIndex(int index) {
     const Vector3 centre = _addTransformPosition ? _transform->Position() : Vector3(0.0f);

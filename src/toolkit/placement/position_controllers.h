@@ -20,6 +20,8 @@ public:
 
 private:
     void AuthoringReset() override;
+    // A wire sphere of the radius.
+    void DrawOverlaySelected(engine::Overlay& overlay) override;
 
     engine::Ref<engine::Transform> _transform;
     float _radius = 0.0f;
@@ -36,6 +38,8 @@ public:
 
 private:
     void AuthoringReset() override;
+    // With _canDrawGizmos, a wire box at each of the first _debugCount slots, each freshly jittered.
+    void DrawOverlaySelected(engine::Overlay& overlay) override;
 
     engine::Ref<engine::Transform> _transform;
     int _countPerRadius = 6;

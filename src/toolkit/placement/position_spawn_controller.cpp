@@ -9,6 +9,8 @@ DESCRIBE(PositionSpawnController, engine::Component) {
     OPERATIONS(Spawn, Despawn);
 }
 
+void PositionSpawnController::AuthoringReset() { _transform = &GetTransform(); }
+
 void PositionSpawnController::Enabled() {
     if (_spawnOnEnable) Spawn();
 }

@@ -15,6 +15,7 @@ public:
     void Despawn();
 
 private:
+    void AuthoringReset() override;
     void Enabled() override;
 
     engine::Ref<engine::Transform> _transform;

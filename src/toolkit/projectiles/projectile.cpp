@@ -5,6 +5,7 @@
 #include "engine/math/scalar.h"
 #include "engine/math/vector.h"
 #include "engine/object/game_object.h"
+#include "engine/object/overlay.h"
 #include "engine/physics/physics_service.h"
 #include "engine/reflect/math_serializers.h"
 #include "engine/time/clock.h"
@@ -20,7 +21,28 @@ DESCRIBE(Projectile, engine::Component) {
     OPERATIONS(Fire, FireToPosition, FireToTestPosition);
 }
 
+namespace {
+
+void DrawPath(engine::Overlay& overlay, const std::vector<Vector3>& points, float radius,
+              const engine::Color& color) {
+    if (points.empty()) return;
+    for (size_t i = 1; i < points.size(); ++i) overlay.DrawLine(points[i - 1], points[i], color);
+    overlay.DrawWireSphere(points.back(), radius, color);
+}
+
+}  // namespace
+
 void Projectile::AuthoringReset() { Rigidbody = GetComponent<engine::Rigidbody>(); }
+
+void Projectile::DrawOverlay(engine::Overlay& overlay) {
+    if (!DrawGizmos || !Rigidbody) return;
+    DrawPath(overlay, GetPath(), SphereRadius, GizmoColor);
+    if (!GizmosTestTransform) return;
+    const Quaternion aim = GetRotationToFireAtPosition(GizmosTestTransform->Position());
+    overlay.DrawRay(Rigidbody->Position(), aim * engine::kForward * 2.0f, GizmoColorTestDirection);
+    if (GizmoDrawPathFromTestTransform)
+        DrawPath(overlay, GetPathForRotation(aim), SphereRadius, GizmosTestTransformPathColor);
+}
 
 void Projectile::Fire() {
     _isFired = true;

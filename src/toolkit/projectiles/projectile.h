@@ -61,6 +61,9 @@ public:
 
 private:
     void AuthoringReset() override;
+    // With DrawGizmos and a body: the path with a sphere at its end; with a test transform, the aiming
+    // direction that would hit it and, when asked, that aim's path.
+    void DrawOverlay(engine::Overlay& overlay) override;
 
     bool _isFired = false;
     engine::Vector3 _firedPosition{0.0f};

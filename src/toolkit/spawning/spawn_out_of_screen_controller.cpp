@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
+#include "engine/object/overlay.h"
 #include "engine/object/world.h"
 #include "engine/physics/physics_service.h"
 #include "engine/physics/physics_world.h"
@@ -38,6 +39,25 @@ std::array<Ray, 4> SpawnOutOfScreenController::GetScreenEdgeRays() {
 Vector3 SpawnOutOfScreenController::GetRayPlaneYIntersection(const Ray& ray) {
     if (ray.direction.y == 0.0f) return ray.origin;
     return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+}
+
+void SpawnOutOfScreenController::DrawOverlay(engine::Overlay& overlay) {
+    if (AlwaysDrawGizmos) DrawEdges(overlay);
+}
+
+void SpawnOutOfScreenController::DrawOverlaySelected(engine::Overlay& overlay) {
+    if (!AlwaysDrawGizmos) DrawEdges(overlay);
+}
+
+void SpawnOutOfScreenController::DrawEdges(engine::Overlay& overlay) {
+    if (!Camera && !MainCamera()) return;
+    const std::array<Ray, 4> rays = GetScreenEdgeRays();
+    std::array<Vector3, 4> ground;
+    for (size_t i = 0; i < rays.size(); ++i) ground[i] = GetRayPlaneYIntersection(rays[i]);
+    for (size_t i = 0; i < rays.size(); ++i) {
+        overlay.DrawLine(rays[i].origin, ground[i], GizmoColor);
+        overlay.DrawLine(ground[i], ground[(i + 1) % ground.size()], GizmoColor);
+    }
 }
 
 engine::Routine SpawnOutOfScreenController::SpawnCRT() {

@@ -37,6 +37,11 @@ public:
     SafeEvent<engine::Vector3> OnSpawnPositionReady;
 
 private:
+    // Each corner ray down to the ground and the ground edge to the next ray's point, in GizmoColor: on
+    // every draw with AlwaysDrawGizmos, else only while selected.
+    void DrawOverlay(engine::Overlay& overlay) override;
+    void DrawOverlaySelected(engine::Overlay& overlay) override;
+    void DrawEdges(engine::Overlay& overlay);
     engine::Routine SpawnCRT();
     void TrySpawnPositions();
 };

@@ -60,6 +60,8 @@ DESCRIBE(ScreenPointToWorldPlanePositionController, engine::Component) {
     FIELDS(RootTransform, TargetTransform, SourceRectTransform);
 }
 
+void ScreenPointToWorldPlanePositionController::AuthoringReset() { TargetTransform = &GetTransform(); }
+
 void ScreenPointToWorldPlanePositionController::Tick() {
     if (!RootTransform || !SourceRectTransform) return;
     const engine::Camera* camera = MainCamera();

@@ -65,5 +65,6 @@ public:
     engine::Ref<engine::Transform> SourceRectTransform;  // on an overlay canvas: its position is in pixels
 
 private:
+    void AuthoringReset() override;
     void Tick() override;
 };

@@ -9,6 +9,7 @@
 #include "effects/particles/particle_system_spawners.h"
 #include "effects/particles/particle_system_utility_qel.h"
 #include "engine/object/game_object.h"
+#include "engine/object/overlay.h"
 #include "engine/object/transform.h"
 #include "support/test_world.h"
 
@@ -195,6 +196,11 @@ components: [SYSTEM, ParticleSystemSpawnInBoxController]
         EXPECT_GE(particle.size, 0.15f);
         EXPECT_LE(particle.size, 0.25f);
     }
+    Overlay overlay;
+    overlay.DrawFrom(*object.GetComponent<ParticleSystemSpawnInBoxController>(), true);
+    ASSERT_EQ(overlay.CountOf(Overlay::ShapeKind::WireBox), 1) << "the volume's outline when selected";
+    EXPECT_EQ(overlay.Shapes()[0].from, Vector3(1, 2, 3));
+    EXPECT_EQ(overlay.Shapes()[0].to, Vector3(2, 2, 2));
 }
 
 TEST(ParticleSystemSpawnInGrid, LaysCellsOverTheAreaOrInsideThePolygon) {

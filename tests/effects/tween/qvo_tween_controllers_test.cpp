@@ -1,6 +1,10 @@
 // Tween controllers: the play state machine and its refusals, the one-shot action, sequences, the canvas-size
 // preprocessor, the animation-driven controller, and the overlay-raising block controller and button.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "effects/tween/qvo_tween_controllers.h"
 #include "effects/tween/qvo_tween_input_blockers.h"
@@ -304,4 +308,18 @@ objects:
     world->DestroyImmediate(world->FindObject("Controller"));
     world.RunSeconds(0.7f);
     EXPECT_EQ(world->FindObject("Panel")->GetTransform().LocalPosition(), Vector3(0.0f, 1.0f, 0.0f));
+}
+
+TEST(QvoTweenBlockController, WithoutAnOverlayToRaiseItFailsLikeAnEmptyReference) {
+    const std::filesystem::path empty =
+        std::filesystem::temp_directory_path() / ("qel-no-overlay-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(empty);
+    {
+        WorldOptions options;
+        options.contentRoot = empty.string();
+        TestWorld world(options);
+        auto& block = world.Create("Block").AddComponent<QvoTweenBlockController>();
+        EXPECT_THROW(block.Execute(), EmptyReference);
+    }
+    std::filesystem::remove_all(empty);
 }

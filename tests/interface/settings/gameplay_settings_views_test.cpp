@@ -215,13 +215,13 @@ TEST(GameplaySettings, TheRigMenuOpensTheSettingsPanelAndItsButtonsReachTheServi
     EXPECT_TRUE(Lit("Flow/UI/Settings/Sound"));
     EXPECT_TRUE(Lit("Flow/UI/Settings/Vibration"));
 
-    tap({270, 600});
+    tap({270, 635});
     EXPECT_FALSE(AudioManager::Instance()->IsUnmuted());
     EXPECT_FALSE(Lit("Flow/UI/Settings/Sound"));
-    tap({270, 505});
+    tap({270, 552});
     EXPECT_FALSE(VibrationManager::Instance()->CanUseVibration);
     EXPECT_FALSE(Lit("Flow/UI/Settings/Vibration"));
-    tap({400, 370});  // on the volume bar, right of its middle
+    tap({400, 355});  // on the volume bar, right of its middle
     EXPECT_GT(AudioManager::Instance()->CurrentVolumeScale(), 0.5f);
     EXPECT_EQ(AudioManager::Instance()->CurrentVolume(), 0.0f);  // still muted
 

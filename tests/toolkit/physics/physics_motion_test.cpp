@@ -111,7 +111,7 @@ name: Guard
 components:
   - BoxCollider: {}
   - Rigidbody: {_isKinematic: true}
-  - LocalRightPatrolMovementController: {_myRigidbody: ., _transform: ., _stopOnWin: false}
+  - LocalRightPatrolMovementController: {_transform: ., _stopOnWin: false}
 )");
     Transform& transform = guard.GetTransform();
     world.RunSeconds(1.0f);
@@ -209,6 +209,15 @@ components:
     world.RunFrames(2);
     EXPECT_TRUE(manager.AllSleep) << "a destroyed tracker no longer counts";
     EXPECT_EQ(manager.TrackerList.size(), 1u);
+
+    GameObject& bodiless = world.InstantiateYaml(fmt::format(fmt::runtime(tracked), "Bodiless"));
+    bodiless.GetComponent<Rigidbody>()->SetVelocity({0, 0, 3});
+    world.RunFrames(2);
+    EXPECT_FALSE(manager.AllSleep);
+    world->Destroy(bodiless.GetComponent<RigidbodyVelocityTracker>());
+    world->Destroy(bodiless.GetComponent<Rigidbody>());
+    world.RunFrames(2);
+    EXPECT_TRUE(manager.AllSleep) << "a tracker whose body is gone counts as resting, without failing";
 }
 
 TEST(BodyTilting, LeansIntoTurnsAndPitchesAgainstBraking) {

@@ -113,7 +113,7 @@ name: Swarm
 position: [0, 1, 0]
 components:
   - CirclePositionController: {_randomOffsetAxisRange: [0, 0]}
-  - PositionSpawnController: {_transform: ., _prefab: tests/bee.yaml, _positionController: ., _spawnCount: 8}
+  - PositionSpawnController: {_prefab: tests/bee.yaml, _positionController: ., _spawnCount: 8}
 )");
     Transform& group = root.GetTransform();
     ASSERT_EQ(group.ChildCount(), 8u) << "spawned when enabled";

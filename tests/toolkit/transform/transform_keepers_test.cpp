@@ -187,8 +187,7 @@ TEST(TransformLayout, CameraScaleAndTheScreenPointOnThePlane) {
   - {name: Root, position: [0, 0, 10]}
   - {name: Marker, position: [270, 480, 0]}
   - name: Placer
-    components: [{ScreenPointToWorldPlanePositionController: {RootTransform: /Root, TargetTransform: .,
-                                                              SourceRectTransform: /Marker}}]
+    components: [{ScreenPointToWorldPlanePositionController: {RootTransform: /Root, SourceRectTransform: /Marker}}]
 )");
     world.Frame();
     EXPECT_EQ(world->FindObject("Sized")->GetTransform().LocalScale(), Vector3(1, 1, 1)) << "10 of 20: half";

@@ -1,0 +1,49 @@
+// The words that views write as they stand, put in the current language: the HUD's level prefixes and the
+// settings' on/off words. Each writes its view's word fields at every language change and refreshes it.
+#pragma once
+
+#include <string>
+
+#include "engine/object/component.h"
+#include "engine/object/ref_serializer.h"
+
+class LevelView;
+class GameplaySettingsVolumeView;
+class GameplaySettingsVibrationView;
+
+// The level view's "Level" and "Bonus" prefixes, by key.
+class LocalizationLevelViewAssign : public engine::Component {
+public:
+    static void Describe(engine::Type<LocalizationLevelViewAssign>& type);
+
+    engine::Ref<::LevelView> LevelView;
+    std::string LevelKey = "level";
+    std::string BonusLevelKey = "bonus";
+    int LastLanguageIndexAssigned = -1;
+
+private:
+    void Created() override;
+    void Destroyed() override;
+    void OnLanguageChangedListener(int lastLanguageID, int newLanguageID);
+
+    bool _didSubscribe = false;
+};
+
+// The sound and vibration views' on and off captions, by key.
+class LocalizationSettingsViewAssign : public engine::Component {
+public:
+    static void Describe(engine::Type<LocalizationSettingsViewAssign>& type);
+
+    engine::Ref<GameplaySettingsVolumeView> VolumeView;
+    engine::Ref<GameplaySettingsVibrationView> VibrationView;
+    std::string OnKey = "on";
+    std::string OffKey = "off";
+    int LastLanguageIndexAssigned = -1;
+
+private:
+    void Created() override;
+    void Destroyed() override;
+    void OnLanguageChangedListener(int lastLanguageID, int newLanguageID);
+
+    bool _didSubscribe = false;
+};
