@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/log/log.h"
 #include "engine/math/scalar.h"
 #include "engine/object/overlay.h"
 #include "engine/reflect/math_serializers.h"
 
 using engine::Vector3;
+
+namespace {
+// Above this a sampling is refused rather than allocated: an authored count gone wrong.
+constexpr int kMaxSampleCount = 1'000'000;
+}  // namespace
 
 DESCRIBE(AnimationCurveSegment, engine::Component) {
     FIELDS(MyTransform, Curve, SampleCount, LeftOffsetX, RightOffsetX, UpOffsetY, DownOffsetY, DrawGizmos,
@@ -24,6 +31,11 @@ Vector3 AnimationCurveSegment::TtoPosition(float t) const {
 std::vector<engine::Vector2> AnimationCurveSegment::GetPoints() const {
     if (SampleCount < 2) {
         engine::Log::Error("SampleCount must be at least 2", this);
+        return {};
+    }
+    if (SampleCount > kMaxSampleCount) {
+        engine::Log::Error(
+            fmt::format("SampleCount must be at most {}, not {}", kMaxSampleCount, SampleCount), this);
         return {};
     }
     std::vector<engine::Vector2> points(SampleCount);

@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/log/log.h"
 #include "engine/object/overlay.h"
 #include "geometry/curves/curve_utility_qel.h"
 
 using engine::Vector3;
+
+namespace {
+// Above this a sampling is refused rather than allocated: an authored count gone wrong.
+constexpr int kMaxSampleCount = 1'000'000;
+}  // namespace
 
 DESCRIBE(BezierSegment, engine::Component) {
     FIELDS(SegmentPoints, SampleCount, DrawGizmos, GizmoSampleRate, GizmoCurveT, GizmoCurveColor,
@@ -24,6 +31,11 @@ Vector3 BezierSegment::GetPosition(float t) const {
 std::vector<Vector3> BezierSegment::GetPoints3D() const {
     if (SampleCount < 2) {
         engine::Log::Error("SampleCount must be at least 2", this);
+        return {};
+    }
+    if (SampleCount > kMaxSampleCount) {
+        engine::Log::Error(
+            fmt::format("SampleCount must be at most {}, not {}", kMaxSampleCount, SampleCount), this);
         return {};
     }
     const CurveUtilityQel::Points controls = CurveUtilityQel::TransformsToPositions(

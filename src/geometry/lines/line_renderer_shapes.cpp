@@ -37,6 +37,10 @@ void LineRendererToCircle::AuthoringReset() { LR = GetComponent<engine::LineRend
 void LineRendererRoundedRectangleController::AddCorner(engine::LineRenderer& lr, int startIndex,
                                                        const Vector3& position, float radius, int edgePoints,
                                                        float startAngle, float endAngle) {
+    if (edgePoints < 2) {
+        engine::Log::Error(fmt::format("A corner needs at least 2 edge points, not {}", edgePoints), nullptr);
+        return;
+    }
     auto& points = lr.Positions();
     for (int k = 0; k < edgePoints; ++k) {
         const float a = (startAngle + (endAngle - startAngle) * static_cast<float>(k) /

@@ -17,7 +17,8 @@ using engine::Vector3;
 DESCRIBE(CatmullRomSegmentMeshGenerator, engine::Component) {
     FIELDS(MyMeshFilter, SegmentPoints, SampleCount, RadialCount, Radius, GenerateCaps, OverrideUpVectors,
            FirstUp, LastUp, DrawGizmos, GizmoCurvePositionColor, GizmoCurveRightColor, GizmoCurveForwardColor,
-           GizmoCurveUpColor, GizmoRightScale, GizmoForwardScale, GizmoUpScale, MyMesh);
+           GizmoCurveUpColor, GizmoRightScale, GizmoForwardScale, GizmoUpScale, MyMesh, _vertices, _indices,
+           _uvs, _normals);
     OPERATIONS(PreGenerate, GenerateMesh);
     AUTHOR(Generate);
 }

@@ -8,7 +8,7 @@
 using engine::Vector3;
 
 DESCRIBE(DeformMeshInsideSphereController, engine::Component) {
-    FIELDS(TestSphere, TestSphereRadius, RadiusOffset, MeshFilter, OriginalMesh, DeformingMesh);
+    FIELDS(TestSphere, TestSphereRadius, RadiusOffset, MeshFilter, OriginalMesh, DeformingMesh, vertices);
     OPERATIONS(Initialize, ResetDeform);
     AUTHOR(TestDeform);
 }

@@ -20,7 +20,8 @@ DESCRIBE(GenerateArcModel, engine::Component) {
 
 DESCRIBE(GenerateArcModel2, engine::Component) {
     FIELDS(MeshFilter, MeshCollider, YStart, YEnd, InnerRadius, OuterRadius, AngleDegreesPerPoint, StartAngle,
-           EndAngle, GenerateCaps, GenerateUV);
+           EndAngle, GenerateCaps, GenerateUV, _lastAngleDegreesPerPoint, _lastGenerateCaps, _mesh, _vertices,
+           _uvs, _normals, _indices);
     OPERATIONS(CopyMeshToCollider);
     AUTHOR(Generate);
 }

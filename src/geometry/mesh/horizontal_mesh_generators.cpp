@@ -8,7 +8,8 @@ using engine::Vector2;
 using engine::Vector3;
 
 DESCRIBE(BaseHorizontalMeshGenerator, engine::Component) {
-    FIELDS(MyMeshFilter, UsePolygonCollider, MyPolygonCollider, MinY, UseUVs, MyMesh);
+    FIELDS(MyMeshFilter, UsePolygonCollider, MyPolygonCollider, MinY, UseUVs, MyMesh, _vertices, _indices,
+           _uvs);
     OPERATIONS(PreGenerate);
     AUTHOR(Generate);
 }

@@ -46,7 +46,8 @@ void VoxelGrid3DController::Setup() {
         engine::Log::Error("VoxelGrid3DController needs VoxelPrefab and SpawnTransform", this);
         return;
     }
-    const long long cells = static_cast<long long>(VoxelGridSize.x) * VoxelGridSize.y * VoxelGridSize.z;
+    // In double, so that three large counts cannot wrap round to a small product.
+    const double cells = static_cast<double>(VoxelGridSize.x) * VoxelGridSize.y * VoxelGridSize.z;
     if (VoxelGridSize.x < 0 || VoxelGridSize.y < 0 || VoxelGridSize.z < 0 || cells > 1'000'000) {
         engine::Log::Error("VoxelGridSize must not be negative nor above a million cells", this);
         return;

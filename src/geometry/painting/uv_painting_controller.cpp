@@ -1,5 +1,7 @@
 #include "geometry/painting/uv_painting_controller.h"
 
+#include <fmt/format.h>
+
 #include "engine/log/log.h"
 #include "engine/object/world.h"
 #include "engine/render/texture_passes.h"
@@ -19,6 +21,9 @@ DESCRIBE(UVPaintingController, engine::Component) {
 namespace {
 
 TexturePasses& Passes() { return *engine::World::Current().Service<TexturePasses>(); }
+
+// Above this a side is refused rather than allocated: an authored size gone wrong.
+constexpr int kMaxResolution = 8192;
 
 }  // namespace
 
@@ -47,7 +52,16 @@ void UVPaintingController::SetMeshMaterial(engine::Ref<engine::Material> m) {
 }
 
 void UVPaintingController::ClearTexture() {
-    if (!_rt) _rt = std::make_shared<engine::RenderTexture>(ResolutionX, ResolutionY, false);
+    if (!_rt) {
+        if (ResolutionX <= 0 || ResolutionY <= 0 || ResolutionX > kMaxResolution ||
+            ResolutionY > kMaxResolution) {
+            engine::Log::Error(
+                fmt::format("A painted texture of {} by {} texels cannot be made", ResolutionX, ResolutionY),
+                &GetGameObject());
+            return;
+        }
+        _rt = std::make_shared<engine::RenderTexture>(ResolutionX, ResolutionY, false);
+    }
     if (!RTMeshMaterial) {
         engine::Log::Error("UV painting has no mesh material to show its texture; set one before clearing",
                            &GetGameObject());

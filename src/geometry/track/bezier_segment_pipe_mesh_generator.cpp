@@ -15,7 +15,7 @@ constexpr long long kMaxVertices = 4'000'000;
 
 DESCRIBE(BezierSegmentPipeMeshGenerator, engine::Component) {
     FIELDS(BezierMeshGenerator, MyMeshFilter, SampleCount, RadialCount, Radius, GenerateCaps,
-           OverrideUpVectors, FirstUp, LastUp, MyMesh);
+           OverrideUpVectors, FirstUp, LastUp, MyMesh, _vertices, _indices, _uvs, _normals);
     OPERATIONS(Generate, PreGenerate, GenerateMesh);
     AUTHOR(Generate);
 }

@@ -58,6 +58,9 @@ TEST(BezierSegment, LoadsFromASceneAndFollowsItsControlTransforms) {
     segment.SampleCount = 1;
     world.ExpectError("SampleCount must be at least 2");
     EXPECT_TRUE(segment.GetPoints3D().empty());
+    segment.SampleCount = 2'000'000'000;
+    world.ExpectError("SampleCount must be at most 1000000");
+    EXPECT_TRUE(segment.GetPoints2D().empty());
 
     Overlay overlay;
     segment.GizmoSampleRate = 0.0f;
@@ -134,6 +137,9 @@ TEST(AnimationCurveSegment, ProfileStaysBetweenItsOffsets) {
     const auto points = segment.GetPoints();
     ASSERT_EQ(points.size(), 11u);
     EXPECT_FLOAT_EQ(points.back().x, 11.0f);
+    segment.SampleCount = 2'000'000'000;
+    world.ExpectError("SampleCount must be at most 1000000");
+    EXPECT_TRUE(segment.GetPoints().empty());
 
     Overlay overlay;
     segment.GizmoSampleRate = 0.25f;

@@ -77,6 +77,10 @@ TEST(LineRendererRoundedRectangleController, DefaultsCloseTheOutlineRoundFourCor
     world.ExpectError("EdgePoints must be between 2");
     frame.Apply();
     EXPECT_EQ(line.Positions().size(), 63u);
+    const auto kept = line.Positions();
+    world.ExpectError("A corner needs at least 2 edge points");
+    LineRendererRoundedRectangleController::AddCorner(line, 2, {0, 0, 0}, 1.0f, 1, 0.0f, 90.0f);
+    EXPECT_EQ(line.Positions(), kept) << "no 0 / 0 corner written";
 
     auto& circle = object.AddComponent<LineRendererToCircle>();
     circle.LR = &line;

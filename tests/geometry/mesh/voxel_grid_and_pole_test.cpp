@@ -84,6 +84,18 @@ TEST(VoxelGrid3DController, AnEmptyAxisSpawnsNothing) {
     EXPECT_EQ(overlay.Lines().size(), 12u) << "only the green box";
 }
 
+TEST(VoxelGrid3DController, RefusesGridsTooLargeToSpawn) {
+    // 2^21 cells a side multiply past 64 bits; the product must not wrap round to a small count.
+    for (const char* size : {"[2097152, 2097152, 2097152]", "[1001, 1000, 1]", "[-1, 2, 2]"}) {
+        SCOPED_TRACE(size);
+        TestWorld world;
+        auto& grid = MakeGrid(world, fmt::format("VoxelGridSize: {}", size));
+        world.ExpectError("VoxelGridSize must not be negative nor above a million cells");
+        grid.Setup();
+        EXPECT_TRUE(grid.ChunkInstanceList.empty());
+    }
+}
+
 TEST(BendingPoleController, SetupLaysANewStraightChain) {
     TestWorld world;
     auto& pole = MakePole(world, 6.0f);

@@ -88,6 +88,22 @@ TEST(UVPaintingController, ClearingWithoutAMeshMaterialMakesTheTextureAndReports
     EXPECT_TRUE(p.painter.RT());
 }
 
+TEST(UVPaintingController, RefusesTextureSizesItCannotMake) {
+    for (const auto& [x, y] : {std::pair{0, 16}, std::pair{32, -1}, std::pair{100000, 16}}) {
+        SCOPED_TRACE(testing::Message() << x << " by " << y);
+        TestWorld world;
+        Painter p(world);
+        p.painter.ResolutionX = x;
+        p.painter.ResolutionY = y;
+        world.ExpectError("texels cannot be made");
+        world.Frame();
+        EXPECT_FALSE(p.painter.RT());
+        EXPECT_EQ(p.passes.PassCount(), 0);
+        p.painter.PaintOnUV({0.5f, 0.5f});
+        EXPECT_EQ(p.passes.PassCount(), 0);
+    }
+}
+
 TEST(UVPaintingController, StampSetsTheBrushAndLeavesTheActiveTargetAlone) {
     TestWorld world;
     Painter p(world);
