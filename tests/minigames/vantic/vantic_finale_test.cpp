@@ -118,6 +118,17 @@ TEST(VanticPlayer, ProgressAndTheLoweringOfTheSwarm) {
     EXPECT_EQ(rig.Body().Position().x, x);
 }
 
+// A multiplier end on the finish line leaves no stretch to cross: the swarm is lowered at once and the level
+// still ends.
+TEST(VanticPlayer, AMultiplierEndOnTheFinishLineLowersAtOnceAndWins) {
+    TestWorld world;
+    VanticRig rig = StartVanticLevel(world, {.endMarkerZ = 0.0f});
+    Transform& lowered = *rig.Player().GetGameObject().GetTransform().Find("Multipliers");
+    RunUntilEnd(world);
+    EXPECT_TRUE(In<GameStateLevelWon>());
+    EXPECT_EQ(lowered.LocalPosition(), Vector3(0.0f));
+}
+
 // The label over the swarm: the first count without a pulse, a pulse at each change, hidden at the death
 // even with bees left, and at 0 bees.
 TEST(VanticPlayer, TheCountLabelShowsPulsesAndHides) {
