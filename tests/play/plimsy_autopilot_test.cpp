@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 
-#include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/levels/level_manager.h"
@@ -22,13 +20,13 @@
 #include "minigames/plimsy/plimsy_player_main_controller.h"
 #include "minigames/plimsy/plimsy_player_pickup_controller.h"
 #include "minigames/plimsy/plimsy_tutorial_hint_view.h"
+#include "play/pointer_player.h"
 #include "support/test_world.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kMoveFactor = 6.0f;  // the player template's sideways factor
 constexpr float kLaneSize = 2.0f;
 constexpr int kLanes = 3;
@@ -42,49 +40,10 @@ struct Seen {
     bool wall = false;
 };
 
-class Autopilot {
+class Autopilot : public testing_support::PointerPlayer {
 public:
-    explicit Autopilot(const std::string& saves) {
-        _world = std::make_unique<TestWorld>(WorldOptions{.game = "plimsy"});
-        _store.Open(saves + "/preferences.txt");
-        (*_world)->SetPreferences(&_store);
-        (*_world)->LoadScene(0);
-        Frames(5);
-    }
-    ~Autopilot() {
-        if (_fingerDown) Lift();
-        (*_world)->Shutdown();
-        _store.Close();
-    }
+    explicit Autopilot(const std::string& saves) : PointerPlayer("plimsy", saves) {}
 
-    TestWorld& World() { return *_world; }
-    Vector2 Screen() { return (*_world)->GetInput().ScreenSize(); }
-    // A point of the reference canvas (1080 x 1920, origin at the centre) on this screen.
-    Vector2 Canvas(float x, float y) { return Screen() * 0.5f + Vector2(x, y) * (Screen().y / 1920.0f); }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            _world->Frame(kFrame);
-            _store.EndFrame();
-        }
-    }
-    void Tap(Vector2 at) {
-        _world->Press(at);
-        Frames(1);
-        _world->Release(at);
-        Frames(2);
-    }
-    void Lift() {
-        _world->Release(_finger);
-        _fingerDown = false;
-        Frames(1);
-    }
-    template <class S>
-    bool In() {
-        const State* state = GameLogic::Instance() ? GameLogic::Instance()->GetCurrentState() : nullptr;
-        return state && dynamic_cast<const S*>(state);
-    }
-    int Level() { return LevelManager::Instance()->CurrentLevelIndex(); }
     PlimsyPlayerMainController* Player() { return FindFirst<PlimsyPlayerMainController>(); }
     bool HintShown() { return FindFirst<PlimsyTutorialHintView>()->IsShowing(); }
     bool ShowsText(const std::string& text) {
@@ -92,7 +51,7 @@ public:
             if (label->GetText() == text && label->GetGameObject().ActiveInHierarchy()) return true;
         return false;
     }
-    int SavedTutorial() { return _store.GetInt(TutorialManager::PPKey_DidPlayTutorial, 0); }
+    int SavedTutorial() { return World()->Preferences()->GetInt(TutorialManager::PPKey_DidPlayTutorial, 0); }
 
     // Starts the level from the menu and arms the input.
     void Start() {
@@ -109,7 +68,7 @@ public:
             Steer(crash);
             Frames(1);
         }
-        if (_fingerDown) Lift();
+        if (FingerDown()) Lift();
         if (In<GameStateGameOver>() && !crash) {
             auto* movement = Player() ? Player()->MovementController() : nullptr;
             ADD_FAILURE() << fmt::format("lost at distance {:.2f} x {:.2f}",
@@ -130,22 +89,11 @@ public:
     }
 
     void PauseAndResume() {
-        if (_fingerDown) Lift();
-        Tap(Canvas(-540 + 110, 960 - 130));
-        ASSERT_TRUE(In<GameStatePaused>());
+        OpenPause();
         const float at = Player()->MovementController()->DistanceCurrent();
         Frames(30);
         EXPECT_EQ(Player()->MovementController()->DistanceCurrent(), at) << "paused";
-        Tap(Canvas(0, 40));
-        ASSERT_TRUE(In<GameStateGameplay>());
-    }
-
-    void QuitToMenu() {
-        if (_fingerDown) Lift();
-        Tap(Canvas(-540 + 110, 960 - 130));
-        ASSERT_TRUE(In<GameStatePaused>());
-        Tap(Canvas(0, -160));
-        Frames(5);
+        Resume();
     }
 
     bool shownPerfect = false;
@@ -204,9 +152,8 @@ private:
         PlimsyPlayerMainController* player = Player();
         if (!player || player->CurrentState() != PlimsyPlayerMainController::StateType::Running) return;
         if (_pieces.empty()) Survey();
-        if (!_fingerDown) {
-            _world->Press(_finger);
-            _fingerDown = true;
+        if (!FingerDown()) {
+            Touch(_steer);
             return;
         }
         auto* movement = player->MovementController();
@@ -264,23 +211,16 @@ private:
         const float targetX = static_cast<float>(lane - 1) * kLaneSize;
         const float dx = std::clamp(targetX - x, -0.3f, 0.3f);
         if (std::abs(dx) < 1e-3f) return;
-        _finger.x += dx * Screen().x / kMoveFactor;
-        _world->Drag(_finger);
+        _steer.x += dx * Screen().x / kMoveFactor;
+        DragTo(_steer);
     }
 
-    std::unique_ptr<TestWorld> _world;
-    PreferenceStore _store;
-    Vector2 _finger{540.0f, 600.0f};
-    bool _fingerDown = false;
+    // Where the steering finger lands and moves; it lands again where it was lifted.
+    Vector2 _steer{540.0f, 600.0f};
     std::vector<Seen> _pieces;
 };
 
-std::string FreshSaveFolder() {
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("qel-plimsy-{}", ::getpid());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder.string();
-}
+std::string FreshSaveFolder() { return testing_support::FreshSaveFolder("plimsy"); }
 
 void ExpectSoundClock() {
     EXPECT_EQ(engine::Time::Scale(), 1.0f);

@@ -1,10 +1,8 @@
 // Plays Vantic as a player would: it reads the gates ahead, but acts only through the pointer.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 
-#include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/levels/level_manager.h"
@@ -21,6 +19,7 @@
 #include "minigames/vantic/vantic_swarm_pickup_controller.h"
 #include "minigames/vantic/vantic_swarm_pickup_timed_controller.h"
 #include "play/laps.h"
+#include "play/pointer_player.h"
 #include "support/test_world.h"
 #include "toolkit/movement/generic_straight_runner_movement_controller.h"
 
@@ -28,7 +27,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kMoveFactor = 6.0f;  // the player template's sideways factor
 constexpr int kLanes = 3;
 
@@ -44,50 +42,10 @@ std::optional<int64_t> After(GameObject& piece, int64_t count) {
     return gate->IsMultiplier() ? count * gate->SwarmCountNumber() : count + gate->SwarmCountNumber();
 }
 
-class Autopilot {
+class Autopilot : public testing_support::PointerPlayer {
 public:
-    explicit Autopilot(const std::string& saves) {
-        _world = std::make_unique<TestWorld>(WorldOptions{.game = "vantic"});
-        _store.Open(saves + "/preferences.txt");
-        (*_world)->SetPreferences(&_store);
-        (*_world)->LoadScene(0);
-        Frames(5);
-    }
-    ~Autopilot() {
-        if (_fingerDown) Release();
-        (*_world)->Shutdown();
-        _store.Close();
-    }
+    explicit Autopilot(const std::string& saves) : PointerPlayer("vantic", saves) {}
 
-    TestWorld& World() { return *_world; }
-    Vector2 Screen() { return (*_world)->GetInput().ScreenSize(); }
-    // A point of the reference canvas (1080 x 1920, origin at the centre) on this screen.
-    Vector2 Canvas(float x, float y) { return Screen() * 0.5f + Vector2(x, y) * (Screen().y / 1920.0f); }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            _world->Frame(kFrame);
-            _store.EndFrame();
-        }
-    }
-    void Tap(Vector2 at) {
-        _world->Press(at);
-        Frames(1);
-        _world->Release(at);
-        Frames(2);
-    }
-    void Release() {
-        _world->Release(_finger);
-        _fingerDown = false;
-        Frames(1);
-    }
-    template <class S>
-    bool In() {
-        const State* state = GameLogic::Instance() ? GameLogic::Instance()->GetCurrentState() : nullptr;
-        return state && dynamic_cast<const S*>(state);
-    }
-    int Level() { return LevelManager::Instance()->CurrentLevelIndex(); }
-    int Coins() { return CurrencyController::Instance()->CurrentCurrency(); }
     int Bees() { return FindFirst<VanticPlayerSwarmMainController>()->CurrentCount(); }
 
     // A tap in the middle of what an interface object covers on the screen.
@@ -107,7 +65,7 @@ public:
             Steer(crash);
             Frames(1);
         }
-        if (_fingerDown) Release();
+        if (FingerDown()) Lift();
         if (In<GameStateGameOver>() && !crash) {
             const Vector3 at = FindFirst<VanticPlayerMainController>()->GetTransform().Position();
             std::string near;
@@ -144,22 +102,11 @@ public:
     }
 
     void PauseAndResume() {
-        if (_fingerDown) Release();
-        Tap(Canvas(-540 + 110, 960 - 130));
-        ASSERT_TRUE(In<GameStatePaused>());
+        OpenPause();
         const float x = FindFirst<VanticPlayerMainController>()->GetTransform().Position().z;
         Frames(30);
         EXPECT_EQ(FindFirst<VanticPlayerMainController>()->GetTransform().Position().z, x) << "paused";
-        Tap(Canvas(0, 40));
-        ASSERT_TRUE(In<GameStateGameplay>());
-    }
-
-    void QuitToMenu() {
-        if (_fingerDown) Release();
-        Tap(Canvas(-540 + 110, 960 - 130));
-        ASSERT_TRUE(In<GameStatePaused>());
-        Tap(Canvas(0, -160));
-        Frames(5);
+        Resume();
     }
 
 private:
@@ -197,34 +144,21 @@ private:
         }
         const float targetX = static_cast<float>(best - 1) * kLaneSize;
         const float dx = std::clamp(targetX - at.x, -0.25f, 0.25f);
-        if (!_fingerDown) {
-            _finger = Screen() * Vector2(0.5f, 0.3f);
-            _world->Press(_finger);
-            _fingerDown = true;
+        if (!FingerDown()) {
+            Touch(Screen() * Vector2(0.5f, 0.3f));
             return;
         }
-        _finger.x += dx * Screen().x / kMoveFactor;
+        const Vector2 finger = Finger() + Vector2(dx * Screen().x / kMoveFactor, 0.0f);
         // Keep the finger on the screen: lift and land again when it nears an edge.
-        if (_finger.x < 20.0f || _finger.x > Screen().x - 20.0f) {
-            _world->Release(_finger);
-            _fingerDown = false;
+        if (finger.x < 20.0f || finger.x > Screen().x - 20.0f) {
+            Untouch();
             return;
         }
-        _world->Drag(_finger);
+        DragTo(finger);
     }
-
-    std::unique_ptr<TestWorld> _world;
-    PreferenceStore _store;
-    Vector2 _finger{0.0f};
-    bool _fingerDown = false;
 };
 
-std::string FreshSaveFolder() {
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("qel-vantic-{}", ::getpid());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder.string();
-}
+std::string FreshSaveFolder() { return testing_support::FreshSaveFolder("vantic"); }
 
 }  // namespace
 

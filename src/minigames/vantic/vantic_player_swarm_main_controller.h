@@ -45,6 +45,8 @@ public:
     int InitialCount() const { return _initialCount; }
     void SetInitialCount(int value) { _initialCount = std::max(0, value); }
     const std::vector<engine::Ref<VanticSwarmElementController>>& SpawnList() const { return _spawnList; }
+    // The transform the bees are spawned under; their slots and spread positions are local to it.
+    engine::Transform* SwarmElementRootTransform() const { return _swarmElementRootTransform.Get(); }
 
     SceneEventVector3 OnBeeSpawned;
     engine::SceneEvent<> OnBeesChangedPositionDirty;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/object/game_object.h"
+#include "engine/object/overlay.h"
 #include "engine/physics/collider.h"
 #include "engine/time/clock.h"
 #include "minigames/vantic/vantic_player_swarm_main_controller.h"
@@ -58,8 +59,8 @@ void VanticPlayerSwarmPositionController::OnXPositionChangedNormalized(float x) 
         VanticSwarmElementController* bee = bees[i].Get();
         if (!bee) continue;
         const engine::Vector3 s = bee->StartingLocalPosition();
-        // Past the cached positions the spread starts over from the centre.
-        const engine::Vector3 spread = cached ? _cachedPositionList[i % cached] : s;
+        // A bee past the cached positions has no spread position of its own: it keeps to its slot.
+        const engine::Vector3 spread = i < cached ? _cachedPositionList[i] : s;
         bee->MyTransform()->SetLocalPosition(s + (spread - s) * a);
         if (!_scaleCapsuleCollider) continue;
         const float wx = bee->MyTransform()->Position().x;
@@ -96,4 +97,19 @@ engine::Routine VanticPlayerSwarmPositionController::CRT() {
     _overrideFactorValue = _overrideFactorCurve.Evaluate(1.0f);
     OnXPositionChangedNormalized(_movementController->PositionXNormalized());
     _isOverrideFactorActive = false;
+}
+
+void VanticPlayerSwarmPositionController::DrawOverlay(engine::Overlay& overlay) {
+    if (!_canDrawGizmos) return;
+    VanticPlayerSwarmMainController* swarm = _swarmController.Get();
+    engine::Transform* root = swarm ? swarm->SwarmElementRootTransform() : nullptr;
+    const float count = static_cast<float>(_cachedPositionList.size());
+    for (size_t i = 0; i < _cachedPositionList.size(); ++i) {
+        const float grey = static_cast<float>(i) / count;
+        const engine::Color color =
+            _useGizmoColoring ? engine::Color{grey, grey, grey, 1.0f} : engine::kWhite;
+        const engine::Vector3 local = _cachedPositionList[i];
+        overlay.DrawWireCube(root ? root->TransformPoint(local) : local, engine::Vector3{_gizmoCubeSize},
+                             color);
+    }
 }

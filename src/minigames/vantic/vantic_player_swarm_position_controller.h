@@ -38,6 +38,8 @@ public:
 
 private:
     void Started() override;
+    // A small cube at every spread position, grey from dark (nearest the centre) to light.
+    void DrawOverlay(engine::Overlay& overlay) override;
     engine::Routine CRT();
 
     engine::Ref<VanticPlayerSwarmMainController> _swarmController;

@@ -2,6 +2,7 @@
 
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
+#include "engine/object/overlay.h"
 #include "engine/object/world.h"
 #include "engine/time/clock.h"
 
@@ -125,4 +126,9 @@ void VanticSwarmElementController::LateTick() {
     if (!_useLateUpdate) return;
     if (engine::Transform* target = _targetTweenTransform.Get())
         _myTransform->SetPosition(target->Position() + _targetTweenOffset);
+}
+
+void VanticSwarmElementController::DrawOverlay(engine::Overlay& overlay) {
+    if (engine::Transform* wander = _localMovementTransform.Get())
+        overlay.DrawWireSphere(wander->Position(), _xyRadius, engine::kWhite);
 }

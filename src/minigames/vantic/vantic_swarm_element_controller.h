@@ -34,6 +34,8 @@ private:
     void Enabled() override;
     void Disabled() override;
     void LateTick() override;
+    // The reach of the wander, around the wandering body.
+    void DrawOverlay(engine::Overlay& overlay) override;
     engine::Routine CRT();
     engine::Routine TweenStartingPositionCRT();
     engine::Routine TweenToDestinationCRT(engine::Vector3 position, float time,

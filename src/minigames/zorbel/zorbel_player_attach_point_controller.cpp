@@ -1,6 +1,7 @@
 #include "minigames/zorbel/zorbel_player_attach_point_controller.h"
 
 #include "engine/object/game_object.h"
+#include "engine/object/overlay.h"
 #include "engine/object/world.h"
 #include "minigames/zorbel/zorbel_pickup_controller.h"
 
@@ -32,4 +33,15 @@ void ZorbelPlayerAttachPointController::DropAllPickups() {
 void ZorbelPlayerAttachPointController::Destroyed() {
     for (const auto& pickup : _pickupList)
         if (ZorbelPickupController* piece = pickup.Get()) engine::Destroy(&piece->GetGameObject());
+}
+
+void ZorbelPlayerAttachPointController::DrawOverlay(engine::Overlay& overlay) {
+    engine::Transform* point = _myTransform.Get();
+    if (!point) return;
+    const engine::Vector3 step = point->TransformDirection(_localOffsetPerPickup);
+    for (int i = 0; i < _gizmosDebugCount; ++i) {
+        const engine::Vector3 at = point->Position() + step * static_cast<float>(i);
+        overlay.DrawWireCube(at, _gizmosCubeSize, _gizmosColor);
+        if (i > 0) overlay.DrawLine(at - step, at, _gizmosColor);
+    }
 }

@@ -35,6 +35,8 @@ private:
     void AuthoringReset() override;
     // The stacked pieces go with the point.
     void Destroyed() override;
+    // Where the first pieces of the stack will sit, joined bottom to top.
+    void DrawOverlay(engine::Overlay& overlay) override;
 
     ZorbelAttachPointType _pointType = ZorbelAttachPointType::Center;
     engine::Ref<engine::Transform> _myTransform;

@@ -4,6 +4,8 @@
 #include "core/flow/game_states.h"
 #include "core/progress/progress_controller.h"
 #include "engine/time/clock.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "minigames/vantic/vantic_multiplier_area_controller.h"
 #include "minigames/vantic/vantic_rig.h"
 #include "minigames/vantic/vantic_swarm_pickup_controller.h"
@@ -114,6 +116,45 @@ TEST(VanticPlayer, ProgressAndTheLoweringOfTheSwarm) {
     const float x = rig.Body().Position().x;
     rig.Player().Move(0.2f);
     EXPECT_EQ(rig.Body().Position().x, x);
+}
+
+// A multiplier end on the finish line leaves no stretch to cross: the swarm is lowered at once and the level
+// still ends.
+TEST(VanticPlayer, AMultiplierEndOnTheFinishLineLowersAtOnceAndWins) {
+    TestWorld world;
+    VanticRig rig = StartVanticLevel(world, {.endMarkerZ = 0.0f});
+    Transform& lowered = *rig.Player().GetGameObject().GetTransform().Find("Multipliers");
+    RunUntilEnd(world);
+    EXPECT_TRUE(In<GameStateLevelWon>());
+    EXPECT_EQ(lowered.LocalPosition(), Vector3(0.0f));
+}
+
+// The label over the swarm: the first count without a pulse, a pulse at each change, hidden at the death
+// even with bees left, and at 0 bees.
+TEST(VanticPlayer, TheCountLabelShowsPulsesAndHides) {
+    for (const bool die : {true, false}) {
+        SCOPED_TRACE(die ? "death" : "no bees left");
+        TestWorld world;
+        VanticRig rig = StartVanticLevel(world);
+        world.Frame();
+        GameObject& label = rig.Player().GetTransform().Find("Label")->GetGameObject();
+        EXPECT_EQ(label.GetComponent<RichText>()->GetText(), "1");
+        EXPECT_EQ(label.GetTransform().LocalScale(), Vector3(1.0f)) << "no pulse for the first count";
+        EXPECT_TRUE(label.GetComponent<Canvas>()->IsEnabled());
+        rig.Swarm().ApplyOffset(4, false, false, nullptr);
+        world.Frame();
+        EXPECT_EQ(label.GetComponent<RichText>()->GetText(), "5");
+        EXPECT_GT(label.GetTransform().LocalScale().x, 1.2f) << "a change pulses";
+        world.RunSeconds(0.3f);
+        EXPECT_EQ(label.GetTransform().LocalScale(), Vector3(1.0f));
+        if (die)
+            rig.Player().Die();
+        else
+            rig.Swarm().ApplyOffset(-5, false, false, nullptr);
+        EXPECT_FALSE(label.GetComponent<Canvas>()->IsEnabled());
+        EXPECT_EQ(label.GetComponent<RichText>()->GetText(), die ? "5" : "0");
+        EXPECT_TRUE(In<GameStateGameOver>());
+    }
 }
 
 TEST(VanticFinale, QuittingDuringTheEndFlightLeavesTheNextLevelSound) {

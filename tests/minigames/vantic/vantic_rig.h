@@ -1,6 +1,6 @@
 // A whole Vantic level for tests: the game's state rig, drag input, a one-lane track whose finish line stands
-// at z 4 x cells + 6, the camera follower, a progress bar, the main controller, and a finale of abutting
-// areas two units deep under the finish line, each with its own taking gate.
+// at z 4 x cells + 6, the camera follower, a progress bar, the swarm's count label, the main controller, and
+// a finale of abutting areas two units deep under the finish line, each with its own taking gate.
 #pragma once
 
 #include <fmt/format.h>
@@ -54,6 +54,13 @@ children:
         position: [0, 1.5, 0]
         children: [{{name: Bees, components: [CirclePositionController]}}]
       - {{name: Spread, components: [{{CirclePositionController: {{_addTransformPosition: false, _radiusIncrease: 0.3, _randomOffsetAxisRange: [0, 0]}}}}]}}
+      - name: Label
+        components:
+          - Canvas: {{_renderMode: World}}
+          - RectTransform
+          - RichText
+          - RestartableScaleTween: {{TargetTransform: ., Curve: [[0, 2], [1, 1]], Duration: 0.2}}
+          - VanticPlayerView: {{_mainController: .., _swarmController: .., _text: ., _scaleTween: ., _canvas: .}}
 )",
                                                             o.swarm.empty() ? "" : ", " + o.swarm));
     world.WriteFile("tests/vantic/level.yaml", fmt::format(R"(type: LevelDataSO_GenericRunnerLanes

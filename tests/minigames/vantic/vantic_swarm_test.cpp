@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/object/overlay.h"
 #include "engine/physics/collider.h"
 #include "minigames/vantic/vantic_player_swarm_position_controller.h"
 #include "minigames/vantic/vantic_rig.h"
@@ -135,7 +136,8 @@ TEST(VanticSwarm, SpreadFollowsTheSidewaysPositionAndSizesTheCollider) {
     // One bee: all at one x gives the offset, 0.1.
     spread->OnXPositionChangedNormalized(1.0f);
     EXPECT_FLOAT_EQ(capsule->Radius(), 0.1f);
-    // More bees than cached spread positions still spread, and the width is clamped to 2.
+    // More bees than cached spread positions: those past them keep to their slots, the others spread and
+    // the width is clamped to 2.
     rig.Swarm().ApplyOffset(229, false, false, nullptr);
     world.RunSeconds(0.5f);
     spread->OnXPositionChangedNormalized(0.0f);
@@ -144,8 +146,23 @@ TEST(VanticSwarm, SpreadFollowsTheSidewaysPositionAndSizesTheCollider) {
     for (const auto& bee : bees) EXPECT_EQ(bee->MyTransform()->LocalPosition(), bee->StartingLocalPosition());
     spread->OnXPositionChangedNormalized(1.0f);
     EXPECT_FLOAT_EQ(capsule->Radius(), 2.0f);
-    EXPECT_NE(bees[225]->MyTransform()->LocalPosition(), bees[225]->StartingLocalPosition());
+    EXPECT_NE(bees[219]->MyTransform()->LocalPosition(), bees[219]->StartingLocalPosition());
+    for (size_t i = 220; i < bees.size(); ++i)
+        EXPECT_EQ(bees[i]->MyTransform()->LocalPosition(), bees[i]->StartingLocalPosition()) << i;
     const auto& cached = spread->CachedPositions();
     for (size_t i = 1; i < cached.size(); ++i)
         EXPECT_LE(glm::dot(cached[i - 1], cached[i - 1]), glm::dot(cached[i], cached[i]));
+    // The overlay: a cube at each spread position under the bee root, darkest nearest the centre; and the
+    // reach of each bee's wander.
+    Overlay overlay;
+    overlay.DrawFrom(*spread);
+    ASSERT_EQ(overlay.CountOf(Overlay::ShapeKind::WireBox), 220);
+    const Transform& root = *rig.Swarm().SwarmElementRootTransform();
+    EXPECT_LT(Distance(overlay.Shapes()[5].from, root.TransformPoint(cached[5])), 1e-5f);
+    EXPECT_EQ(overlay.Shapes()[0].color, Color(0, 0, 0, 1));
+    EXPECT_EQ(overlay.Shapes()[110].color, Color(0.5f, 0.5f, 0.5f, 1));
+    overlay.Clear();
+    overlay.DrawFrom(*bees[0]);
+    ASSERT_EQ(overlay.CountOf(Overlay::ShapeKind::WireSphere), 1);
+    EXPECT_FLOAT_EQ(overlay.Shapes()[0].radius, 0.1f);
 }

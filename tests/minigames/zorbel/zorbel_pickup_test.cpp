@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/object/layer_mask.h"
+#include "engine/object/overlay.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time/clock.h"
 #include "minigames/zorbel/zorbel_pickup_controller.h"
@@ -189,3 +190,29 @@ TEST(ZorbelPickup, PiecesMetAfterTheFinishStayPut) {
 }
 
 }  // namespace
+
+// The point's overlay marks where its first pieces will sit, stepping along the point's own up, one line
+// between each two.
+TEST(ZorbelAttachPoint, DrawsTheStackItWillHold) {
+    TestWorld world;
+    GameObject& object = world.InstantiateYaml(R"(
+name: Point
+position: [1, 2, 3]
+rotation: [0, 0, 90]
+components: [{ZorbelPlayerAttachPointController: {_myTransform: ., _gizmosDebugCount: 3}}]
+)");
+    Overlay overlay;
+    overlay.DrawFrom(*object.GetComponent<ZorbelPlayerAttachPointController>());
+    const Color green{0.0f, 1.0f, 0.0f, 1.0f};
+    std::vector<Vector3> cubes;
+    for (const Overlay::Shape& shape : overlay.Shapes()) {
+        EXPECT_EQ(shape.color, green);
+        if (shape.kind != Overlay::ShapeKind::WireBox) continue;
+        cubes.push_back(shape.from);
+        EXPECT_EQ(shape.to, Vector3(0.25f));
+    }
+    ASSERT_EQ(cubes.size(), 3u);
+    for (size_t i = 0; i < cubes.size(); ++i)
+        EXPECT_LT(Distance(cubes[i], Vector3(1.0f - 0.25f * static_cast<float>(i), 2, 3)), 1e-5f) << i;
+    EXPECT_EQ(overlay.CountOf(Overlay::ShapeKind::Line), 2);
+}
