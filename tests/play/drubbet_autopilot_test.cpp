@@ -2,8 +2,6 @@
 // pointer.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
@@ -12,19 +10,18 @@
 #include "engine/input/input.h"
 #include "engine/object/census.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/storage/preference_store.h"
 #include "engine/time/clock.h"
 #include "interface/countdown/start_countdown_view.h"
 #include "minigames/drubbet/drubbet_obstacle_controller.h"
 #include "minigames/drubbet/drubbet_player_main_controller.h"
 #include "minigames/drubbet/drubbet_player_speed_controller.h"
+#include "play/pointer_player.h"
 #include "support/test_world.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kMoveFactor = 6.0f;  // the player template's sideways factor
 constexpr int kLanes = 3;
 constexpr float kLaneSize = 1.5f;
@@ -33,50 +30,12 @@ constexpr int kShippedLevels = 10;
 
 using Flight = DrubbetPlayerMainController::GameStateType;
 
-class Autopilot {
+class Autopilot : public testing_support::PointerPlayer {
 public:
-    explicit Autopilot(const std::string& saves) {
-        _world = std::make_unique<TestWorld>(WorldOptions{.game = "drubbet"});
-        _store.Open(saves + "/preferences.txt");
-        (*_world)->SetPreferences(&_store);
-        (*_world)->LoadScene(0);
-        Frames(5);
+    explicit Autopilot(const std::string& saves) : PointerPlayer("drubbet", saves) {
         _fixedStep = Time::FixedStep();
     }
-    ~Autopilot() {
-        if (_fingerDown) Release();
-        (*_world)->Shutdown();
-        _store.Close();
-    }
 
-    TestWorld& World() { return *_world; }
-    Vector2 Screen() { return (*_world)->GetInput().ScreenSize(); }
-    // A point of the reference canvas (1080 x 1920, origin at the centre) on this screen.
-    Vector2 Canvas(float x, float y) { return Screen() * 0.5f + Vector2(x, y) * (Screen().y / 1920.0f); }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            _world->Frame(kFrame);
-            _store.EndFrame();
-        }
-    }
-    void Tap(Vector2 at) {
-        _world->Press(at);
-        Frames(1);
-        _world->Release(at);
-        Frames(2);
-    }
-    void Release() {
-        _world->Release(_finger);
-        _fingerDown = false;
-        Frames(1);
-    }
-    template <class S>
-    bool In() {
-        const State* state = GameLogic::Instance() ? GameLogic::Instance()->GetCurrentState() : nullptr;
-        return state && dynamic_cast<const S*>(state);
-    }
-    int Level() { return LevelManager::Instance()->CurrentLevelIndex(); }
     int BestScore() const { return _bestScore; }
     DrubbetPlayerMainController* Player() { return FindFirst<DrubbetPlayerMainController>(); }
 
@@ -125,7 +84,7 @@ public:
             if (auto* score = ScoreManager::Instance())
                 _bestScore = std::max(_bestScore, score->CurrentScore);
         }
-        if (_fingerDown) Release();
+        if (FingerDown()) Lift();
         if (In<GameStateGameOver>() && !crash) ReportLoss();
         if (!In<GameStateLevelWon>() && !In<GameStateGameOver>()) {
             const State* state = GameLogic::Instance()->GetCurrentState();
@@ -151,25 +110,14 @@ public:
     }
 
     void PauseAndResume() {
-        if (_fingerDown) Release();
-        Tap(Canvas(-540 + 110, 960 - 130));
-        ASSERT_TRUE(In<GameStatePaused>());
+        OpenPause();
         const float z = Player()->GetTransform().Position().z;
         const float speed = Player()->SpeedController()->CurrentSpeed();
         Frames(30);
         EXPECT_EQ(Player()->GetTransform().Position().z, z) << "paused";
         EXPECT_EQ(Player()->SpeedController()->CurrentSpeed(), speed) << "paused";
-        Tap(Canvas(0, 40));
-        ASSERT_TRUE(In<GameStateGameplay>());
+        Resume();
         EXPECT_EQ(Time::Scale(), 1.0f);
-    }
-
-    void QuitToMenu() {
-        if (_fingerDown) Release();
-        Tap(Canvas(-540 + 110, 960 - 130));
-        ASSERT_TRUE(In<GameStatePaused>());
-        Tap(Canvas(0, -160));
-        Frames(5);
     }
 
 private:
@@ -225,43 +173,29 @@ private:
         }
         const float targetX = static_cast<float>(best - 1) * kLaneSize;
         const float dx = std::clamp(targetX - at.x, -0.4f, 0.4f);
-        if (!_fingerDown) {
-            _finger = Screen() * Vector2(0.5f, 0.3f);
-            _world->Press(_finger);
-            _fingerDown = true;
+        if (!FingerDown()) {
+            Touch(Screen() * Vector2(0.5f, 0.3f));
             return;
         }
         // A straight flight earns speed: the finger rests unless the lane must change.
         if (std::abs(dx) < 0.02f) return;
-        _finger.x += dx * Screen().x / kMoveFactor;
+        const Vector2 finger = Finger() + Vector2(dx * Screen().x / kMoveFactor, 0.0f);
         // Keep the finger on the screen: lift and land again when it nears an edge.
-        if (_finger.x < 20.0f || _finger.x > Screen().x - 20.0f) {
-            _world->Release(_finger);
-            _fingerDown = false;
+        if (finger.x < 20.0f || finger.x > Screen().x - 20.0f) {
+            Untouch();
             return;
         }
-        _world->Drag(_finger);
+        DragTo(finger);
     }
 
-    std::unique_ptr<TestWorld> _world;
-    PreferenceStore _store;
-    Vector2 _finger{0.0f};
-    bool _fingerDown = false;
     float _fixedStep = 0.0f;
     int _bestScore = 0;
 };
 
-std::string FreshSaveFolder() {
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("qel-drubbet-{}", ::getpid());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder.string();
-}
-
 }  // namespace
 
 TEST(DrubbetAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
-    const std::string saves = FreshSaveFolder();
+    const std::string saves = testing_support::FreshSaveFolder("drubbet");
     {
         Autopilot pilot(saves);
         ASSERT_TRUE(pilot.In<GameStateMenu>());
@@ -305,7 +239,7 @@ TEST(DrubbetAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
 }
 
 TEST(DrubbetAutopilot, TheCountHoldsEachStartAndAPauseOrAQuitDuringItLeavesTimeRight) {
-    Autopilot pilot(FreshSaveFolder());
+    Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
     pilot.Tap(pilot.Screen() * 0.5f);
     ASSERT_TRUE(pilot.In<GameStateGameplay>());
     ASSERT_TRUE(pilot.Countdown().IsCounting());
@@ -358,7 +292,7 @@ TEST(DrubbetAutopilot, TheCountHoldsEachStartAndAPauseOrAQuitDuringItLeavesTimeR
 TEST(DrubbetAutopilot, FlyingStraightAloneLosesTheLaterLevels) {
     for (int level : {1, 4, 9}) {
         SCOPED_TRACE(fmt::format("level {}", level + 1));
-        Autopilot pilot(FreshSaveFolder());
+        Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
         LevelManager::Instance()->SetCurrentLevelIndex(level);
         pilot.Tap(pilot.Screen() * 0.5f);
         for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
@@ -370,7 +304,7 @@ TEST(DrubbetAutopilot, FlyingStraightAloneLosesTheLaterLevels) {
 // than the first lap did: debris, barrels and the obstacles' speed listeners all go. QEL_LAPS sets the
 // number of laps.
 TEST(DrubbetAutopilot, AHundredLevelsHoldNoMoreThanTheFirstLap) {
-    Autopilot pilot(FreshSaveFolder());
+    Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
     const int laps = testing_support::EnvironmentInt("QEL_LAPS", 10);
     Census first;
     for (int lap = 0; lap < laps; ++lap) {

@@ -1,24 +1,21 @@
 // Plays Fennow as a player would: it reads the things ahead, but acts only through the pointer.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/levels/level_manager.h"
 #include "core/progress/lives_controller.h"
-#include "core/progression/currency_controller.h"
 #include "engine/input/input.h"
 #include "engine/object/census.h"
 #include "engine/physics/collider.h"
-#include "engine/storage/preference_store.h"
 #include "engine/time/clock.h"
 #include "interface/views/lives_view.h"
 #include "minigames/fennow/fennow_eating_controller.h"
 #include "minigames/fennow/fennow_edible_object_controller.h"
 #include "minigames/fennow/fennow_player_evolution_controller.h"
 #include "minigames/fennow/fennow_player_main_controller.h"
+#include "play/pointer_player.h"
 #include "support/test_world.h"
 #include "toolkit/movement/generic_straight_runner_movement_controller.h"
 
@@ -27,7 +24,6 @@ using SharkState = FennowPlayerMainController::GameStateType;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kMoveFactor = 6.0f;  // the player template's sideways factor
 constexpr float kLaneSize = 1.5f;
 constexpr int kLanes = 3;
@@ -47,45 +43,10 @@ Kind KindOf(FennowEdibleObjectController& thing) {
 // How far in front of the piece's centre its contact with the shark's nose begins.
 float Reach(Kind kind) { return kind == Kind::Crab ? 2.4f : 1.45f; }
 
-class Autopilot {
+class Autopilot : public testing_support::PointerPlayer {
 public:
-    explicit Autopilot(const std::string& saves) {
-        _world = std::make_unique<TestWorld>(WorldOptions{.game = "fennow"});
-        _store.Open(saves + "/preferences.txt");
-        (*_world)->SetPreferences(&_store);
-        (*_world)->LoadScene(0);
-        Frames(5);
-    }
-    ~Autopilot() {
-        if (_fingerDown) Lift();
-        (*_world)->Shutdown();
-        _store.Close();
-    }
+    explicit Autopilot(const std::string& saves) : PointerPlayer("fennow", saves) {}
 
-    TestWorld& World() { return *_world; }
-    Vector2 Screen() { return (*_world)->GetInput().ScreenSize(); }
-    // A point of the reference canvas (1080 x 1920, origin at the centre) on this screen.
-    Vector2 Canvas(float x, float y) { return Screen() * 0.5f + Vector2(x, y) * (Screen().y / 1920.0f); }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            _world->Frame(kFrame);
-            _store.EndFrame();
-        }
-    }
-    void Tap(Vector2 at) {
-        _world->Press(at);
-        Frames(1);
-        _world->Release(at);
-        Frames(2);
-    }
-    template <class S>
-    bool In() {
-        const State* state = GameLogic::Instance() ? GameLogic::Instance()->GetCurrentState() : nullptr;
-        return state && dynamic_cast<const S*>(state);
-    }
-    int Level() { return LevelManager::Instance()->CurrentLevelIndex(); }
-    int Coins() { return CurrencyController::Instance()->CurrentCurrency(); }
     int Lives() { return LivesController::Instance()->CurrentLives; }
     // The HUD's hearts as the player sees them during play: 'o' for a kept life, 'x' for a lost one.
     std::string Hearts() {
@@ -118,7 +79,7 @@ public:
     bool PlayLevel(bool crash = false, int pauseAtFrame = -1) {
         Start();
         Play(crash, nullptr, pauseAtFrame);
-        if (_fingerDown) Lift();
+        if (FingerDown()) Untouch();
         if (In<GameStateGameOver>() && !crash) {
             const Vector3 at = Shark() ? Shark()->GetTransform().Position() : Vector3{0.0f};
             ADD_FAILURE() << fmt::format("lost at ({:.2f}, {:.2f}) in level {}", at.x, at.z, Level() + 1);
@@ -137,43 +98,31 @@ public:
     }
 
     void PauseAndResume() {
-        if (_fingerDown) Lift();
+        if (FingerDown()) Untouch();
         Frames(1);
-        Tap(Canvas(-540 + 110, 960 - 130));
-        ASSERT_TRUE(In<GameStatePaused>());
+        OpenPause();
         ASSERT_TRUE(Shark());
         const float z = Shark()->GetTransform().Position().z;
         Frames(30);
         EXPECT_EQ(Shark()->GetTransform().Position().z, z) << "paused";
-        Tap(Canvas(0, 40));
-        ASSERT_TRUE(In<GameStateGameplay>());
+        Resume();
     }
 
     void QuitToMenu() {
-        if (_fingerDown) Lift();
+        if (FingerDown()) Untouch();
         Frames(1);
-        Tap(Canvas(-540 + 110, 960 - 130));
-        ASSERT_TRUE(In<GameStatePaused>());
-        Tap(Canvas(0, -160));
-        Frames(5);
+        PointerPlayer::QuitToMenu();
         ASSERT_TRUE(In<GameStateMenu>());
     }
 
     int stagesReached = 0;
 
 private:
-    void Lift() {
-        _world->Release(_finger);
-        _fingerDown = false;
-    }
-
     void Steer(bool crash) {
         FennowPlayerMainController* shark = Shark();
         if (!shark || shark->CurrentGameState() != SharkState::Running) return;
-        if (!_fingerDown) {
-            _finger = Screen() * Vector2(0.5f, 0.3f);
-            _world->Press(_finger);
-            _fingerDown = true;
+        if (!FingerDown()) {
+            Touch(Screen() * Vector2(0.5f, 0.3f));
             return;
         }
         auto* eating = shark->GetGameObject().GetComponent<FennowEatingController>();
@@ -214,30 +163,18 @@ private:
         const float ahead = rowZ - at.z;
         if (!crash && here != Kind::Empty && !eating->IsEating() && std::abs(at.x - targetX) < 0.3f &&
             ahead < Reach(here) + 1.0f && ahead > Reach(here) - 0.2f) {
-            Lift();
+            Untouch();
             return;
         }
         const float dx = std::clamp(targetX - at.x, -0.25f, 0.25f);
-        _finger.x += dx * Screen().x / kMoveFactor;
-        if (_finger.x < 20.0f || _finger.x > Screen().x - 20.0f) {
-            Lift();  // a lift is a bite too: harmless here
+        const Vector2 finger = Finger() + Vector2(dx * Screen().x / kMoveFactor, 0.0f);
+        if (finger.x < 20.0f || finger.x > Screen().x - 20.0f) {
+            Untouch();  // a lift is a bite too: harmless here
             return;
         }
-        _world->Drag(_finger);
+        DragTo(finger);
     }
-
-    std::unique_ptr<TestWorld> _world;
-    PreferenceStore _store;
-    Vector2 _finger{0.0f};
-    bool _fingerDown = false;
 };
-
-std::string FreshSaveFolder() {
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("qel-fennow-{}", ::getpid());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder.string();
-}
 
 void ExpectSoundTime() {
     EXPECT_EQ(Time::Scale(), 1.0f);
@@ -247,7 +184,7 @@ void ExpectSoundTime() {
 }  // namespace
 
 TEST(FennowAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsLevel) {
-    const std::string saves = FreshSaveFolder();
+    const std::string saves = testing_support::FreshSaveFolder("fennow");
     int coins = 0;
     {
         Autopilot pilot(saves);
@@ -303,7 +240,7 @@ TEST(FennowAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsLevel) {
 }
 
 TEST(FennowAutopilot, EachRockTakesAHeartTheLastLosesAndTheNextLevelRefillsThem) {
-    Autopilot pilot(FreshSaveFolder());
+    Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
     LevelManager::Instance()->SetCurrentLevelIndex(2);
     pilot.Start();
     ASSERT_TRUE(pilot.In<GameStateGameplay>());
@@ -336,7 +273,7 @@ TEST(FennowAutopilot, EachRockTakesAHeartTheLastLosesAndTheNextLevelRefillsThem)
 TEST(FennowAutopilot, LeavingTheSharkAloneLosesTheLaterLevels) {
     for (int level : {2, 4, 9}) {
         SCOPED_TRACE(fmt::format("level {}", level + 1));
-        Autopilot pilot(FreshSaveFolder());
+        Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
         LevelManager::Instance()->SetCurrentLevelIndex(level);
         pilot.Tap(pilot.Screen() * 0.5f);
         for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
@@ -345,7 +282,7 @@ TEST(FennowAutopilot, LeavingTheSharkAloneLosesTheLaterLevels) {
 }
 
 TEST(FennowAutopilot, AHundredLevelsHoldNoMoreThanTheFirstLap) {
-    Autopilot pilot(FreshSaveFolder());
+    Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
     const int laps = testing_support::EnvironmentInt("QEL_LAPS", 10);
     Census first;
     for (int lap = 0; lap < laps; ++lap) {
