@@ -14,19 +14,25 @@ trap 'rm -rf "$work"' EXIT
 
 tap() { printf '%d down 0.5 0.5\n%d up 0.5 0.5\n' "$1" "$(($1 + 2))"; }
 tap 20 > "$work/start.txt"
+# Crendle's table is swept to and fro under the cannon until every glass is knocked off.
+{
+    tap 20
+    echo "60 down 0.5 0.4"
+    awk 'BEGIN { for (f = 61; f < 2000; ++f) printf "%d move %.4f 0.4\n", f, 0.5 + 0.3 * sin((f - 60) / 90) }'
+} > "$work/sweep.txt"
 
 # game: play finale win [lose] (frames; 0 = not taken). The first level is won untouched at about
-# zorbel 1100, vantic 758, plimsy 799, oskary 824, fennow 693, drubbet 552 (see --trace). Crendle needs
-# turning to be won, so only its menu and play are taken here.
+# zorbel 1100, vantic 758, plimsy 799, oskary 824, fennow 693, drubbet 552 (see --trace); Crendle, swept,
+# at 1142.
 frames() {
     case "$1" in
         zorbel) echo "500 1070 1190 0" ;;
         vantic) echo "330 680 850 0" ;;
         plimsy) echo "300 700 890 0" ;;
         oskary) echo "360 790 915 0" ;;
-        crendle) echo "300 0 0 0" ;;
+        crendle) echo "400 1100 1230 0" ;;
         fennow) echo "300 640 785 0" ;;
-        drubbet) echo "300 520 640 960" ;;
+        drubbet) echo "300 470 640 960" ;;
         *)
             echo "no such game: $1" >&2
             exit 2
@@ -46,11 +52,13 @@ games=("$@")
 [[ ${#games[@]} -gt 0 ]] || games=(zorbel vantic plimsy oskary crendle fennow drubbet)
 for game in "${games[@]}"; do
     read -r play finale win lose <<< "$(frames "$game")"
+    run="$work/start.txt"
+    [[ $game != crendle ]] || run="$work/sweep.txt"
     { tap 20; tap $((win + 10)); tap $((win + 50)); } > "$work/lose-$game.txt"
     shot "$game" 10 "$work/start.txt" menu &
-    shot "$game" "$play" "$work/start.txt" play &
-    shot "$game" "$finale" "$work/start.txt" finale &
-    shot "$game" "$win" "$work/start.txt" win &
+    shot "$game" "$play" "$run" play &
+    shot "$game" "$finale" "$run" finale &
+    shot "$game" "$win" "$run" win &
     shot "$game" "$lose" "$work/lose-$game.txt" lose &
     wait
     echo "wrote $out/${game}_*.png"
