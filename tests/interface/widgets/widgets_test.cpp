@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/object/scene.h"
 #include "engine/render/camera.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/event_system.h"
@@ -52,7 +53,7 @@ void Tap(TestWorld& world, Vector2 at) {
 TEST(UIBlockManager, IsMadeFromItsTemplateAndSwallowsTouchesWhileRaised) {
     TestWorld world;
     world->GetInput().SetScreenSize(540, 960);
-    world.LoadScene(kButtonScene);
+    Scene& scene = world.LoadScene(kButtonScene);
     const auto clicks = Count(At("UI/Tap").GetComponent<Button>()->onClick);
     UIBlockManager& block = *UIBlockManager::Instance();
     EXPECT_EQ(UIBlockManager::Instance(), &block);
@@ -69,6 +70,15 @@ TEST(UIBlockManager, IsMadeFromItsTemplateAndSwallowsTouchesWhileRaised) {
     Tap(world, {270, 480});
     EXPECT_EQ(*clicks, 2);
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+
+    // It outlives the scene that first asked for it.
+    const Ref<UIBlockManager> kept(&block);
+    world->UnloadScene(scene);
+    world.Frame();
+    ASSERT_EQ(FindFirst<Button>(), nullptr);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(UIBlockManager::Instance(), kept.Get());
+    EXPECT_EQ(FindAll<UIBlockManager>().size(), 1u);
 }
 
 TEST(UIDraggableInt, DragsInWholeStepsFromTheValueAtThePress) {
