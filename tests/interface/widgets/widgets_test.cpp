@@ -358,6 +358,14 @@ TEST(UIUtilityQel, AddsPointerDownCallbacksAndFlipsToggles) {
     world.Release({270, 480});
     world.Frame();
     EXPECT_EQ(downs, 11);
+
+    // A callback that takes the event's data hears where the pointer went up; entries of other types stay.
+    std::vector<Vector2> ups;
+    UIUtilityQel::AddEventType(*At("UI/Tap").GetComponent<EventTrigger>(), EventTrigger::EventType::PointerUp,
+                               [&](PointerEventData* data) { ups.push_back(data->position); });
+    Tap(world, {100, 200});
+    EXPECT_EQ(downs, 22);
+    EXPECT_EQ(ups, (std::vector<Vector2>{{100, 200}}));
     Toggle& toggle = *At("UI/Switch").GetComponent<Toggle>();
     const auto changes = Count(toggle.onValueChanged);
     UIUtilityQel::Switch(toggle);
