@@ -227,11 +227,22 @@ SceneEvent<>& EventTrigger::AddEntry(EventType type) {
     return _triggers.back().callback;
 }
 
-void EventTrigger::Fire(EventType type) {
+void EventTrigger::AddEntry(EventType type, std::function<void(PointerEventData*)> callback) {
+    _triggers.push_back({});
+    _triggers.back().eventID = type;
+    _triggers.back().dataCallback = std::move(callback);
+}
+
+void EventTrigger::Fire(EventType type, PointerEventData* data) {
     // A callback may add entries; walk by index over the entries there were.
     const size_t count = _triggers.size();
     for (size_t i = 0; i < count && i < _triggers.size(); ++i) {
-        if (_triggers[i].eventID == type) _triggers[i].callback.Invoke();
+        if (_triggers[i].eventID != type) continue;
+        _triggers[i].callback.Invoke();
+        if (i < _triggers.size() && _triggers[i].dataCallback) {
+            const std::function<void(PointerEventData*)> call = _triggers[i].dataCallback;
+            call(data);
+        }
     }
 }
 

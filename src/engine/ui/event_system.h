@@ -2,6 +2,8 @@
 // canvas first, and sends presses, releases, clicks, drags, entries and exits to their handlers.
 #pragma once
 
+#include <functional>
+
 #include "engine/object/component.h"
 #include "engine/object/scene_event.h"
 #include "engine/reflect/serializer.h"
@@ -90,25 +92,29 @@ public:
         static void Describe(Type<Entry>& type);
         EventType eventID = EventType::PointerClick;
         SceneEvent<> callback;
+        // Set from code only: hears the pointer's data after `callback` (null for select and deselect).
+        std::function<void(PointerEventData*)> dataCallback;
     };
 
     // A new entry's event, to add listeners to; valid until the next entry is added.
     SceneEvent<>& AddEntry(EventType type);
+    // A new entry whose listener takes the event's data.
+    void AddEntry(EventType type, std::function<void(PointerEventData*)> callback);
     const std::vector<Entry>& Entries() const { return _triggers; }
 
-    void PointerPressed(PointerEventData&) override { Fire(EventType::PointerDown); }
-    void PointerReleased(PointerEventData&) override { Fire(EventType::PointerUp); }
-    void PointerClicked(PointerEventData&) override { Fire(EventType::PointerClick); }
-    void DragBegan(PointerEventData&) override { Fire(EventType::BeginDrag); }
-    void Dragged(PointerEventData&) override { Fire(EventType::Drag); }
-    void DragEnded(PointerEventData&) override { Fire(EventType::EndDrag); }
-    void PointerEntered(PointerEventData&) override { Fire(EventType::PointerEnter); }
-    void PointerExited(PointerEventData&) override { Fire(EventType::PointerExit); }
-    void BecameSelected() override { Fire(EventType::Select); }
-    void BecameDeselected() override { Fire(EventType::Deselect); }
+    void PointerPressed(PointerEventData& data) override { Fire(EventType::PointerDown, &data); }
+    void PointerReleased(PointerEventData& data) override { Fire(EventType::PointerUp, &data); }
+    void PointerClicked(PointerEventData& data) override { Fire(EventType::PointerClick, &data); }
+    void DragBegan(PointerEventData& data) override { Fire(EventType::BeginDrag, &data); }
+    void Dragged(PointerEventData& data) override { Fire(EventType::Drag, &data); }
+    void DragEnded(PointerEventData& data) override { Fire(EventType::EndDrag, &data); }
+    void PointerEntered(PointerEventData& data) override { Fire(EventType::PointerEnter, &data); }
+    void PointerExited(PointerEventData& data) override { Fire(EventType::PointerExit, &data); }
+    void BecameSelected() override { Fire(EventType::Select, nullptr); }
+    void BecameDeselected() override { Fire(EventType::Deselect, nullptr); }
 
 private:
-    void Fire(EventType type);
+    void Fire(EventType type, PointerEventData* data);
 
     std::vector<Entry> _triggers;
 };

@@ -200,7 +200,9 @@ GenericPositioningController* FloatingTextController::Full(bool screen, std::str
         Must(Pool::Instance()).Spawn(*GetPrefabTransform(chosen), start, engine::kIdentity, root, true);
     GenericPositioningController& mover =
         Must(instance->GetGameObject().GetComponent<GenericPositioningController>());
-    instance->SetLocalScale(Vector3(1.0f));
+    Transform* moved =
+        screen ? static_cast<Transform*>(mover.MyRectTransform.Get()) : mover.MyTransform.Get();
+    (moved ? moved : instance)->SetLocalScale(Vector3(1.0f));
     mover.IsScreenSpace = screen;
     auto* startRect = dynamic_cast<RectTransform*>(startTransform);
     auto* endRect = dynamic_cast<RectTransform*>(endTransform);

@@ -3,6 +3,11 @@
 #include "core/utilities/object_utility_qel.h"
 
 void UIUtilityQel::AddEventType(engine::EventTrigger& trigger, engine::EventTrigger::EventType type,
+                                std::function<void(engine::PointerEventData*)> callback) {
+    trigger.AddEntry(type, std::move(callback));
+}
+
+void UIUtilityQel::AddEventType(engine::EventTrigger& trigger, engine::EventTrigger::EventType type,
                                 std::function<void()> callback) {
     trigger.AddEntry(type).AddListener(nullptr, [callback = std::move(callback)] { callback(); });
 }

@@ -13,6 +13,9 @@ public:
     static void OnButtonDown(engine::Button& button, std::function<void()> action);
     static void AddTriggerEventPointerDown(engine::Button& button, std::function<void()> callback);
     static void AddEventType(engine::EventTrigger& trigger, engine::EventTrigger::EventType type,
+                             std::function<void(engine::PointerEventData*)> callback);
+    // The same, ignoring the event's data.
+    static void AddEventType(engine::EventTrigger& trigger, engine::EventTrigger::EventType type,
                              std::function<void()> callback);
     // Listeners of the toggle hear the change.
     static void Switch(engine::Toggle& toggle);

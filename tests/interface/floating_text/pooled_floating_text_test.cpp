@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/pool/pool.h"
+#include "engine/content/content.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
 #include "interface/floating_text/floating_text_controller.h"
@@ -110,6 +111,31 @@ TEST(FloatingTextController, ClearingFinishesEveryMoverAtOnce) {
     ASSERT_EQ(arrivals->at.size(), 1u);
     ExpectNear(arrivals->at[0], {254, 100, 0});
     ExpectNear(At("Mover").GetTransform().Position(), {5, 0, 0});
+}
+
+TEST(FloatingTextController, ResetsTheScaleOfTheElementItMoves) {
+    TestWorld world;
+    world->GetInput().SetScreenSize(540, 960);
+    WritePooled(world);
+    world.WriteFile("tests/shrinking.yaml", R"(name: Shrinking
+components:
+  - TextDisplayProviderRichText: {TextComponent: Label}
+  - GenericPositioningController: {enabled: false, Duration: 0.5}
+children:
+  - {name: Label, components: [RectTransform, RichText]}
+)");
+    world.LoadScene(kScene);
+    world.Frame();
+    FloatingTextController& controller = *FloatingTextController::Instance();
+    GameObject& prefab = *world->GetContent().Template("tests/shrinking.yaml");
+    GenericPositioningController* text =
+        controller.SpawnScreenSpaceFloatingText("+1", Vector3(0.0f), &prefab);
+    Transform& label = *text->MyRectTransform;
+    ASSERT_NE(&label, &text->GetTransform());
+    label.SetLocalScale(Vector3(0.0f));
+    controller.ClearAllTexts();
+    EXPECT_EQ(controller.SpawnScreenSpaceFloatingText("+2", Vector3(0.0f), &prefab), text);
+    EXPECT_EQ(label.LocalScale(), Vector3(1.0f));
 }
 
 TEST(FloatingTextProxy, PrefersTheSpawnerAndLeavesThePoolAlone) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/object/scene.h"
 #include "engine/render/camera.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/event_system.h"
@@ -52,7 +53,7 @@ void Tap(TestWorld& world, Vector2 at) {
 TEST(UIBlockManager, IsMadeFromItsTemplateAndSwallowsTouchesWhileRaised) {
     TestWorld world;
     world->GetInput().SetScreenSize(540, 960);
-    world.LoadScene(kButtonScene);
+    Scene& scene = world.LoadScene(kButtonScene);
     const auto clicks = Count(At("UI/Tap").GetComponent<Button>()->onClick);
     UIBlockManager& block = *UIBlockManager::Instance();
     EXPECT_EQ(UIBlockManager::Instance(), &block);
@@ -69,6 +70,15 @@ TEST(UIBlockManager, IsMadeFromItsTemplateAndSwallowsTouchesWhileRaised) {
     Tap(world, {270, 480});
     EXPECT_EQ(*clicks, 2);
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+
+    // It outlives the scene that first asked for it.
+    const Ref<UIBlockManager> kept(&block);
+    world->UnloadScene(scene);
+    world.Frame();
+    ASSERT_EQ(FindFirst<Button>(), nullptr);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(UIBlockManager::Instance(), kept.Get());
+    EXPECT_EQ(FindAll<UIBlockManager>().size(), 1u);
 }
 
 TEST(UIDraggableInt, DragsInWholeStepsFromTheValueAtThePress) {
@@ -348,6 +358,14 @@ TEST(UIUtilityQel, AddsPointerDownCallbacksAndFlipsToggles) {
     world.Release({270, 480});
     world.Frame();
     EXPECT_EQ(downs, 11);
+
+    // A callback that takes the event's data hears where the pointer went up; entries of other types stay.
+    std::vector<Vector2> ups;
+    UIUtilityQel::AddEventType(*At("UI/Tap").GetComponent<EventTrigger>(), EventTrigger::EventType::PointerUp,
+                               [&](PointerEventData* data) { ups.push_back(data->position); });
+    Tap(world, {100, 200});
+    EXPECT_EQ(downs, 22);
+    EXPECT_EQ(ups, (std::vector<Vector2>{{100, 200}}));
     Toggle& toggle = *At("UI/Switch").GetComponent<Toggle>();
     const auto changes = Count(toggle.onValueChanged);
     UIUtilityQel::Switch(toggle);
