@@ -1,7 +1,9 @@
 #include "interface/localization/localized_view_words.h"
 
 #include "core/levels/level_manager.h"
+#include "core/progression/upgrade_view.h"
 #include "engine/reflect/type.h"
+#include "interface/countdown/start_countdown_view.h"
 #include "interface/localization/localization_runtime_manager.h"
 #include "interface/settings/gameplay_settings_views.h"
 #include "interface/views/level_view.h"
@@ -12,6 +14,14 @@ DESCRIBE(LocalizationLevelViewAssign, engine::Component) {
 
 DESCRIBE(LocalizationSettingsViewAssign, engine::Component) {
     FIELDS(VolumeView, VibrationView, OnKey, OffKey, LastLanguageIndexAssigned, _didSubscribe);
+}
+
+DESCRIBE(LocalizationCountdownAssign, engine::Component) {
+    FIELDS(CountdownView, GoKey, LastLanguageIndexAssigned, _didSubscribe);
+}
+
+DESCRIBE(LocalizationUpgradeItemViewAssign, engine::Component) {
+    FIELDS(ItemView, MaxLevelKey, FreePriceKey, LastLanguageIndexAssigned, _didSubscribe);
 }
 
 namespace {
@@ -77,4 +87,54 @@ void LocalizationSettingsViewAssign::OnLanguageChangedListener(int, int newLangu
         VibrationView->VibrationTextOff = off;
         VibrationView->UpdateUI();
     }
+}
+
+// --- LocalizationCountdownAssign
+
+void LocalizationCountdownAssign::Created() {
+    _didSubscribe = true;
+    Runtime().OnLanguageChanged.AddListener(this, &LocalizationCountdownAssign::OnLanguageChangedListener);
+    OnLanguageChangedListener(-1, Runtime().CurrentLanugageIndex);
+}
+
+void LocalizationCountdownAssign::Destroyed() {
+    Unsubscribe(this, &LocalizationCountdownAssign::OnLanguageChangedListener, _didSubscribe);
+}
+
+void LocalizationCountdownAssign::OnLanguageChangedListener(int, int newLanguageID) {
+    if (!CountdownView || !HasLanguage(newLanguageID) || newLanguageID == LastLanguageIndexAssigned) return;
+    LastLanguageIndexAssigned = newLanguageID;
+    CountdownView->GoText = Runtime().GetCurrentLanguageValueForKey(GoKey, this);
+}
+
+// --- LocalizationUpgradeItemViewAssign
+
+void LocalizationUpgradeItemViewAssign::Created() {
+    _didSubscribe = true;
+    Runtime().OnLanguageChanged.AddListener(this,
+                                            &LocalizationUpgradeItemViewAssign::OnLanguageChangedListener);
+    OnLanguageChangedListener(-1, Runtime().CurrentLanugageIndex);
+}
+
+void LocalizationUpgradeItemViewAssign::Destroyed() {
+    Unsubscribe(this, &LocalizationUpgradeItemViewAssign::OnLanguageChangedListener, _didSubscribe);
+}
+
+namespace {
+
+void SwapShownWord(engine::RichText* text, const std::string& oldWord, const std::string& newWord) {
+    if (text && text->GetText() == oldWord) text->SetText(newWord);
+}
+
+}  // namespace
+
+void LocalizationUpgradeItemViewAssign::OnLanguageChangedListener(int, int newLanguageID) {
+    if (!ItemView || !HasLanguage(newLanguageID) || newLanguageID == LastLanguageIndexAssigned) return;
+    LastLanguageIndexAssigned = newLanguageID;
+    const std::string max = Runtime().GetCurrentLanguageValueForKey(MaxLevelKey, this);
+    const std::string free = Runtime().GetCurrentLanguageValueForKey(FreePriceKey, this);
+    SwapShownWord(ItemView->CurrentUpgradeIndexText.Get(), ItemView->MaxLevelText, max);
+    SwapShownWord(ItemView->NextIndexPriceText.Get(), ItemView->FreePriceText, free);
+    ItemView->MaxLevelText = max;
+    ItemView->FreePriceText = free;
 }

@@ -1,5 +1,6 @@
-// The words that views write as they stand, put in the current language: the HUD's level prefixes and the
-// settings' on/off words. Each writes its view's word fields at every language change and refreshes it.
+// The words that views write as they stand, put in the current language: the HUD's level prefixes, the
+// settings' on/off words, the countdown's last word and the upgrade rows' top-level and free captions. Each
+// writes its view's word fields at every language change and refreshes it.
 #pragma once
 
 #include <string>
@@ -10,6 +11,8 @@
 class LevelView;
 class GameplaySettingsVolumeView;
 class GameplaySettingsVibrationView;
+class StartCountdownView;
+class UpgradeItemView;
 
 // The level view's "Level" and "Bonus" prefixes, by key.
 class LocalizationLevelViewAssign : public engine::Component {
@@ -38,6 +41,42 @@ public:
     engine::Ref<GameplaySettingsVibrationView> VibrationView;
     std::string OnKey = "on";
     std::string OffKey = "off";
+    int LastLanguageIndexAssigned = -1;
+
+private:
+    void Created() override;
+    void Destroyed() override;
+    void OnLanguageChangedListener(int lastLanguageID, int newLanguageID);
+
+    bool _didSubscribe = false;
+};
+
+// The countdown's closing word ("GO!"), by key.
+class LocalizationCountdownAssign : public engine::Component {
+public:
+    static void Describe(engine::Type<LocalizationCountdownAssign>& type);
+
+    engine::Ref<StartCountdownView> CountdownView;
+    std::string GoKey = "go";
+    int LastLanguageIndexAssigned = -1;
+
+private:
+    void Created() override;
+    void Destroyed() override;
+    void OnLanguageChangedListener(int lastLanguageID, int newLanguageID);
+
+    bool _didSubscribe = false;
+};
+
+// An upgrade row's top-level and free captions, by key. A caption the row already shows is swapped for the
+// new word at once; the others follow at the row's next refresh.
+class LocalizationUpgradeItemViewAssign : public engine::Component {
+public:
+    static void Describe(engine::Type<LocalizationUpgradeItemViewAssign>& type);
+
+    engine::Ref<UpgradeItemView> ItemView;
+    std::string MaxLevelKey = "max";
+    std::string FreePriceKey = "free";
     int LastLanguageIndexAssigned = -1;
 
 private:

@@ -1,0 +1,170 @@
+// Every word a shipped game shows comes from the translations, and every translation can be drawn in its
+// language's font: a label left in literal English, or a character no font of the chain has, fails.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/progression/upgrade_view.h"
+#include "engine/content/content.h"
+#include "engine/device/locale.h"
+#include "engine/object/game_object.h"
+#include "engine/object/scene.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text/font.h"
+#include "engine/ui/text/font_library.h"
+#include "engine/ui/text/utf8.h"
+#include "interface/countdown/start_countdown_view.h"
+#include "interface/localization/localization_data_manager.h"
+#include "interface/localization/localization_runtime_manager.h"
+#include "interface/localization/localized_assigners.h"
+#include "interface/localization/localized_view_words.h"
+#include "interface/scene_path.h"
+#include "support/test_world.h"
+
+using testing_support::TestWorld;
+
+namespace {
+
+// Two Latin letters in a row: a word rather than a number, a sign or a mark.
+bool HasLatinWord(const std::string& text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+        if (std::isalpha(static_cast<unsigned char>(text[i])) &&
+            std::isalpha(static_cast<unsigned char>(text[i + 1])))
+            return true;
+    return false;
+}
+
+// The text around "{0}"-style parameters, which code fills in.
+std::string WithoutParameters(const std::string& text) {
+    std::string out;
+    bool inParameter = false;
+    for (char c : text) {
+        if (c == '{') inParameter = true;
+        if (!inParameter) out += c;
+        if (c == '}') inParameter = false;
+    }
+    return out;
+}
+
+// "12kg": the unit reads the same in every language.
+bool IsWeight(const std::string& text) {
+    return text.size() > 2 && text.ends_with("kg") && std::all_of(text.begin(), text.end() - 2, [](char c) {
+               return std::isdigit(static_cast<unsigned char>(c));
+           });
+}
+
+bool TextComesFromTranslations(const engine::GameObject& object) {
+    return object.GetComponent<LocalizationUITextAssign>() ||
+           object.GetComponent<LocalizationInputKeyUITextAssign>() ||
+           object.GetComponent<LocalizationUITextAssignMultipleKey>() ||
+           // The HUD's level prefix, written by its view in the current language.
+           object.GetComponent<LocalizationUIFontOnlyAssign>();
+}
+
+std::vector<std::string> LiteralWords(engine::World& world, const std::set<std::string>& allowed) {
+    std::vector<std::string> found;
+    for (engine::Scene* scene : world.Scenes())
+        for (engine::GameObject* root : scene->Roots())
+            for (engine::RichText* label : root->GetComponentsInChildren<engine::RichText>(true)) {
+                const std::string& text = label->GetText();
+                // A label whose own object starts hidden is a spare the view keeps off screen.
+                if (!HasLatinWord(text) || allowed.count(text) || !label->GetGameObject().ActiveSelf() ||
+                    IsWeight(text) || TextComesFromTranslations(label->GetGameObject()))
+                    continue;
+                found.push_back(label->GetGameObject().Path() + ": " + text);
+            }
+    return found;
+}
+
+}  // namespace
+
+TEST(ShippedWords, EveryGameShowsOnlyTranslatedWords) {
+    // Names, and the words that views write from their own localized fields.
+    const std::set<std::string> allowed = {"CRENDLE", "DRUBBET", "FENNOW", "OSKARY", "PLIMSY", "VANTIC",
+                                           "ZORBEL", "II", "On", "English",
+                                           // Oskary's blade stage, written by its view from the blade IDs.
+                                           "Wooden Blade"};
+    const char* games[] = {"crendle", "drubbet", "fennow", "oskary", "plimsy", "vantic", "zorbel"};
+    for (const char* game : games) {
+        SCOPED_TRACE(game);
+        TestWorld world(engine::WorldOptions{.game = game});
+        engine::SetLocaleOverride("ja_JP");
+        world->LoadScene(0);
+        world.RunFrames(3);
+        const auto found = LiteralWords(world.World(), allowed);
+        EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);
+        world->Shutdown();
+    }
+}
+
+TEST(ShippedWords, EveryTranslationHasItsGlyphsInItsLanguagesFont) {
+    TestWorld world;
+    auto* data = world->GetContent().Load<LocalizationDataManager>("common/localization.yaml");
+    data->Initialize();
+    for (int i = 0; i < data->LanguageCount; ++i) {
+        const auto& language = data->LanguageDataList[static_cast<size_t>(i)];
+        SCOPED_TRACE(language.LanguageID);
+        ASSERT_FALSE(language.FontDataAssetList.empty());
+        // The labels take the language's first font; the chain adds the fallback after it.
+        const auto chain = engine::UiFonts().Chain(language.FontDataAssetList.front().FontAsset);
+        for (const auto& [key, value] : data->LoadLanguage(i))
+            for (char32_t c : engine::DecodeUtf8(WithoutParameters(value))) {
+                const bool drawn = std::any_of(chain.begin(), chain.end(),
+                                               [c](const engine::Font* font) { return font->HasGlyph(c); });
+                EXPECT_TRUE(drawn || c == U' ') << key << ": U+" << std::hex << static_cast<uint32_t>(c);
+            }
+    }
+}
+
+TEST(LocalizedViewWords, CountdownAndUpgradeRowFollowTheLanguage) {
+    TestWorld world;
+    engine::SetLocaleOverride("en_US");
+    world.WriteFile("tests/loc.yaml", R"(
+type: LocalizationDataManager
+LanguageDetectionMode: LanguageID
+ResourcesFolderPrefix: tests/loc/
+LanguageDataList:
+  - {LanguageID: en, RootFolderLocation: en, LanguageIDsList: [en], FontDataAssetList: [{FontAsset: Quicksand Bold}]}
+  - {LanguageID: fr, RootFolderLocation: fr, LanguageIDsList: [fr], FontDataAssetList: [{FontAsset: Quicksand Bold}]}
+)");
+    world.WriteFile("tests/loc/en/a.txt", "go;;GO!\nmax;;MAX\nfree;;FREE\n");
+    world.WriteFile("tests/loc/fr/a.txt", "go;;PARTEZ !\nmax;;MAXI\nfree;;GRATUIT\n");
+    world.LoadScene(R"(objects:
+  - name: Localization
+    components: [{LocalizationRuntimeManager: {LocalizationDataManager: tests/loc.yaml}}]
+  - name: Flow
+    components: [GameLogic, GameplayManager]
+  - name: Countdown
+    components: [StartCountdownView, {LocalizationCountdownAssign: {CountdownView: .}}]
+  - name: Row
+    components:
+      - UpgradeItemView: {CurrentUpgradeIndexText: Level, NextIndexPriceText: Price, PurchaseButton: Buy, PriceCoinObject: Coin}
+      - LocalizationUpgradeItemViewAssign: {ItemView: .}
+    children:
+      - {name: Level, components: [RichText]}
+      - {name: Price, components: [RichText]}
+      - {name: Buy, components: [Image, Button]}
+      - {name: Coin}
+)");
+    world.Frame();
+    auto& countdown = *At("Countdown").GetComponent<StartCountdownView>();
+    auto& row = *At("Row").GetComponent<UpgradeItemView>();
+    auto& level = *At("Row/Level").GetComponent<engine::RichText>();
+    auto& price = *At("Row/Price").GetComponent<engine::RichText>();
+    EXPECT_EQ(countdown.GoText, "GO!");
+    row.UpdateData(3, -1, 0);  // the top level
+    EXPECT_EQ(level.GetText(), "MAX");
+    price.SetText("40");
+
+    LocalizationRuntimeManager::Instance().SetLanguage(std::string("fr"));
+    EXPECT_EQ(countdown.GoText, "PARTEZ !");
+    EXPECT_EQ(level.GetText(), "MAXI") << "a caption on show is swapped at once";
+    EXPECT_EQ(price.GetText(), "40") << "a price is no caption";
+    EXPECT_EQ(row.FreePriceText, "GRATUIT");
+    row.UpdateData(3, 0, 0);  // a free level
+    EXPECT_EQ(price.GetText(), "GRATUIT");
+}
