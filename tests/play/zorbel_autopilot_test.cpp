@@ -235,6 +235,23 @@ TEST(ZorbelAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
 
 // Ten laps of the shipped levels, a hundred levels, leave no more objects, bodies, listeners or routines
 // than the first lap did. QEL_LAPS sets the number of laps.
+TEST(ZorbelAutopilot, TheFirstDragAfterTheStartTapSteers) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.Tap(pilot.Screen() * 0.5f);
+    pilot.Frames(10);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    const float startX = FindFirst<ZorbelPlayerMainController>()->GetTransform().Position().x;
+    const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
+    pilot.Touch(from);
+    for (int i = 1; i <= 30; ++i) {
+        pilot.DragTo(from + Vector2(4.0f * static_cast<float>(i), 0.0f));
+        pilot.Frames(1);
+    }
+    pilot.Lift();
+    EXPECT_GT(FindFirst<ZorbelPlayerMainController>()->GetTransform().Position().x - startX, 0.5f)
+        << "the finger that started the level was already lifted: nothing is left to wait for";
+}
+
 TEST(ZorbelAutopilot, AHundredLevelsHoldNoMoreThanTheFirstLap) {
     Autopilot pilot(FreshSaveFolder());
     pilot.claimAwards = false;  // the awards would run out, and the screen says so at each level
