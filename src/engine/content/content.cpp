@@ -344,6 +344,7 @@ void Content::ReadComponentEntry(GameObject& object, const ContentNode& entry, b
         component = &_world.BuildComponent(object, *type);
         built = true;
     }
+    std::vector<const FieldInfo*> authored;
     if (fields && !fields->IsNull()) {
         if (!fields->IsMap()) {
             context.Error(*fields, fmt::format("expected the fields of {}", typeName));
@@ -369,9 +370,10 @@ void Content::ReadComponentEntry(GameObject& object, const ContentNode& entry, b
                 continue;
             }
             field->read(static_cast<Object*>(component), value, context);
+            authored.push_back(field);
         }
     }
-    if (built) context.QueueAuthoringReset(*component);
+    if (built) context.QueueAuthoringReset(*component, std::move(authored));
 }
 
 GameObject* Content::Template(std::string_view path, LoadContext* outer) {

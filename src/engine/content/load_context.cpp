@@ -4,6 +4,8 @@
 #include "engine/object/asset.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
+#include "engine/reflect/type.h"
+#include "engine/reflect/value.h"
 
 namespace engine {
 namespace {
@@ -97,7 +99,9 @@ Object* LoadContext::Resolve(const ContentNode& node, GameObject* from, const Ty
     return nullptr;
 }
 
-void LoadContext::QueueAuthoringReset(Component& component) { _resets.push_back(component.Id()); }
+void LoadContext::QueueAuthoringReset(Component& component, std::vector<const FieldInfo*> authored) {
+    _resets.emplace_back(component.Id(), std::move(authored));
+}
 
 void LoadContext::QueueAuthorCommand(Object& target, const OperationInfo& command) {
     _commands.emplace_back(target.Id(), &command);
@@ -106,9 +110,21 @@ void LoadContext::QueueAuthorCommand(Object& target, const OperationInfo& comman
 void LoadContext::RunAuthoring(World& world) {
     const bool wasPlaying = world.IsPlaying();
     world.SetPlaying(false);
-    for (ObjectId id : std::exchange(_resets, {})) {
-        if (auto* component = dynamic_cast<Component*>(FindObject(id))) {
-            world.Guard(component, [&] { world.RunAuthoringReset(*component); });
+    for (const auto& [id, authored] : std::exchange(_resets, {})) {
+        auto* component = dynamic_cast<Component*>(FindObject(id));
+        if (!component) continue;
+        // A reset fills references from the component's own object; a field the file wrote keeps its value.
+        std::vector<std::pair<const FieldInfo*, Value>> kept;
+        for (const FieldInfo* field : authored) {
+            if (!field->get || !field->set) continue;
+            Value value = field->get(component);
+            if (!value.IsNone()) kept.emplace_back(field, std::move(value));
+        }
+        world.Guard(component, [&] { world.RunAuthoringReset(*component); });
+        // Only what the fill changed goes back, so that a value the box cannot hold whole (a 64-bit
+        // number) is never written through it.
+        for (const auto& [field, value] : kept) {
+            if (field->get(component).data != value.data) field->set(component, value);
         }
     }
     for (const auto& [id, command] : std::exchange(_commands, {})) {

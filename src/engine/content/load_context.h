@@ -11,6 +11,8 @@
 
 namespace engine {
 
+struct FieldInfo;
+
 class Component;
 class Content;
 class GameObject;
@@ -43,7 +45,8 @@ public:
     void RunDeferred();
 
     // Authoring runs once the file is whole: reference filling for new components, then the commands.
-    void QueueAuthoringReset(Component& component);
+    // The filling is for the fields left unset: what the file wrote into `authored` is kept.
+    void QueueAuthoringReset(Component& component, std::vector<const FieldInfo*> authored);
     void QueueAuthorCommand(Object& target, const OperationInfo& command);
     void RunAuthoring(World& world);
 
@@ -58,7 +61,7 @@ private:
     GameObject* _owner = nullptr;
     std::vector<std::string> _templateChain;
     std::vector<std::function<void()>> _deferred;
-    std::vector<ObjectId> _resets;
+    std::vector<std::pair<ObjectId, std::vector<const FieldInfo*>>> _resets;
     std::vector<std::pair<ObjectId, const OperationInfo*>> _commands;
 };
 

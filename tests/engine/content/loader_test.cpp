@@ -228,3 +228,40 @@ objects:
     EXPECT_EQ(dial->tint, (Color{0, 1, 0, 1}));
     EXPECT_EQ(dial->offset, Vector3(1, 2, 3));
 }
+
+namespace {
+
+// Fills its reference and its speed from its own object when it is added, as a designer's reset would.
+class Filler : public Component {
+public:
+    static void Describe(Type<Filler>& type);
+
+    Ref<Transform> _target;
+    float _speed = 1.0f;
+
+private:
+    void AuthoringReset() override {
+        _target = &GetTransform();
+        _speed = 9.0f;
+    }
+};
+DESCRIBE(Filler, Component) { FIELDS(_target, _speed); }
+
+}  // namespace
+
+TEST(Content, TheAuthoringFillLeavesWhatTheFileWroteAlone) {
+    TestWorld world;
+    world.LoadScene(R"(objects:
+  - name: Other
+  - name: Written
+    components: [{Filler: {_target: /Other, _speed: 2}}]
+  - name: Unset
+    components: [Filler]
+)");
+    const Filler& written = *world->FindObject("Written")->GetComponent<Filler>();
+    EXPECT_EQ(written._target.Get(), &world->FindObject("Other")->GetTransform());
+    EXPECT_EQ(written._speed, 2.0f);
+    GameObject& unset = *world->FindObject("Unset");
+    EXPECT_EQ(unset.GetComponent<Filler>()->_target.Get(), &unset.GetTransform());
+    EXPECT_EQ(unset.GetComponent<Filler>()->_speed, 9.0f);
+}
