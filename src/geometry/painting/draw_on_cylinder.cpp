@@ -72,7 +72,7 @@ void DrawOnCylinder::ClearTexture() {
 void DrawOnCylinder::SetPaintColor(const Color& c) {
     PaintColor = c;
     if (ToolMaterial)
-        ToolMaterial->SetColor("_TintColor", Color(c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, c.a * 0.5f));
+        ToolMaterial->SetColor("_TintColor", Color{c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, c.a * 0.5f});
 }
 
 void DrawOnCylinder::SetCanPaint(bool value) {

@@ -43,7 +43,7 @@ void UVPaintingController::Disabled() {
 }
 
 void UVPaintingController::SetPaintColor(Color c) {
-    PaintColor = Color(c.r, c.g, c.b, PaintColorPresetAlpha);
+    PaintColor = Color{c.r, c.g, c.b, PaintColorPresetAlpha};
 }
 
 void UVPaintingController::SetMeshMaterial(engine::Ref<engine::Material> m) {

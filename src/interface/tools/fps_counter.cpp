@@ -81,5 +81,5 @@ std::string FPSDisplayGUI::Label() const {
 void FPSDisplayGUI::DrawGui(engine::Gui& gui) {
     const int height = gui.ScreenHeight() * 2 / 100;
     gui.Label({0.0f, 0.0f, static_cast<float>(gui.ScreenWidth()), static_cast<float>(height)},
-              static_cast<float>(height), engine::Color(1.0f, 0.0f, 0.0f, 1.0f), Label());
+              static_cast<float>(height), engine::Color{1.0f, 0.0f, 0.0f, 1.0f}, Label());
 }
