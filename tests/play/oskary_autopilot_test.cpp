@@ -37,7 +37,7 @@ public:
 
     void Start() {
         Tap(Screen() * 0.5f);
-        // The input waits for the finger that started the level to be lifted once more.
+        // A first tap in play, as a player might make before steering.
         Tap(Screen() * Vector2(0.5f, 0.3f));
     }
 
