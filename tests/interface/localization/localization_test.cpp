@@ -5,6 +5,7 @@
 
 #include "engine/content/content.h"
 #include "engine/device/locale.h"
+#include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/image.h"
@@ -398,4 +399,18 @@ LanguageSpriteDataList: [{LanguageID: en, Sprite: common/sprites/circle.yaml}]
     data->LanguageSpriteData.push_back(data->LanguageSpriteData.front());
     EXPECT_THROW(data->ReloadData(), std::runtime_error) << "sprite keys must be unique";
     EXPECT_EQ(data->GetSpriteForIndex("flag", 0), circle) << "the keys before the repeat stay mapped";
+}
+
+TEST(LocalizationRuntimeManagerEditorTestBridge, TheComboKeyMustBeHeldOnlyWhenAsked) {
+    TestWorld world;
+    auto& bridge = world.Spawn<LocalizationRuntimeManagerEditorTestBridge>("Keys");
+    auto& input = world->GetInput();
+    EXPECT_FALSE(bridge.IsComboKeyValid());
+    input.KeyDown(engine::Key::LeftShift);
+    world.Frame();
+    EXPECT_TRUE(bridge.IsComboKeyValid());
+    input.KeyUp(engine::Key::LeftShift);
+    world.Frame();
+    bridge.UseComboKeyForActivation = false;
+    EXPECT_TRUE(bridge.IsComboKeyValid());
 }
