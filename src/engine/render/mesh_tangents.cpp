@@ -34,7 +34,7 @@ void Mesh::RecalculateTangents() {
             const Vector2 d1 = _uv[b] - _uv[a], d2 = _uv[c] - _uv[a];
             const float det = d1.x * d2.y - d2.x * d1.y;
             if (!std::isfinite(det) || std::abs(det) < 1e-12f) continue;
-            // Solving e = du * dP/du + dv * dP/dv for both edges; larger triangles weigh more.
+            // dP/du and dP/dv of the triangle, solved from both edges: e = du * dP/du + dv * dP/dv.
             const Vector3 u = (e1 * d2.y - e2 * d1.y) / det;
             const Vector3 v = (e2 * d1.x - e1 * d2.x) / det;
             if (!std::isfinite(u.x + u.y + u.z + v.x + v.y + v.z)) continue;
