@@ -34,9 +34,9 @@ tap 20 > "$work/start.txt"
 # fennow 1252, drubbet 772.
 frames() {
     case "$1" in
-        zorbel) echo "500 1070 1190 1480" ;;
-        vantic) echo "330 680 850 340" ;;
-        plimsy) echo "300 700 890 2250" ;;
+        zorbel) echo "500 1070 1190 1396" ;;
+        vantic) echo "330 680 850 264" ;;
+        plimsy) echo "300 700 890 2172" ;;
         oskary) echo "360 790 915 2000" ;;
         crendle) echo "400 1100 1230 0" ;;
         fennow) echo "300 640 785 1330" ;;
@@ -48,11 +48,12 @@ frames() {
     esac
 }
 
-# The lose run's input. Zorbel's second level has a barrier in the lane right of the middle (its first win
-# brings the award screen, skipped with "No, thanks"); Vantic's first has an obstacle gate on the left;
-# Plimsy plays its first level twice, as the tutorial and as itself, and its second has hazards in the
-# side lanes; Oskary's third level has spikes in the middle lane; Fennow's second has rocks in the middle
-# and left lanes, met without a bite as the finger stays down; Drubbet's second is lost untouched.
+# The lose run's input; each picture catches the crash just after it. Zorbel's second level has a barrier
+# in the lane right of the middle (its first win brings the award screen, skipped with "No, thanks");
+# Vantic's first has a -5 gate on the left, more bees than its young swarm has; Plimsy plays its first
+# level twice, as the tutorial and as itself, and its second has hazards in the side lanes; Oskary's third
+# level has spikes in the middle lane; Fennow's second has rocks in the middle and left lanes, met without
+# a bite as the finger stays down; Drubbet's second is lost untouched.
 lose_run() {
     case "$1" in
         zorbel) tap 20; tap 1110; tap 1150 0.29; steer 1230 0.67 ;;
