@@ -35,7 +35,7 @@ tap 20 > "$work/start.txt"
 frames() {
     case "$1" in
         zorbel) echo "500 1070 1190 1396" ;;
-        vantic) echo "330 680 850 264" ;;
+        vantic) echo "300 680 850 264" ;;
         plimsy) echo "300 700 890 2172" ;;
         oskary) echo "360 790 915 2000" ;;
         crendle) echo "400 1100 1230 0" ;;
