@@ -37,7 +37,7 @@ Frame SceneRenderer::BuildFrame() {
             const Material* material = materials[size_t(submesh)].Get();
             if (!material) continue;
             items.push_back({mesh, material, submesh, world, renderer->GetGameObject().Layer(),
-                             renderer->CastShadows(), renderer->ReceiveShadows()});
+                             renderer->CastShadows(), renderer->ReceiveShadows(), renderer->SortingOrder()});
         }
         _sources.push_back({source.renderer, source.firstItem, items.size() - source.firstItem});
     }

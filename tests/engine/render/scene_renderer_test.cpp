@@ -253,6 +253,39 @@ TEST(SceneRenderer, SpritesLinesAndTrailsBecomeRibbonsAndQuads) {
     EXPECT_EQ(path.Colors().back().a, 0.0f);
 }
 
+TEST(SceneRenderer, EveryRendererPassesItsSortingOrder) {
+    TestWorld world;
+    world.LoadScene(R"(
+objects:
+  - name: Camera
+    position: [0, 0, -10]
+    components:
+      - Camera: {}
+  - name: Box
+    components:
+      - MeshFilter: {}
+      - MeshRenderer: {_sortingOrder: 6}
+  - name: Sprite
+    components:
+      - SpriteRenderer: {_size: [1, 1], _sortingOrder: -1}
+  - name: Line
+    components:
+      - LineRenderer: {_positions: [[0, 0, 0], [1, 0, 0]], _sortingOrder: 2}
+  - name: Trail
+    components:
+      - TrailRenderer: {_sortingOrder: 4}
+)");
+    MeshRenderer* box = world->FindAll<MeshRenderer>().at(0);
+    EXPECT_EQ(box->SortingOrder(), 6);
+    box->GetGameObject().GetComponent<MeshFilter>()->SetMesh(world->CreateAsset<Mesh>(Primitives::Box()));
+    box->SetMaterial(world->CreateAsset<Material>(LoadShader("lit")));
+    world->FindAll<TrailRenderer>().at(0)->AddPosition({1, 0, 0});
+    const Frame frame = world->Service<SceneRenderer>()->BuildFrame();
+    std::vector<int> orders;
+    for (const DrawItem& item : frame.cameras.at(0).items) orders.push_back(item.sortingOrder);
+    EXPECT_EQ(orders, (std::vector<int>{6, -1, 2, 4}));
+}
+
 TEST_F(GlTest, ComponentsDrawTheirScene) {
     Stage s;
     s.world.Frame();
