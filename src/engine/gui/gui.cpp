@@ -10,10 +10,8 @@ namespace engine {
 namespace {
 
 ImU32 Packed(const Color& color) {
-    const auto byte = [](float value) {
-        return static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
-    };
-    return IM_COL32(byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+    const Color32 bytes = ToColor32(color);
+    return IM_COL32(bytes.r, bytes.g, bytes.b, bytes.a);
 }
 
 }  // namespace

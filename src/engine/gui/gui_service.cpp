@@ -45,6 +45,8 @@ ImFontAtlas& SharedAtlas() {
         int width = 0;
         int height = 0;
         made->GetTexDataAsRGBA32(&pixels, &width, &height);
+        // Any non-null handle: the overlay draws every batch with the one font atlas.
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
         made->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(1)));
         return made;
     }();
@@ -161,9 +163,10 @@ void GuiService::Convert() {
             UiBatch batch;
             std::vector<uint32_t> remap(list.VtxBuffer.Size, UINT32_MAX);
             for (unsigned int e = 0; e < command.ElemCount; ++e) {
-                const unsigned int source = command.VtxOffset + list.IdxBuffer[command.IdxOffset + e];
+                const unsigned int source =
+                    command.VtxOffset + list.IdxBuffer[static_cast<int>(command.IdxOffset + e)];
                 if (remap[source] == UINT32_MAX) {
-                    const ImDrawVert& vertex = list.VtxBuffer[source];
+                    const ImDrawVert& vertex = list.VtxBuffer[static_cast<int>(source)];
                     remap[source] = static_cast<uint32_t>(batch.vertices.size());
                     batch.vertices.push_back({Vector3(vertex.pos.x, height - vertex.pos.y, 0.0f),
                                               Vector2(vertex.uv.x, vertex.uv.y), Unpacked(vertex.col)});

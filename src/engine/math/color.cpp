@@ -59,7 +59,9 @@ std::optional<Color> ParseHex(std::string_view digits) {
              static_cast<uint8_t>(values[2] * 17),
              static_cast<uint8_t>(digits.size() == 4 ? values[3] * 17 : 255)};
     } else {
-        const auto byte = [&](int i) { return static_cast<uint8_t>(values[i * 2] * 16 + values[i * 2 + 1]); };
+        const auto byte = [&](size_t i) {
+            return static_cast<uint8_t>(values[i * 2] * 16 + values[i * 2 + 1]);
+        };
         c = {byte(0), byte(1), byte(2), digits.size() == 8 ? byte(3) : uint8_t{255}};
     }
     return ToColor(c);

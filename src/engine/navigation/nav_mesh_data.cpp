@@ -24,6 +24,7 @@ NavMeshBuildSource NavMeshBuildSource::Box(const Matrix4& localToWorld, const Ve
                                            const Vector3& size) {
     const Vector3 h = size * 0.5f;
     std::vector<Vector3> corners;
+    corners.reserve(8);
     for (int i = 0; i < 8; ++i) {
         corners.push_back(center + Vector3((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z));
     }
@@ -100,7 +101,7 @@ bool NavMeshData::Bake(std::span<const NavMeshBuildSource> sources, const NavMes
     config.detailSampleMaxError = config.ch;
     rcCalcBounds(vertices.data(), vertexCount, config.bmin, config.bmax);
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
-    if (static_cast<int64_t>(config.width) * config.height > 4096 * 4096) {
+    if (static_cast<int64_t>(config.width) * config.height > int64_t{4096} * 4096) {
         Log::Error(fmt::format("navigation bake of '{}': {}x{} cells is too large; raise the cell size",
                                Name(), config.width, config.height));
         return false;

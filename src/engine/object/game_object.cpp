@@ -10,7 +10,7 @@ DESCRIBE(GameObject, Object) { OPERATIONS(SetActive); }
 std::string GameObject::Path() const {
     std::string path = _name;
     for (const Transform* at = _transform ? _transform->Parent() : nullptr; at; at = at->Parent()) {
-        path = at->GetGameObject().Name() + "/" + path;
+        path.insert(0, "/").insert(0, at->GetGameObject().Name());
     }
     return path;
 }

@@ -453,7 +453,7 @@ bool PhysicsWorld::MoveRotation(BodyId id, Quaternion rotation) {
 
 Pose PhysicsWorld::InterpolatedPose(BodyId id, float alpha) const {
     const BodyRecord& b = _impl->Body(id);
-    const Pose current{b.desc.position, b.desc.rotation};
+    Pose current{b.desc.position, b.desc.rotation};
     if (b.desc.interpolation == Interpolation::None) return current;
     const float t = std::clamp(alpha, 0.0f, 1.0f);
     return {glm::mix(b.previous.position, current.position, t),

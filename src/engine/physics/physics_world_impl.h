@@ -126,7 +126,8 @@ struct PhysicsWorld::Impl {
         uint32_t low = 0;  // serials
         uint32_t high = 0;
         bool trigger = false;
-        auto operator<=>(const PairKey&) const = default;
+        // The check takes the comparison category's literal zero for a null pointer.
+        auto operator<=>(const PairKey&) const = default;  // NOLINT(modernize-use-nullptr)
     };
     struct PairState {
         ColliderId low;

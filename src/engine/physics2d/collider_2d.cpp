@@ -112,7 +112,8 @@ void Collider2D::AddFixture(const b2Shape& shape) {
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const {
     if (!_body || _body == _ownBody) return nullptr;
-    return reinterpret_cast<Rigidbody2D*>(_body->GetUserData().pointer);
+    // The physics library keeps user data as an integer; it holds the pointer stored when it was made.
+    return reinterpret_cast<Rigidbody2D*>(_body->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 bool Collider2D::OverlapPoint(const Vector2& point) const {

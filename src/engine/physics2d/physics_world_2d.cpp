@@ -17,7 +17,8 @@ namespace {
 uint64_t Key(ObjectId id) { return (static_cast<uint64_t>(id.index) << 32) | id.generation; }
 
 Collider2D* ColliderOf(b2Fixture& fixture) {
-    return reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
+    // The physics library keeps user data as an integer; it holds the pointer stored when it was made.
+    return reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace

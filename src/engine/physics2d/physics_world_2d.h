@@ -42,7 +42,8 @@ private:
     enum class Phase { Enter, Stay, Exit };
     struct PairKey {
         uint64_t low = 0, high = 0;  // the two colliders' ids, lower first
-        friend auto operator<=>(const PairKey&, const PairKey&) = default;
+        // The check takes the comparison category's literal zero for a null pointer.
+        friend auto operator<=>(const PairKey&, const PairKey&) = default;  // NOLINT(modernize-use-nullptr)
     };
     struct Pair {
         ObjectId low, high;

@@ -19,6 +19,11 @@ constexpr int kShadowMapSize = 2048;
 
 bool Alive(uint64_t generation) { return generation != 0 && Window::ContextGeneration() == generation; }
 
+// The attribute and draw calls take a byte offset into the bound buffer where a pointer stands.
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 // A mesh's buffers: one per vertex stream and one index buffer holding every submesh in turn.
 struct GlMesh : GpuResource {
     uint64_t generation = Window::ContextGeneration();
@@ -235,7 +240,7 @@ GlMesh& GlRenderer::Upload(const Mesh& mesh) {
     for (GLuint column = 0; column < 4; ++column) {
         glEnableVertexAttribArray(kAttrModel + column);
         glVertexAttribPointer(kAttrModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
-                              reinterpret_cast<const void*>(sizeof(Vector4) * column));
+                              BufferOffset(sizeof(Vector4) * column));
         glVertexAttribDivisor(kAttrModel + column, 1);
     }
     std::vector<uint32_t> indices;
@@ -462,7 +467,7 @@ void GlRenderer::DrawWith(const Mesh& mesh, int submesh, const Material& materia
     glBindVertexArray(gl.vao);
     const auto [first, count] = gl.submeshes[size_t(submesh)];
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(first * sizeof(uint32_t)), GLsizei(worlds.size()));
+                            BufferOffset(first * sizeof(uint32_t)), GLsizei(worlds.size()));
     glBindVertexArray(0);
 }
 
@@ -517,7 +522,7 @@ void GlRenderer::DrawLines(const CameraPlan& plan) {
     glVertexAttribPointer(kAttrPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
     glEnableVertexAttribArray(kAttrColor);
     glVertexAttribPointer(kAttrColor, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+                          BufferOffset(offsetof(Vertex, color)));
     for (GLuint column = 0; column < 4; ++column) {
         glDisableVertexAttribArray(kAttrModel + column);
         glVertexAttrib4fv(kAttrModel + column, glm::value_ptr(Matrix4(1.0f)[int(column)]));

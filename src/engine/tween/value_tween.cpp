@@ -59,13 +59,13 @@ std::shared_ptr<ValueTween<Color>> TweenColor(ValueTween<Color>::Getter get, Val
 
 std::shared_ptr<ValueTween<float>> TweenAlpha(ValueTween<Color>::Getter get, ValueTween<Color>::Setter set,
                                               float end, float duration, const Object* target) {
-    return TweenTo<float>([get] { return get().a; },
-                          [get, set](const float& alpha) {
-                              Color color = get();
-                              color.a = alpha;
-                              set(color);
-                          },
-                          end, duration, target);
+    auto alphaOf = [get] { return get().a; };
+    auto setAlpha = [get = std::move(get), set = std::move(set)](const float& alpha) {
+        Color color = get();
+        color.a = alpha;
+        set(color);
+    };
+    return TweenTo<float>(std::move(alphaOf), std::move(setAlpha), end, duration, target);
 }
 
 }  // namespace engine

@@ -136,6 +136,7 @@ GameObject* ExecuteEvent(GameObject* start, Call&& call) {
         }
         if (handlers.empty()) continue;
         std::vector<Ref<Component>> alive;
+        alive.reserve(handlers.size());
         for (Handler* handler : handlers) alive.emplace_back(dynamic_cast<Component*>(handler));
         for (size_t i = 0; i < handlers.size(); ++i) {
             Component* component = alive[i].Get();

@@ -81,10 +81,10 @@ std::string InputField::Filter(std::string_view text) const {
     return out;
 }
 
-void InputField::SetText(std::string text) { Set(std::move(text), true); }
-void InputField::SetTextWithoutNotify(std::string text) { Set(std::move(text), false); }
+void InputField::SetText(const std::string& text) { Set(text, true); }
+void InputField::SetTextWithoutNotify(const std::string& text) { Set(text, false); }
 
-void InputField::Set(std::string text, bool notify) {
+void InputField::Set(const std::string& text, bool notify) {
     std::string filtered = Filter(text);
     if (filtered == _text) return;
     _text = std::move(filtered);

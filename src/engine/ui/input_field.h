@@ -18,8 +18,8 @@ public:
 
     const std::string& GetText() const { return _text; }
     // Filtered by the content type and cut to the limit; notifies only on a change.
-    void SetText(std::string text);
-    void SetTextWithoutNotify(std::string text);
+    void SetText(const std::string& text);
+    void SetTextWithoutNotify(const std::string& text);
     // Characters, not bytes; 0 for no limit.
     int CharacterLimit() const { return _characterLimit; }
     void SetCharacterLimit(int limit);
@@ -51,7 +51,7 @@ public:
 private:
     void Created() override;
     void Tick() override;
-    void Set(std::string text, bool notify);
+    void Set(const std::string& text, bool notify);
     void ShowText();
     void PlaceCaret();
 

@@ -99,7 +99,9 @@ void LayoutGroup::Place(RectTransform& child, Vector2 position, Vector2 size) {
 float LayoutGroup::AlignmentFraction(int axis) const {
     const int index = static_cast<int>(childAlignment);
     // Columns left, centre, right; rows upper, middle, lower (measured down from the top).
-    return axis == 0 ? static_cast<float>(index % 3) * 0.5f : static_cast<float>(index / 3) * 0.5f;
+    const int column = index % 3;
+    const int row = index / 3;
+    return static_cast<float>(axis == 0 ? column : row) * 0.5f;
 }
 
 float HorizontalOrVerticalLayoutGroup::Total(int axis, bool preferred) const {

@@ -39,7 +39,8 @@ std::vector<Vector3> BezierSegment::GetPoints3D() const {
         return {};
     }
     const CurveUtilityQel::Points controls = CurveUtilityQel::TransformsToPositions(
-        {SegmentPoints.begin(), SegmentPoints.begin() + std::min<size_t>(4, SegmentPoints.size())});
+        {SegmentPoints.begin(),
+         SegmentPoints.begin() + std::min<std::ptrdiff_t>(4, std::ssize(SegmentPoints))});
     std::vector<Vector3> points(SampleCount);
     for (int i = 0; i < SampleCount; ++i) {
         points[i] =

@@ -186,7 +186,7 @@ Points CurveUtilityQel::BezierCubicPrecalculateTangents(const Points& positions,
     const int n = static_cast<int>(positions.size());
     if (n < 2) Fail(kInvalidPositions);
     Points tangents;
-    tangents.reserve(2 * (n - 1));
+    tangents.reserve(2 * positions.size() - 2);
     for (int s = 0; s <= n - 2; ++s) {
         const Vector3& p = positions[s];
         const Vector3& next = positions[s + 1];
@@ -227,8 +227,8 @@ Points CurveUtilityQel::BezierCubicPrecalculatePositions(Points& forwards, const
     const int n = static_cast<int>(positions.size());
     const float step = static_cast<float>(n - 1) / static_cast<float>(std::max(count, 1));
     Resample(count, step, n - 2, [&](int i, int s, float u) {
-        result[i] =
-            BezierCubic(forwards[i], positions[s], tangents[2 * s], tangents[2 * s + 1], positions[s + 1], u);
+        result[i] = BezierCubic(forwards[i], positions[s], tangents[2 * static_cast<size_t>(s)],
+                                tangents[2 * static_cast<size_t>(s) + 1], positions[s + 1], u);
     });
     return result;
 }

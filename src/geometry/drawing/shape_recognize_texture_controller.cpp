@@ -148,9 +148,10 @@ void ShapeRecognizeTextureController::UpdateTexture() {
     UpdatePixelArray(false);
     for (int y = 0; y < TextureSize; ++y)
         for (int x = 0; x < TextureSize; ++x)
-            Texture->SetPixel(
-                x, y,
-                CurrentPixels[static_cast<size_t>(x + y * TextureSize)] ? engine::kWhite : engine::kBlack);
+            Texture->SetPixel(x, y,
+                              CurrentPixels[static_cast<size_t>(x) + static_cast<size_t>(y) * TextureSize]
+                                  ? engine::kWhite
+                                  : engine::kBlack);
     Texture->Apply();
     OnTextureUpdated.Invoke();
 }

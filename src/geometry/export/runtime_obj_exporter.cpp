@@ -150,7 +150,7 @@ std::string RuntimeObjExporter::MeshToString(const engine::MeshFilter& mf, Mater
     auto& s = Statics();
     for (int submesh = 0; submesh < mesh->SubmeshCount(); ++submesh) {
         const std::string& name = materialNames[static_cast<size_t>(submesh)];
-        text += "\nusemtl " + name + "\nusemap " + name + "\n";
+        text += fmt::format("\nusemtl {}\nusemap {}\n", name, name);
         if (std::none_of(materialList.begin(), materialList.end(),
                          [&](const ObjMaterial& m) { return m.Name == name; }))
             materialList.push_back({name, {}});

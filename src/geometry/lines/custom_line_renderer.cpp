@@ -224,7 +224,7 @@ void CustomLineRenderer::RebuildMeshColors() {
     }
     for (int i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(n - 1);
-        _colors[static_cast<size_t>(i)] = _colors[static_cast<size_t>(n + i)] = ColorAt(t);
+        _colors[static_cast<size_t>(i)] = _colors[static_cast<size_t>(n) + i] = ColorAt(t);
     }
     _generatedMesh->SetColors(_colors);
 }

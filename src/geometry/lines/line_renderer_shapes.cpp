@@ -46,7 +46,7 @@ void LineRendererRoundedRectangleController::AddCorner(engine::LineRenderer& lr,
         const float a = (startAngle + (endAngle - startAngle) * static_cast<float>(k) /
                                           static_cast<float>(edgePoints - 1)) *
                         kDegreesToRadians;
-        const size_t index = static_cast<size_t>(startIndex + k);
+        const size_t index = static_cast<size_t>(startIndex) + k;
         if (index < points.size())
             points[index] = position + radius * Vector3(std::cos(a), std::sin(a), 0.0f);
     }
@@ -62,14 +62,14 @@ void LineRendererRoundedRectangleController::Apply() {
     const float h = Size.y / 2.0f;
     const float r = EdgeRadius;
     auto& points = LR->Positions();
-    points.assign(static_cast<size_t>(4 * e + 3), Vector3(0.0f));
+    points.assign(4 * static_cast<size_t>(e) + 3, Vector3(0.0f));
     points[0] = {0.0f, h, 0.0f};
     points[1] = {w - r, h, 0.0f};
     AddCorner(*LR, 2, {w - r, h - r, 0.0f}, r, e, 90.0f, 0.0f);
     AddCorner(*LR, e + 2, {w - r, -(h - r), 0.0f}, r, e, 0.0f, -90.0f);
     AddCorner(*LR, 2 * e + 2, {-(w - r), -(h - r), 0.0f}, r, e, -90.0f, -180.0f);
     AddCorner(*LR, 3 * e + 2, {-(w - r), h - r, 0.0f}, r, e, -180.0f, -270.0f);
-    points[static_cast<size_t>(4 * e + 2)] = {0.0f, h, 0.0f};
+    points[4 * static_cast<size_t>(e) + 2] = {0.0f, h, 0.0f};
 }
 
 void LineRendererToCircle::Apply() {

@@ -135,8 +135,8 @@ void GenerateArcModel::GetArcVertices(std::vector<Vector3>& vertices, int startI
     for (int i = 0; i < count; ++i) {
         const float t = count < 2 ? 0.0f : static_cast<float>(i) / static_cast<float>(count - 1);
         const Vector3 point = ArcPoint(center, radius, startAngle + span * t);
-        vertices.at(static_cast<size_t>(startIndex + i)) = point;
-        vertices.at(static_cast<size_t>(startIndex + count + i)) = point;
+        vertices.at(static_cast<size_t>(startIndex) + i) = point;
+        vertices.at(static_cast<size_t>(startIndex) + count + i) = point;
     }
 }
 

@@ -67,8 +67,8 @@ float MeshUtilityQel::GetTotalDistance(const std::vector<Vector3>& ringVertices)
 }
 
 float MeshUtilityQel::GetMeshArea(const engine::Mesh& mesh) {
-    const std::vector<Vector3> vertices = mesh.Vertices();
-    const std::vector<uint32_t> indices = mesh.Triangles(0);
+    const std::vector<Vector3>& vertices = mesh.Vertices();
+    const std::vector<uint32_t>& indices = mesh.Triangles(0);
     float area = 0.0f;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         area += GetTriangleArea(vertices.at(indices[i]), vertices.at(indices[i + 1]),

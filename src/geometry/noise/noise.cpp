@@ -41,7 +41,7 @@ void Noise::Randomize(int seed) {
     }
     for (int i = 0; i < RandomSize; ++i) {
         _random[static_cast<size_t>(i)] = Source[static_cast<size_t>(i)] ^ mix;
-        _random[static_cast<size_t>(i + RandomSize)] = _random[static_cast<size_t>(i)];
+        _random[static_cast<size_t>(i) + RandomSize] = _random[static_cast<size_t>(i)];
     }
 }
 
@@ -102,9 +102,9 @@ float Noise::Evaluate(const engine::Vector3& point) const {
         const double cz = corners[c][2];
         double tc = 0.6 - cx * cx - cy * cy - cz * cz;
         if (tc <= 0.0) continue;
-        const int r3 = _random[static_cast<size_t>(kk + offsets[c][2])];
-        const int r2 = _random[static_cast<size_t>(jj + offsets[c][1] + r3)];
-        const int g = _random[static_cast<size_t>(ii + offsets[c][0] + r2)] % 12;
+        const int r3 = _random[static_cast<size_t>(kk) + offsets[c][2]];
+        const int r2 = _random[static_cast<size_t>(jj) + offsets[c][1] + r3];
+        const int g = _random[static_cast<size_t>(ii) + offsets[c][0] + r2] % 12;
         tc *= tc;
         sum += tc * tc * Dot(Grad3[static_cast<size_t>(g)], cx, cy, cz);
     }

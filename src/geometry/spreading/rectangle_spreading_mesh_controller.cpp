@@ -41,14 +41,14 @@ void RectangleSpreadingMeshController::Destroyed() {
 void RectangleSpreadingMeshController::FillOutline(std::vector<Vector3>& outline, const Vector3& e) const {
     const int n = _verticesPerSide;
     const Vector3& c = _localCenter;
-    outline.assign(static_cast<size_t>(4 * n), Vector3(0.0f));
+    outline.assign(4 * static_cast<size_t>(n), Vector3(0.0f));
     for (int i = 0; i < n; ++i) {
         const float f = static_cast<float>(i) / static_cast<float>(n - 1);
         const float up = engine::LerpUnclamped(-1.0f, 1.0f, f);
         outline[static_cast<size_t>(i)] = c + Vector3(up * e.x, 0.0f, -e.z);
-        outline[static_cast<size_t>(n + i)] = c + Vector3(e.x, 0.0f, up * e.z);
-        outline[static_cast<size_t>(2 * n + i)] = c + Vector3(-up * e.x, 0.0f, e.z);
-        outline[static_cast<size_t>(3 * n + i)] = c + Vector3(-e.x, 0.0f, -up * e.z);
+        outline[static_cast<size_t>(n) + i] = c + Vector3(e.x, 0.0f, up * e.z);
+        outline[2 * static_cast<size_t>(n) + i] = c + Vector3(-up * e.x, 0.0f, e.z);
+        outline[3 * static_cast<size_t>(n) + i] = c + Vector3(-e.x, 0.0f, -up * e.z);
     }
 }
 
@@ -72,7 +72,7 @@ void RectangleSpreadingMeshController::GenerateMeshWithDefaultParameters() {
 
 void RectangleSpreadingMeshController::RegenerateMesh() {
     const int n = _verticesPerSide;
-    if (n < 2 || _implicitVertices.size() != static_cast<size_t>(4 * n)) {
+    if (n < 2 || _implicitVertices.size() != 4 * static_cast<size_t>(n)) {
         engine::Log::Error("The slab has no outline yet: generate the mesh first", this);
         return;
     }
@@ -82,8 +82,8 @@ void RectangleSpreadingMeshController::RegenerateMesh() {
         if (MyMeshFilter) MyMeshFilter->SetMesh(MyMesh);
     }
     const size_t vertexCount = static_cast<size_t>(20 * n - 15);
-    const size_t segments = static_cast<size_t>(4 * (n - 1));
-    const size_t rimLower = static_cast<size_t>(4 * n + 1);
+    const size_t segments = 4 * static_cast<size_t>(n - 1);
+    const size_t rimLower = 4 * static_cast<size_t>(n) + 1;
     const size_t rimUpper = rimLower + 2 * segments;
     const Vector3 up{0.0f, Height, 0.0f};
     const auto outline = [&](size_t k) { return _implicitVertices[k]; };
@@ -94,7 +94,7 @@ void RectangleSpreadingMeshController::RegenerateMesh() {
     size_t segment = 0;
     for (int s = 0; s < 4; ++s) {
         for (int l = 0; l < n - 1; ++l, ++segment) {
-            const size_t k = static_cast<size_t>(s * n + l);
+            const size_t k = static_cast<size_t>(s) * n + l;
             _vertices[rimLower + 2 * segment] = outline(k);
             _vertices[rimLower + 2 * segment + 1] = outline(k + 1);
             _vertices[rimUpper + 2 * segment] = outline(k) + up;
@@ -233,10 +233,10 @@ void RectangleSpreadingMeshController::DrawOverlay(engine::Overlay& overlay) {
     const int n = _verticesPerSide;
     const engine::Transform& transform = GetTransform();
     const auto draw = [&](const std::vector<Vector3>& outline, const engine::Color& sphere) {
-        if (n < 2 || outline.size() != static_cast<size_t>(4 * n)) return;
+        if (n < 2 || outline.size() != 4 * static_cast<size_t>(n)) return;
         for (int s = 0; s < 4; ++s) {
             for (int l = 0; l < n; ++l) {
-                const size_t k = static_cast<size_t>(s * n + l);
+                const size_t k = static_cast<size_t>(s) * n + l;
                 const Vector3 world = transform.TransformPoint(outline[k]);
                 if (l + 1 < n)
                     overlay.DrawLine(world, transform.TransformPoint(outline[k + 1]), engine::kWhite);

@@ -42,7 +42,7 @@ void DeveloperOptionsActivationBridge::Enabled() {
                                                         &DeveloperOptionsActivationBridge::OnIDUnlocked);
 }
 
-void DeveloperOptionsActivationBridge::OnIDUnlocked(std::string id) {
+void DeveloperOptionsActivationBridge::OnIDUnlocked(const std::string& id) {
     if (id == DeveloperOptionsID) Controller().SetVisible(true);
 }
 

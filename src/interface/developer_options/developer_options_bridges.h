@@ -19,7 +19,7 @@ class DeveloperOptionsActivationBridge : public engine::Component {
 public:
     static void Describe(engine::Type<DeveloperOptionsActivationBridge>& type);
 
-    void OnIDUnlocked(std::string id);
+    void OnIDUnlocked(const std::string& id);
 
     engine::Ref<::InputGridUnlockController> InputGridUnlockController;
     std::string DeveloperOptionsID = "Tuning";  // the ID of the grid's sequence for the developer options

@@ -91,11 +91,14 @@ public:
     T MaximumValue{};
 };
 
+// A class's name and its base template cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define DEVOPS_LEAF(Name, Base, T)                      \
     class Name : public Base<T> {                       \
     public:                                             \
         static void Describe(engine::Type<Name>& type); \
     };
+// NOLINTEND(bugprone-macro-parentheses)
 
 DEVOPS_LEAF(DevOpsBool, DeveloperOptionsDataSerializableValue, bool)
 DEVOPS_LEAF(DevOpsString, DeveloperOptionsDataSerializableValue, std::string)

@@ -28,7 +28,7 @@ void ColorInputField::SetCurrentColorExternal(engine::Color color) {
     InputField->SetText(engine::ToHtmlRGB(color));
 }
 
-void ColorInputField::OnTextChanged(std::string text) {
+void ColorInputField::OnTextChanged(const std::string& text) {
     try {
         if (auto color = engine::ParseHtmlColor("#" + text)) {
             CurrentColor = *color;
@@ -60,7 +60,7 @@ bool IntInputField::InRange(const std::string& text) const {
     return number && *number >= MinValue && *number <= MaxValue;
 }
 
-void IntInputField::OnTextChanged(std::string text) {
+void IntInputField::OnTextChanged(const std::string& text) {
     try {
         if (InRange(text)) {
             CurrentNumber = *engine::ParseInt(text);

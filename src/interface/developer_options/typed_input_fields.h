@@ -34,7 +34,7 @@ private:
     void Created() override;
     void BecameSelected() override {}
     void BecameDeselected() override;
-    void OnTextChanged(std::string text);
+    void OnTextChanged(const std::string& text);
 };
 
 class IntInputField : public engine::Component,
@@ -59,6 +59,6 @@ private:
     void Created() override;
     void BecameSelected() override {}
     void BecameDeselected() override;
-    void OnTextChanged(std::string text);
+    void OnTextChanged(const std::string& text);
     bool InRange(const std::string& text) const;
 };

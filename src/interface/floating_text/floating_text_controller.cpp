@@ -219,18 +219,18 @@ GenericPositioningController* FloatingTextController::Full(bool screen, std::str
     mover.UseOffsetFromStart = useOffsetFromStart;
     mover.DeltaPositionOffset = delta;
     Must(instance->GetGameObject().GetComponent<TextDisplayProvider>()).SetText(std::move(text));
-    mover.OnStartedWithSelfReference.AddListener(this, &FloatingTextController::Started);
+    mover.OnStartedWithSelfReference.AddListener(this, &FloatingTextController::TextStarted);
     mover.OnCompletedWithSelfReference.AddListener(this, &FloatingTextController::Arrived);
     mover.SetIsEnabled(true);
     return &mover;
 }
 
-void FloatingTextController::Started(GenericPositioningController* text) {
+void FloatingTextController::TextStarted(GenericPositioningController* text) {
     OnFloatingTextStarted.Invoke(text);
 }
 
 void FloatingTextController::Arrived(GenericPositioningController* text) {
-    text->OnStartedWithSelfReference.RemoveListener(this, &FloatingTextController::Started);
+    text->OnStartedWithSelfReference.RemoveListener(this, &FloatingTextController::TextStarted);
     text->OnCompletedWithSelfReference.RemoveListener(this, &FloatingTextController::Arrived);
     OnFloatingTextCompleted.Invoke(text);
     text->SetIsEnabled(false);

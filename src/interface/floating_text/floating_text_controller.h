@@ -117,7 +117,7 @@ private:
     GenericPositioningController* World(std::string text, engine::GameObject* prefab, engine::Transform* from,
                                         engine::Transform* to, Maybe start, Maybe end, bool fromStart,
                                         Maybe delta);
-    void Started(GenericPositioningController* text);
+    void TextStarted(GenericPositioningController* text);
     void Arrived(GenericPositioningController* text);
 
     std::unordered_map<const engine::GameObject*, engine::Ref<engine::Transform>> _prefabObjectToTransform;

@@ -143,29 +143,29 @@ void LocalizationDataManager::ParseFile(const std::string& fileName, std::string
     for (std::string_view line : Lines(text)) {
         ++n;
         if (line.empty() || (comment != '\0' && line.front() == comment)) continue;
-        const std::string where = "Invalid line in file " + fileName + "\" line " + std::to_string(n) +
-                                  " \"" + std::string(line) + "\"\n";
+        const std::string where =
+            fmt::format("Invalid line in file {}\" line {} \"{}\"\n", fileName, n, line);
         if (delimiter.empty() || line.find(delimiter) == std::string_view::npos) {
             if (LogInvalidNoDelimiterLine && DoLogToConsole)
-                engine::Log::Error(where + "not a comment (" + std::string(1, comment) +
-                                   ") nor a delimited line (" + delimiter + ")");
+                engine::Log::Error(fmt::format("{}not a comment ({}) nor a delimited line ({})", where,
+                                               std::string(1, comment), delimiter));
             continue;
         }
         const auto pieces = Pieces(line, ContentDelimiter);
         if (pieces.size() != 2) {
             if (LogInvalidDelimiterLine && DoLogToConsole)
-                engine::Log::Error(where + "wrong amount of delimited (by \"" + delimiter +
-                                   "\"content = " + std::to_string(pieces.size()));
+                engine::Log::Error(fmt::format("{}wrong amount of delimited (by \"{}\"content = {}", where,
+                                               delimiter, pieces.size()));
             continue;
         }
         const std::string key(engine::Trim(pieces[0]));
         const std::string value(engine::Trim(pieces[1]));
         if (auto found = into.find(key); found != into.end()) {
             if (LogDuplicateKeys && DoLogToConsole)
-                engine::Log::Error("Warning line in file " + fileName + "\" line " + std::to_string(n) +
-                                   " \"" + std::string(line) + "\"\nKey = \"" + key +
-                                   "\" already present with value = \"" + found->second +
-                                   "\" new value = \"" + value + "\"");
+                engine::Log::Error(
+                    fmt::format("Warning line in file {}\" line {} \"{}\"\nKey = \"{}\" already "
+                                "present with value = \"{}\" new value = \"{}\"",
+                                fileName, n, line, key, found->second, value));
             continue;
         }
         const std::string replaced = ReplaceAll(value, NewlineToken, "\n");

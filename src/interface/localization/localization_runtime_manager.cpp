@@ -13,7 +13,7 @@ DESCRIBE(LocalizationRuntimeManager, engine::Component) {
     FIELDS(LocalizationDataManager, IsDataLoadedList, LanguageCount, CurrentLanugageIndex, _didInitialize,
            _loadedLanguageIndex);
     OVERLOAD(SetLanguage, void(int));
-    OVERLOAD(SetLanguage, void(std::string));
+    OVERLOAD(SetLanguage, void(const std::string&));
     OPERATIONS(InitializeLoad, SetNextLanguage, SetPrevLanguage, LoadLanguage, LoadEntireLanguageData,
                SaveLanguage);
 }
@@ -113,7 +113,7 @@ void LocalizationRuntimeManager::SetLanguage(int index) {
     OnLanguageChanged.Invoke(previous, index);
 }
 
-void LocalizationRuntimeManager::SetLanguage(std::string languageID) {
+void LocalizationRuntimeManager::SetLanguage(const std::string& languageID) {
     if (!LocalizationDataManager) return;
     SetLanguage(LocalizationDataManager->GetIndexForLanguageID(languageID));
 }

@@ -29,7 +29,7 @@ public:
 
     void InitializeLoad();
     void SetLanguage(int index);
-    void SetLanguage(std::string languageID);
+    void SetLanguage(const std::string& languageID);
     void SetNextLanguage();
     void SetPrevLanguage();
     void LoadLanguage();

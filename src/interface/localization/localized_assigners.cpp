@@ -57,6 +57,7 @@ std::string Localized(const std::string& key, const std::vector<std::string>& pa
     if (paramsLength == 0) return runtime.GetCurrentLanguageValueForKey(key, source);
     if (!localize) return runtime.GetCurrentLanguageValueForKey(key, source, params);
     std::vector<std::string> looked;
+    looked.reserve(params.size());
     for (const auto& p : params) looked.push_back(runtime.GetCurrentLanguageValueForKey(p, source));
     return runtime.GetCurrentLanguageValueForKey(key, source, looked);
 }
@@ -150,7 +151,7 @@ void LocalizationUITextAssign::SetTextRaw(const std::string& text) {
     RichTextLabel->SetText(text);
 }
 
-void LocalizationUITextAssign::SetRawValueExplicit(std::string rawValue) {
+void LocalizationUITextAssign::SetRawValueExplicit(const std::string& rawValue) {
     UpdateFont();
     SetTextRaw(rawValue);
 }
@@ -211,7 +212,7 @@ void LocalizationInputKeyUITextAssign::SetTextRaw(const std::string& text) {
     if (Text) Text->SetText(text);
 }
 
-void LocalizationInputKeyUITextAssign::SetRawValueExplicit(std::string rawValue) {
+void LocalizationInputKeyUITextAssign::SetRawValueExplicit(const std::string& rawValue) {
     if (Text) ApplyFont(*Text, Runtime().GetDefaultFontAsset());
     SetTextRaw(rawValue);
 }

@@ -17,7 +17,7 @@ public:
     // Empty parameters keep the ones in use.
     void SetupKeyAndLocalize(std::string newKey, std::vector<std::string> parameters,
                              bool localizeParameters);
-    void SetRawValueExplicit(std::string rawValue);
+    void SetRawValueExplicit(const std::string& rawValue);
     void ClearText();
 
     std::string ContentKey;
@@ -52,7 +52,7 @@ public:
 
     void SetupKeyAndLocalize(std::string newKey, std::vector<std::string> parameters,
                              bool localizeParameters);
-    void SetRawValueExplicit(std::string rawValue);
+    void SetRawValueExplicit(const std::string& rawValue);
     void ClearText();
 
     std::string NoneKey;

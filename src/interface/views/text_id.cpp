@@ -52,7 +52,7 @@ void TextIDMainController::Unregister(TextID* a) {
         _textIDToAnimatorID.erase(at);
 }
 
-void TextIDMainController::Setup(std::string textID, std::string content) {
+void TextIDMainController::Setup(const std::string& textID, std::string content) {
     const auto at = _textIDToAnimatorID.find(textID);
     if (at == _textIDToAnimatorID.end() || !at->second)
         throw std::out_of_range("No TextID \"" + textID + "\" is registered");

@@ -37,7 +37,7 @@ public:
     // Removes the entry under a's ID only when it is a's own: a refused duplicate leaves the holder alone.
     void Unregister(TextID* a);
     // Throws when no enabled element holds textID.
-    void Setup(std::string textID, std::string content);
+    void Setup(const std::string& textID, std::string content);
     bool IsRegistered(const std::string& textID) const { return _textIDToAnimatorID.contains(textID); }
 
 private:

@@ -63,7 +63,7 @@ engine::Routine CanvasEnablingAnimationView::CRT() {
     }
 }
 
-void CanvasEnablingAnimationController::ShowAnimationWithID(std::string id) {
+void CanvasEnablingAnimationController::ShowAnimationWithID(const std::string& id) {
     for (const auto& view : ViewList) {
         if (view->ID == id) {
             view->Show();

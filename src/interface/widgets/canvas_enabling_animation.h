@@ -45,7 +45,7 @@ class CanvasEnablingAnimationController : public engine::Component {
 public:
     static void Describe(engine::Type<CanvasEnablingAnimationController>& type);
     // Exact, case-sensitive; an ID that no view has hides them all.
-    void ShowAnimationWithID(std::string id);
+    void ShowAnimationWithID(const std::string& id);
     void HideAll();
 
     std::vector<engine::Ref<CanvasEnablingAnimationView>> ViewList;

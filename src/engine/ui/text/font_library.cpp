@@ -73,7 +73,7 @@ void FontLibrary::Discover() {
             if (face->family_name && FT_IS_SCALABLE(face)) {
                 const std::string family = face->family_name;
                 const std::string style = face->style_name ? face->style_name : "Regular";
-                const std::string name = family + " " + style;
+                const std::string name = fmt::format("{} {}", family, style);
                 _entries.try_emplace(Lower(name), Entry{file, static_cast<int>(index), name});
             }
             FT_Done_Face(face);
