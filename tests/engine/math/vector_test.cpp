@@ -37,7 +37,7 @@ TEST(Vector, Operations) {
         {"Reflect", Reflect({1, -1, 0}, kUp), {1, 1, 0}},
         {"Lerp below 0", Lerp(Vector3{0, 0, 0}, Vector3{2, 4, 6}, -1), {0, 0, 0}},
         {"Lerp above 1", Lerp(Vector3{0, 0, 0}, Vector3{2, 4, 6}, 3), {2, 4, 6}},
-        {"LerpUnclamped", LerpUnclamped({0, 0, 0}, {2, 4, 6}, 1.5f), {3, 6, 9}},
+        {"LerpUnclamped", LerpUnclamped(Vector3{0, 0, 0}, Vector3{2, 4, 6}, 1.5f), {3, 6, 9}},
         {"MoveTowards short", MoveTowards({0, 0, 0}, {10, 0, 0}, 3), {3, 0, 0}},
         {"MoveTowards past", MoveTowards({0, 0, 0}, {1, 1, 0}, 30), {1, 1, 0}},
         {"ClampMagnitude", ClampMagnitude({0, 10, 0}, 2), {0, 2, 0}},
