@@ -8,6 +8,7 @@
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/levels/level_manager.h"
+#include "core/progress/tutorial_manager.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/render/scene_renderer.h"
@@ -54,6 +55,8 @@ GameSession::GameSession(const std::string& game) {
     std::filesystem::remove_all(_saves);
     std::filesystem::create_directories(_saves);
     _store.Open(_saves / "preferences.txt");
+    // A returning player: a game with a tutorial would otherwise replay its first level until it is won.
+    _store.SetInt(TutorialManager::PPKey_DidPlayTutorial, 1);
 
     const double cpu = ThreadSeconds();
     const double wall = WallSeconds();

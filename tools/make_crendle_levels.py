@@ -5,6 +5,10 @@ Every ring shares one radius, the cannon's line, so each glass can be turned int
 count and angle of the one below, so its glasses stand on theirs. The par is the balls a careful player needs.
 """
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from lane_levels import write_level_list  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "crendle", "levels")
 RADIUS = 2.0
@@ -45,11 +49,7 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     for i, level in enumerate(LEVELS):
         write_level(i, *level)
-    listing = ["type: LevelDataManager", "LevelSamplingMode: RepeatLastCount", "RepeatLevelsLastCount: 5",
-               "LevelData:"]
-    listing += [f"  - crendle/levels/level{i + 1:02d}.yaml" for i in range(len(LEVELS))]
-    with open(os.path.join(OUT, "levels.yaml"), "w") as f:
-        f.write("\n".join(listing) + "\n")
+    write_level_list("crendle", OUT, len(LEVELS))
 
 
 if __name__ == "__main__":

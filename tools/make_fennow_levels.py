@@ -11,7 +11,11 @@ import math
 import os
 import random
 import struct
+import sys
 import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from lane_levels import write_lane_levels  # noqa: E402
 
 LANES = 3
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "fennow")
@@ -135,24 +139,8 @@ def main():
                               ("grin", "open", "grin"), ("grin_blink", "shut", "grin"), ("eaten", "wide", "o")]:
         write_png(os.path.join(SPRITES, f"face_{name}.png"), 96, face(eyes, mouth))
     write_png(os.path.join(SPRITES, "heart.png"), 128, heart())
-    for index, (rows, wall, crab, second, water) in enumerate(LEVELS):
-        text = make_level(index, rows, wall, crab, second, water)
-        path = os.path.join(OUT, f"level{index + 1:02d}.yaml")
-        with open(path, "w") as f:
-            f.write(f"# Fennow level {index + 1}, written by tools/make_fennow_levels.py\n")
-            f.write("type: LevelDataSO_GenericRunnerLanes\n")
-            f.write("LevelDataSerializable:\n")
-            f.write(f"  CustomDataStringList: [{'Water' if water else 'Meadow'}]\n")
-            f.write("  LevelDataAreaString: |\n")
-            for line in text.splitlines():
-                f.write(f"    {line}\n")
-    with open(os.path.join(OUT, "levels.yaml"), "w") as f:
-        f.write("type: LevelDataManager\n")
-        f.write("LevelSamplingMode: RepeatLastCount\n")
-        f.write("RepeatLevelsLastCount: 5\n")
-        f.write("LevelData:\n")
-        for index in range(len(LEVELS)):
-            f.write(f"  - fennow/levels/level{index + 1:02d}.yaml\n")
+    texts = [make_level(index, *level) for index, level in enumerate(LEVELS)]
+    write_lane_levels("fennow", OUT, texts, ["Water" if level[4] else "Meadow" for level in LEVELS])
 
 
 if __name__ == "__main__":

@@ -8,6 +8,10 @@ middle lane holds spikes, so a runner left alone does not reach the finish.
 """
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from lane_levels import write_lane_levels  # noqa: E402
 
 LANES = 3
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "oskary", "levels")
@@ -62,24 +66,7 @@ def make_level(index, rows, spike_chance, grass_chance, melon_chance):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for index, level in enumerate(LEVELS):
-        text = make_level(index, *level)
-        path = os.path.join(OUT, f"level{index + 1:02d}.yaml")
-        with open(path, "w") as f:
-            f.write(f"# Oskary level {index + 1}, written by tools/make_oskary_levels.py\n")
-            f.write("type: LevelDataSO_GenericRunnerLanes\n")
-            f.write("LevelDataSerializable:\n")
-            f.write("  LevelDataAreaString: |\n")
-            for line in text.splitlines():
-                f.write(f"    {line}\n")
-    with open(os.path.join(OUT, "levels.yaml"), "w") as f:
-        f.write("type: LevelDataManager\n")
-        f.write("LevelSamplingMode: RepeatLastCount\n")
-        f.write("RepeatLevelsLastCount: 5\n")
-        f.write("LevelData:\n")
-        for index in range(len(LEVELS)):
-            f.write(f"  - oskary/levels/level{index + 1:02d}.yaml\n")
+    write_lane_levels("oskary", OUT, [make_level(index, *level) for index, level in enumerate(LEVELS)])
 
 
 if __name__ == "__main__":

@@ -16,6 +16,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+from lane_levels import write_level_list  # noqa: E402
 from make_sprites import write_png  # noqa: E402
 
 ROOT = os.path.join(HERE, "..", "content", "plimsy")
@@ -275,9 +276,7 @@ def main():
     write_faces()
     for index, plan in enumerate(LEVELS):
         write_level(index, plan)
-    lines = ["type: LevelDataManager", "LevelSamplingMode: RepeatLastCount", "RepeatLevelsLastCount: 5",
-             "LevelData:"] + [f"  - plimsy/levels/level{i + 1:02d}.yaml" for i in range(len(LEVELS))]
-    write(os.path.join(ROOT, "levels", "levels.yaml"), "\n".join(lines) + "\n")
+    write_level_list("plimsy", os.path.join(ROOT, "levels"), len(LEVELS))
 
 
 if __name__ == "__main__":

@@ -6,6 +6,10 @@ Cells: "_" empty, "n" nut, "b" bomb, "x" barrier, "m" track magnet, "p" plus zon
 """
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from lane_levels import write_lane_levels  # noqa: E402
 
 LANES = 5
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "zorbel", "levels")
@@ -51,24 +55,7 @@ def make_level(index, rows, odds):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for index, (rows, odds) in enumerate(LEVELS):
-        text = make_level(index, rows, odds)
-        path = os.path.join(OUT, f"level{index + 1:02d}.yaml")
-        with open(path, "w") as f:
-            f.write(f"# Zorbel level {index + 1}, written by tools/make_zorbel_levels.py\n")
-            f.write("type: LevelDataSO_GenericRunnerLanes\n")
-            f.write("LevelDataSerializable:\n")
-            f.write("  LevelDataAreaString: |\n")
-            for line in text.splitlines():
-                f.write(f"    {line}\n")
-    with open(os.path.join(OUT, "levels.yaml"), "w") as f:
-        f.write("type: LevelDataManager\n")
-        f.write("LevelSamplingMode: RepeatLastCount\n")
-        f.write("RepeatLevelsLastCount: 5\n")
-        f.write("LevelData:\n")
-        for index in range(len(LEVELS)):
-            f.write(f"  - zorbel/levels/level{index + 1:02d}.yaml\n")
+    write_lane_levels("zorbel", OUT, [make_level(index, *level) for index, level in enumerate(LEVELS)])
 
 
 if __name__ == "__main__":

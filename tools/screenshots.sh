@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
-# Takes the README's pictures of the games: menu, play, finale, win and, where a run can lose without
-# steering, the lost screen. tools/screenshots.sh [GAME...] (default: all seven)
+# Takes the README's pictures of the games: menu, play, finale, win and, in every game that can be lost, the
+# lost screen. tools/screenshots.sh [GAME...] (default: all seven); QEL_SHOTS=DIR writes them elsewhere.
 #
 # Each game's level ends at its own frame, so each has its own frames. A start tap begins the first level;
-# the lose run taps on past the win screen into the second level and lets it be lost.
+# the lose run taps on past the win screens of the levels the game wins untouched, into a level with
+# obstacles, and plays it badly: it leaves the runner in the lane of a hazard or steers into one.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 qel="$root/build/qel"
-out="$root/docs/images"
+out="${QEL_SHOTS:-$root/docs/images}"
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-tap() { printf '%d down 0.5 0.5\n%d up 0.5 0.5\n' "$1" "$(($1 + 2))"; }
+tap() { printf '%d down 0.5 %s\n%d up 0.5 %s\n' "$1" "${2:-0.5}" "$(($1 + 2))" "${2:-0.5}"; }
+# steer FRAME X [SLIDE]: a finger lands low in the middle at FRAME and from SLIDE (default FRAME) slides, over
+# half a second, to X, where it stays.
+steer() {
+    echo "$1 down 0.5 0.3"
+    awk -v f="${3:-$1}" -v x="$2" 'BEGIN { for (i = 1; i <= 30; ++i) printf "%d move %.4f 0.3\n", f + i, 0.5 + (x - 0.5) * i / 30 }'
+}
 tap 20 > "$work/start.txt"
 # Crendle's table is swept to and fro under the cannon until every glass is knocked off.
 {
@@ -21,22 +28,40 @@ tap 20 > "$work/start.txt"
     awk 'BEGIN { for (f = 61; f < 2000; ++f) printf "%d move %.4f 0.4\n", f, 0.5 + 0.3 * sin((f - 60) / 90) }'
 } > "$work/sweep.txt"
 
-# game: play finale win [lose] (frames; 0 = not taken). The first level is won untouched at about
+# game: play finale win lose (frames; 0 = not taken). The first level is won untouched at about
 # zorbel 1100, vantic 758, plimsy 799, oskary 824, fennow 693, drubbet 552 (see --trace); Crendle, swept,
-# at 1142.
+# at 1142. The lose runs below are lost at about zorbel 1389, vantic 257, plimsy 2165, oskary 1920,
+# fennow 1252, drubbet 772.
 frames() {
     case "$1" in
-        zorbel) echo "500 1070 1190 0" ;;
-        vantic) echo "330 680 850 0" ;;
-        plimsy) echo "300 700 890 0" ;;
-        oskary) echo "360 790 915 0" ;;
+        zorbel) echo "500 1070 1190 1396" ;;
+        vantic) echo "300 680 850 264" ;;
+        plimsy) echo "300 700 890 2172" ;;
+        oskary) echo "360 790 915 2000" ;;
         crendle) echo "400 1100 1230 0" ;;
-        fennow) echo "300 640 785 0" ;;
+        fennow) echo "300 640 785 1330" ;;
         drubbet) echo "300 470 640 960" ;;
         *)
             echo "no such game: $1" >&2
             exit 2
             ;;
+    esac
+}
+
+# The lose run's input; each picture catches the crash just after it. Zorbel's second level has a barrier
+# in the lane right of the middle (its first win brings the award screen, skipped with "No, thanks");
+# Vantic's first has a -5 gate on the left, more bees than its young swarm has; Plimsy plays its first
+# level twice, as the tutorial and as itself, and its second has hazards in the side lanes; Oskary's third
+# level has spikes in the middle lane; Fennow's second has rocks in the middle and left lanes, met without
+# a bite as the finger stays down; Drubbet's second is lost untouched.
+lose_run() {
+    case "$1" in
+        zorbel) tap 20; tap 1110; tap 1150 0.29; steer 1230 0.67 ;;
+        vantic) tap 20; steer 40 0.33 ;;
+        plimsy) tap 20; tap 809; tap 1598; steer 1640 0.33 ;;
+        oskary) tap 20; tap 834; tap 1717 ;;
+        fennow) tap 20; tap 703; steer 760 0.33 1100 ;;
+        drubbet) tap 20; tap 562 ;;
     esac
 }
 
@@ -54,7 +79,7 @@ for game in "${games[@]}"; do
     read -r play finale win lose <<< "$(frames "$game")"
     run="$work/start.txt"
     [[ $game != crendle ]] || run="$work/sweep.txt"
-    { tap 20; tap $((win + 10)); tap $((win + 50)); } > "$work/lose-$game.txt"
+    lose_run "$game" > "$work/lose-$game.txt"
     shot "$game" 10 "$work/start.txt" menu &
     shot "$game" "$play" "$run" play &
     shot "$game" "$finale" "$run" finale &

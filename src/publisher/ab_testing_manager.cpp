@@ -48,7 +48,7 @@ SetupableDataPerCohort* ABTestingManager::GetDataForIndex(int index) {
 }
 
 SetupableDataPerCohort* ABTestingManager::GetCurrentCohortData() {
-    return GetDataForIndex(QuorvaneVorlundCohortManager::Instance()->FinalCohortIndex());
+    return GetDataForIndex(Must(QuorvaneVorlundCohortManager::Instance()).FinalCohortIndex());
 }
 
 void ABTestingManager::SetupStartingCohortData() {

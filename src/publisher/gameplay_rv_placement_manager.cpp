@@ -33,10 +33,11 @@ void GameplayRVPlacementManager::Setup() {
         LastWatchDateTime = engine::ParseLocalDateTime(LastWatchedDateTimeString).value_or(DateTime1970);
     }
     SkipButton->onClick.AddListener(this, &GameplayRVPlacementManager::OnSkipButtonClicked);
-    GameplayManager::Instance()->OnGameStateChanged.AddListener(
-        this, &GameplayRVPlacementManager::OnGameStateChanged);
-    QuorvaneVorlundAdsManager::Instance()->OnRewardVideoCompletedEvent.AddListener(
-        this, &GameplayRVPlacementManager::OnRewardVideoCompletedEventListener);
+    Must(GameplayManager::Instance())
+        .OnGameStateChanged.AddListener(this, &GameplayRVPlacementManager::OnGameStateChanged);
+    Must(QuorvaneVorlundAdsManager::Instance())
+        .OnRewardVideoCompletedEvent.AddListener(
+            this, &GameplayRVPlacementManager::OnRewardVideoCompletedEventListener);
     Hide();
 }
 
@@ -49,7 +50,7 @@ engine::Routine GameplayRVPlacementManager::WaitShowButtonCRT() {
     co_await engine::Seconds(TimeBeforeShowingSkip);
     if (!OverrideShowButtonEventIfNoVideo) {
         co_await engine::Until(
-            [] { return QuorvaneVorlundAdsManager::Instance()->IsRewardVideoAvailable(); });
+            [] { return Must(QuorvaneVorlundAdsManager::Instance()).IsRewardVideoAvailable(); });
     }
     Show();
 }
@@ -82,9 +83,9 @@ engine::Routine GameplayRVPlacementManager::WaitAndShakeCRT() {
 
 void GameplayRVPlacementManager::OnSkipButtonClicked() {
     engine::Log::Error("Skip Button Clicked - Showing Reward Video", this);
-    QuorvaneVorlundAdsManager* ads = QuorvaneVorlundAdsManager::Instance();
-    ads->NextVideoIntentType = VideoIntentType::NoRings;
-    ads->ShowRewardVideo();
+    QuorvaneVorlundAdsManager& ads = Must(QuorvaneVorlundAdsManager::Instance());
+    ads.NextVideoIntentType = VideoIntentType::NoRings;
+    ads.ShowRewardVideo();
 }
 
 void GameplayRVPlacementManager::OnRewardVideoCompletedEventListener(bool isWatchedUntilEnd,
@@ -99,7 +100,7 @@ void GameplayRVPlacementManager::OnRewardVideoCompletedEventListener(bool isWatc
 }
 
 void GameplayRVPlacementManager::OnGameStateChanged(State* /*oldState*/, State* /*newState*/) {
-    if (!dynamic_cast<GameStateGameplay*>(GameLogic::Instance()->GetCurrentState())) Hide();
+    if (!dynamic_cast<GameStateGameplay*>(Must(GameLogic::Instance()).GetCurrentState())) Hide();
 }
 
 void GameplayRVPlacementManager::SaveLastWatchedSkipTime() {

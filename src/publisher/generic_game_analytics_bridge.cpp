@@ -21,8 +21,8 @@ void GenericGameAnalyticsBridge::OnGameStart(int currentLevelIndex) {
 
 void GenericGameAnalyticsBridge::OnUnsetup(bool isQuittingGameplay) {
     if (isQuittingGameplay) return;
-    const int levelIndex = LevelManager::Instance()->CurrentLevelIndex();
-    if (GameplayManager::Instance()->WasGameWon()) {
+    const int levelIndex = Must(LevelManager::Instance()).CurrentLevelIndex();
+    if (Must(GameplayManager::Instance()).WasGameWon()) {
         GameAnalyticsBridge->ReportProgressionWinLevel(levelIndex);
     } else {
         GameAnalyticsBridge->ReportProgressionLoseLevel(levelIndex);

@@ -16,7 +16,7 @@ void ClavetToBrevickEventTrackingBridge::Started() {
     manager->OnGameOver.AddListener(this, &ClavetToBrevickEventTrackingBridge::OnGameOverListener);
     manager->OnGameStart.AddListener(this, &ClavetToBrevickEventTrackingBridge::OnGameStartListener);
     manager->OnGameWon.AddListener(this, &ClavetToBrevickEventTrackingBridge::OnGameWonListener);
-    QuorvaneVorlundAdsManager* ads = QuorvaneVorlundAdsManager::Instance();
+    QuorvaneVorlundAdsManager* ads = &Must(QuorvaneVorlundAdsManager::Instance());
     ads->OnShowingRewardVideo.AddListener(this, &ClavetToBrevickEventTrackingBridge::OnShowingRewardVideo);
     ads->OnRewardVideoCompletedEvent.AddListener(
         this, &ClavetToBrevickEventTrackingBridge::OnRewardVideoCompletedEvent);

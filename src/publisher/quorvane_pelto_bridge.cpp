@@ -1,9 +1,9 @@
 #include "publisher/quorvane_pelto_bridge.h"
 
 #include <fmt/format.h>
-#include "core/utilities/scene_singleton.h"
 
 #include "core/flow/gameplay_manager.h"
+#include "core/utilities/scene_singleton.h"
 #include "engine/object/world.h"
 #include "engine/storage/preference_store.h"
 

@@ -56,7 +56,7 @@ void QuorvaneVorlundAdsManager::Tick() {
 
 void QuorvaneVorlundAdsManager::SetShowInterstitialAndGoToPostOver() {
     ShouldShowInterstitial = true;
-    GameLogic::Instance()->ChangeState<GameStatePostOver>();
+    Must(GameLogic::Instance()).ChangeState<GameStatePostOver>();
 }
 
 void QuorvaneVorlundAdsManager::CheckInterstitial() {
@@ -77,7 +77,7 @@ void QuorvaneVorlundAdsManager::OnBannerDisplayedCallback(float /*value*/) {
 void QuorvaneVorlundAdsManager::OnInterstitialCompleteCallback() {
     engine::Log::Warning("QVO - On Interstitial Complete", this);
     OnInterstitialCompleteEvent.Invoke();
-    GameLogic::Instance()->ChangeState<GameStateSetup>();
+    Must(GameLogic::Instance()).ChangeState<GameStateSetup>();
 }
 
 void QuorvaneVorlundAdsManager::OnRewardVideoCompletedCallback(bool isWatchedUntilEnd) {
@@ -104,23 +104,24 @@ void QuorvaneVorlundAdsManager::OnStateChanged(State* oldState, State* newState)
 
 void QuorvaneVorlundAdsManager::SkipPostOver(State* postOver) {
     // The reward screen may answer the same change first; leaving twice would set the level up twice.
-    if (GameLogic::Instance()->GetCurrentState() != postOver) return;
-    GameLogic::Instance()->ChangeState<GameStateSetup>();
+    GameLogic& logic = Must(GameLogic::Instance());
+    if (logic.GetCurrentState() != postOver) return;
+    logic.ChangeState<GameStateSetup>();
 }
 
 void QuorvaneVorlundAdsManager::OnRewardVideoCompleted(bool isWatchedUntilEnd, VideoIntentType intent) {
-    const bool inGameOver = Is<GameStateGameOver>(GameLogic::Instance()->GetCurrentState());
+    const bool inGameOver = Is<GameStateGameOver>(Must(GameLogic::Instance()).GetCurrentState());
     switch (intent) {
         case VideoIntentType::GameOverForceNext:
-            if (inGameOver && isWatchedUntilEnd) GameplayManager::Instance()->DoNextLevelKeepScore();
+            if (inGameOver && isWatchedUntilEnd) Must(GameplayManager::Instance()).DoNextLevelKeepScore();
             return;
         case VideoIntentType::OldGameOverSkip:
             if (inGameOver) {
                 if (isWatchedUntilEnd) {
-                    GameplayManager::Instance()->DoResetLevelKeepScore();
+                    Must(GameplayManager::Instance()).DoResetLevelKeepScore();
                 } else {
                     ShouldShowInterstitial = false;
-                    GameLogic::Instance()->ChangeState<GameStatePostOver>();
+                    Must(GameLogic::Instance()).ChangeState<GameStatePostOver>();
                 }
                 return;
             }

@@ -35,11 +35,7 @@ public:
 
     OskaryPlayerMainController* Player() { return FindFirst<OskaryPlayerMainController>(); }
 
-    void Start() {
-        Tap(Screen() * 0.5f);
-        // A first tap in play, as a player might make before steering.
-        Tap(Screen() * Vector2(0.5f, 0.3f));
-    }
+    void Start() { Tap(Screen() * 0.5f); }
 
     // Plays the current level until the swordsman stops at the block (or the level ends).
     void RunToTheBlock(bool crash = false, int pauseAtFrame = -1) {

@@ -53,10 +53,9 @@ public:
     }
     int SavedTutorial() { return World()->Preferences()->GetInt(TutorialManager::PPKey_DidPlayTutorial, 0); }
 
-    // Starts the level from the menu and arms the input.
+    // Starts the level from the menu; the first drag after it steers.
     void Start() {
         Tap(Screen() * 0.5f);
-        Tap(Screen() * Vector2(0.5f, 0.3f));
         _pieces.clear();
     }
 

@@ -1,6 +1,7 @@
 // Every shipped game under seeded random input: drags, taps anywhere (buttons included), pauses, quits to
 // the menu and lost focus. No error may be logged, no level may stall, and each new level must start at
-// normal speed. QEL_SOAK_MINUTES sets the game time per game (default 5; the full round is 30).
+// normal speed (or the developer overlay's chosen speed). QEL_SOAK_MINUTES sets the game time per game
+// (default 5; the full round is 30).
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "engine/storage/preference_store.h"
 #include "engine/time/clock.h"
 #include "interface/countdown/start_countdown_view.h"
+#include "interface/developer_options/developer_options_game_bridges.h"
 #include "support/test_world.h"
 
 using namespace engine;
@@ -114,6 +116,13 @@ private:
         }
     }
 
+    // The speed chosen in the developer overlay, which random taps can open and change; else 1.
+    float ChosenSpeed() {
+        using Quorvane::DeveloperOptions::DeveloperOptionsTimeScaleBridge;
+        const auto* bridge = (*_world)->FindFirst<DeveloperOptionsTimeScaleBridge>();
+        return bridge ? bridge->ChosenTimeScale : 1.0f;
+    }
+
     void Tap(Vector2 at) {
         _world->Press(at);
         Frames(1);
@@ -131,8 +140,10 @@ private:
                 !dynamic_cast<const GameStatePaused*>(_state)) {
                 const StartCountdownView* count = StartCountdownView::Instance();
                 if (!count || !count->IsCounting()) {
-                    EXPECT_EQ(Time::Scale(), 1.0f)
-                        << "a level starts in slow motion after " << _played << " s";
+                    // The overlay's bridge puts its chosen speed back on its next tick.
+                    EXPECT_TRUE(Time::Scale() == 1.0f || Time::Scale() == ChosenSpeed())
+                        << "a level starts at " << Time::Scale() << " times normal speed after " << _played
+                        << " s";
                 }
                 _inLevel = 0.0f;
             }

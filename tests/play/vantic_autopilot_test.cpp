@@ -57,8 +57,6 @@ public:
     // Plays the current level to its end; `crash` steers into the worst gate it sees.
     bool PlayLevel(bool crash = false, int pauseAtFrame = -1) {
         Tap(Screen() * 0.5f);
-        // The input waits for the finger that started the level to be lifted once more.
-        Tap(Screen() * Vector2(0.5f, 0.3f));
         for (int frame = 0; frame < 60 * 90; ++frame) {
             if (!In<GameStateGameplay>()) break;
             if (frame == pauseAtFrame) PauseAndResume();

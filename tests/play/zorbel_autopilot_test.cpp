@@ -233,8 +233,6 @@ TEST(ZorbelAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
     EXPECT_EQ(again.OwnedSkins(), 1 + 5);
 }
 
-// Ten laps of the shipped levels, a hundred levels, leave no more objects, bodies, listeners or routines
-// than the first lap did. QEL_LAPS sets the number of laps.
 TEST(ZorbelAutopilot, TheFirstDragAfterTheStartTapSteers) {
     Autopilot pilot(FreshSaveFolder());
     pilot.Tap(pilot.Screen() * 0.5f);
@@ -252,6 +250,8 @@ TEST(ZorbelAutopilot, TheFirstDragAfterTheStartTapSteers) {
         << "the finger that started the level was already lifted: nothing is left to wait for";
 }
 
+// Ten laps of the shipped levels, a hundred levels, leave no more objects, bodies, listeners or routines
+// than the first lap did. QEL_LAPS sets the number of laps.
 TEST(ZorbelAutopilot, AHundredLevelsHoldNoMoreThanTheFirstLap) {
     Autopilot pilot(FreshSaveFolder());
     pilot.claimAwards = false;  // the awards would run out, and the screen says so at each level

@@ -1,16 +1,6 @@
 // A camera's depth picture for its image effects: the window depth (0 near, 1 far) bits into rgb.
 #pragma cull back
-precision highp float;
-
-uniform mat4 u_view;
-uniform mat4 u_projection;
-
-#ifdef VERTEX
-layout(location = 0) in vec3 a_position;
-layout(location = 5) in mat4 a_model;
-
-void main() { gl_Position = u_projection * u_view * a_model * vec4(a_position, 1.0); }
-#endif
+#include "placed_vertex.glsli"
 
 #ifdef FRAGMENT
 out vec4 fragColor;

@@ -1,26 +1,8 @@
 // A camera's depth-normals picture for its image effects: the world normal as rgb * 2 - 1, and the distance
 // along the view over the far clip in a.
 #pragma cull back
-precision highp float;
-
-uniform mat4 u_view;
-uniform mat4 u_projection;
-
-#ifdef VERTEX
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 5) in mat4 a_model;
-
-out vec3 v_normal;
-out float v_viewDepth;
-
-void main() {
-    v_normal = mat3(a_model) * a_normal;
-    vec4 view = u_view * a_model * vec4(a_position, 1.0);
-    v_viewDepth = view.z;
-    gl_Position = u_projection * view;
-}
-#endif
+#define VIEW_NORMAL
+#include "placed_vertex.glsli"
 
 #ifdef FRAGMENT
 in vec3 v_normal;

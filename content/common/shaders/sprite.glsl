@@ -1,20 +1,6 @@
 // Sprites and interface images: vertex colour times texture times colour, blended, both sides drawn.
+#include "unlit.glsl"
 #pragma queue 3000
 #pragma blend 5 10
 #pragma zwrite off
 #pragma cull off
-#pragma property _Color 1 1 1 1
-
-#include "textured_vertex.glsli"
-
-#ifdef FRAGMENT
-uniform sampler2D _MainTex;
-uniform vec4 _Color;
-
-in vec2 v_uv;
-in vec4 v_color;
-
-out vec4 fragColor;
-
-void main() { fragColor = _Color * texture(_MainTex, v_uv) * v_color; }
-#endif

@@ -286,10 +286,8 @@ void Animator::SetLayerWeight(int layer, float weight) {
     if (layer >= 0 && layer < static_cast<int>(_layers.size())) _layers[layer].weight = Clamp01(weight);
 }
 
-AnimatorStateInfo Animator::CurrentStateInfo(int layer) const {
+AnimatorStateInfo Animator::InfoOf(int layer, const Playing& playing) const {
     AnimatorStateInfo info;
-    if (layer < 0 || layer >= static_cast<int>(_layers.size())) return info;
-    const Playing& playing = _layers[layer].current;
     if (const AnimatorState* state = StateOf(layer, playing.state)) {
         info.shortNameHash = StringToHash(state->name);
         info.length = LengthOf(*state);
@@ -300,18 +298,14 @@ AnimatorStateInfo Animator::CurrentStateInfo(int layer) const {
     return info;
 }
 
+AnimatorStateInfo Animator::CurrentStateInfo(int layer) const {
+    if (layer < 0 || layer >= static_cast<int>(_layers.size())) return {};
+    return InfoOf(layer, _layers[layer].current);
+}
+
 AnimatorStateInfo Animator::NextStateInfo(int layer) const {
-    AnimatorStateInfo info;
-    if (!IsInTransition(layer)) return info;
-    const Playing& playing = _layers[layer].next;
-    if (const AnimatorState* state = StateOf(layer, playing.state)) {
-        info.shortNameHash = StringToHash(state->name);
-        info.length = LengthOf(*state);
-        info.normalizedTime = info.length > 0.0f ? playing.time / info.length : 0.0f;
-        info.speed = state->speed;
-        info.loop = Loops(*state);
-    }
-    return info;
+    if (!IsInTransition(layer)) return {};
+    return InfoOf(layer, _layers[layer].next);
 }
 
 bool Animator::IsInTransition(int layer) const {

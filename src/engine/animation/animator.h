@@ -106,6 +106,7 @@ private:
     const AnimatorState* StateOf(int layer, int state) const;
     float LengthOf(const AnimatorState& state) const;
     bool Loops(const AnimatorState& state) const;
+    AnimatorStateInfo InfoOf(int layer, const Playing& playing) const;
     float SampleTime(const AnimatorState& state, float seconds) const;
     int Channel(const std::string& path, const std::string& property);
     // Warns when there is none.

@@ -9,7 +9,8 @@
 namespace engine {
 
 DESCRIBE(SkinnedMeshRenderer, Component) {
-    FIELDS(_model, _meshIndex, _skinIndex, _bones, _blendShapeWeights, _materials, _castShadows);
+    FIELDS(_model, _meshIndex, _skinIndex, _bones, _blendShapeWeights, _materials, _castShadows,
+           _sortingOrder);
 }
 
 namespace {
@@ -156,7 +157,7 @@ void SkinnedMeshRenderer::Fill(std::vector<DrawItem>& items) {
             material = &_defaultMaterial;
         }
         items.push_back({&_mesh, material, static_cast<int>(s), GetTransform().LocalToWorld(),
-                         GetGameObject().Layer(), _castShadows, true});
+                         GetGameObject().Layer(), _castShadows, true, _sortingOrder});
     }
 }
 

@@ -66,6 +66,7 @@ private:
     std::vector<float> _blendShapeWeights;
     std::vector<Ref<Material>> _materials;
     bool _castShadows = true;
+    int _sortingOrder = 0;  // among transparent draws of one queue, lower first
     Mesh _mesh;
     Material _defaultMaterial;
 };

@@ -182,20 +182,7 @@ void GuiService::Convert() {
             Mesh& mesh = *_meshes[_used];
             Material& material = *_materials[_used];
             ++_used;
-            std::vector<Vector3> positions;
-            std::vector<Vector2> uvs;
-            std::vector<Color> colors;
-            for (const UiVertex& vertex : batch.vertices) {
-                positions.push_back(vertex.position);
-                uvs.push_back(vertex.uv);
-                colors.push_back(vertex.color);
-            }
-            mesh.Clear();
-            mesh.SetVertices(std::move(positions));
-            mesh.SetUv(std::move(uvs));
-            mesh.SetColors(std::move(colors));
-            mesh.SetTriangles(batch.indices);
-            mesh.RecalculateBounds();
+            FillMesh(mesh, batch);
             material = Material();
             material.SetShader(shader);
             material.SetMainTexture(std::static_pointer_cast<Texture>(_fontTexture));

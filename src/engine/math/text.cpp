@@ -63,6 +63,19 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
     return pieces;
 }
 
+std::vector<std::string> SplitAtAnyDroppingEmpty(std::string_view text, std::string_view separators) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = text.find_first_of(separators, start);
+        const size_t stop = end == std::string_view::npos ? text.size() : end;
+        if (stop > start) pieces.emplace_back(text.substr(start, stop - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return pieces;
+}
+
 std::string ToLowerAscii(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = LowerAscii(c);

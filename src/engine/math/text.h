@@ -17,6 +17,9 @@ std::string_view TrimEnd(std::string_view text);
 // whole text as one piece.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 
+// The non-empty pieces between any of the separator characters: "a;;b," at ";," gives "a", "b".
+std::vector<std::string> SplitAtAnyDroppingEmpty(std::string_view text, std::string_view separators);
+
 inline bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
 inline bool EndsWith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
 

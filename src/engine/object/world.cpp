@@ -608,10 +608,19 @@ Component* World::FindFirst(const TypeInfo& type) {
 }
 
 std::vector<Component*> World::FindAll(const TypeInfo& type) {
+    // Each exact type's list is in creation order (indexed once, at creation; removal keeps the order), so
+    // the lists of the matching types only need merging.
+    const auto created = [](const Component* a, const Component* b) { return a->_order < b->_order; };
     std::vector<Component*> found;
-    ForEachActiveOfType(type, [&](Component* component) { found.push_back(component); });
-    std::sort(found.begin(), found.end(),
-              [](const Component* a, const Component* b) { return a->_order < b->_order; });
+    for (auto& [exact, list] : _byType) {
+        if (!exact->IsA(type)) continue;
+        const auto middle = static_cast<std::ptrdiff_t>(found.size());
+        for (Component* component : list) {
+            if (!component->IsDestroying() && component->GetGameObject().ActiveInHierarchy())
+                found.push_back(component);
+        }
+        std::inplace_merge(found.begin(), found.begin() + middle, found.end(), created);
+    }
     return found;
 }
 

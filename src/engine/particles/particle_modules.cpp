@@ -22,7 +22,7 @@ DESCRIBE_RECORD(ColorOverLifetime) { FIELDS(enabled, color); }
 DESCRIBE_RECORD(RotationOverLifetime) { FIELDS(enabled, angularVelocity); }
 DESCRIBE_RECORD(ParticleNoise) { FIELDS(enabled, strength, frequency, scrollSpeed); }
 DESCRIBE_RECORD(ParticleRendering) {
-    FIELDS(renderMode, material, trailMaterial, mesh, sortMode, velocityScale, lengthScale);
+    FIELDS(renderMode, material, trailMaterial, mesh, sortMode, velocityScale, lengthScale, sortingOrder);
 }
 
 }  // namespace engine

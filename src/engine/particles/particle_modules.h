@@ -140,6 +140,7 @@ struct ParticleRendering {
     ParticleSortMode sortMode = ParticleSortMode::None;
     float velocityScale = 0.0f;  // stretched: extra length per unit of speed
     float lengthScale = 2.0f;    // stretched: length per unit of size
+    int sortingOrder = 0;        // among transparent draws of one queue, lower first
 };
 
 }  // namespace engine

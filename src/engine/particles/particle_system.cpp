@@ -548,7 +548,8 @@ bool ParticleSystem::Fill(DrawItem& item, const Vector3& cameraPosition, const Q
         if (!_defaultMaterial.GetShader()) _defaultMaterial.SetShader(FindShader("particle"));
         material = &_defaultMaterial;
     }
-    item = {&_mesh, material, 0, Matrix4(1.0f), GetGameObject().Layer(), false, false};
+    item = {
+        &_mesh, material, 0, Matrix4(1.0f), GetGameObject().Layer(), false, false, rendering.sortingOrder};
     return true;
 }
 

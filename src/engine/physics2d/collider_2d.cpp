@@ -88,14 +88,7 @@ void Collider2D::AddPolygon(std::span<const Vector2> bodyPoints) {
     if (std::abs(area2) < 1e-6f || points.size() > b2_maxPolygonVertices) return;
     b2PolygonShape shape;
     shape.Set(points.data(), static_cast<int32>(points.size()));
-    b2FixtureDef def;
-    def.shape = &shape;
-    def.density = _density;
-    def.friction = _friction;
-    def.restitution = _bounciness;
-    def.isSensor = _trigger;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    _fixtures.push_back(_body->CreateFixture(&def));
+    AddFixture(shape);
 }
 
 void Collider2D::AddCircle(const Vector2& bodyCenter, float radius) {
@@ -103,6 +96,10 @@ void Collider2D::AddCircle(const Vector2& bodyCenter, float radius) {
     b2CircleShape shape;
     shape.m_p.Set(bodyCenter.x, bodyCenter.y);
     shape.m_radius = radius;
+    AddFixture(shape);
+}
+
+void Collider2D::AddFixture(const b2Shape& shape) {
     b2FixtureDef def;
     def.shape = &shape;
     def.density = _density;

@@ -8,6 +8,7 @@
 
 class b2Body;
 class b2Fixture;
+class b2Shape;
 
 namespace engine {
 
@@ -52,6 +53,8 @@ protected:
 private:
     void Enabled() override;
     void Disabled() override;
+    // A fixture of `shape` with this collider's material, on its body.
+    void AddFixture(const b2Shape& shape);
 
     b2Body* _body = nullptr;
     b2Body* _ownBody = nullptr;  // the still body of a collider without a Rigidbody2D

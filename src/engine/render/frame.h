@@ -57,6 +57,8 @@ struct DrawItem {
     int layer = 0;
     bool castShadows = true;
     bool receiveShadows = true;
+    // Among transparent items of one queue, lower orders draw first, whatever their distance.
+    int sortingOrder = 0;
 };
 
 struct Line {

@@ -56,11 +56,13 @@ std::vector<Batch> GroupOpaque(const std::vector<std::pair<const DrawItem*, floa
     return batches;
 }
 
-// Transparent items far first; neighbours that share everything still draw together.
+// Transparent items by sorting order, then far first; neighbours that share everything still draw together.
 std::vector<Batch> OrderTransparent(std::vector<std::pair<const DrawItem*, float>> items) {
     std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
         const int qa = a.first->material->RenderQueue(), qb = b.first->material->RenderQueue();
-        return qa != qb ? qa < qb : a.second > b.second;
+        if (qa != qb) return qa < qb;
+        const int oa = a.first->sortingOrder, ob = b.first->sortingOrder;
+        return oa != ob ? oa < ob : a.second > b.second;
     });
     std::vector<Batch> batches;
     for (const auto& [item, depth] : items) {

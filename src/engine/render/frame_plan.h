@@ -32,7 +32,8 @@ struct CameraPlan {
     Matrix4 lightViewProjection{1.0f};
     float shadowDepthRange = 1.0f;  // world units from the light's near plane to its far plane
     std::vector<Batch> shadowCasters;
-    std::vector<Batch> batches;  // in draw order: queue, then opaque near first, transparent far first
+    // In draw order: queue, then opaque near first, transparent by sorting order and then far first.
+    std::vector<Batch> batches;
 };
 
 struct FramePlan {

@@ -77,12 +77,15 @@ GLenum BlendFactor(int code) {
     return GL_ONE;
 }
 
-void ApplySampling(const Texture& texture) {
+// A texture with a mip chain must have its levels built before it is drawn, or it samples black.
+void ApplySampling(const Texture& texture, bool mipChain = false) {
+    const bool point = texture.Filter() == TextureFilter::Point;
     const GLint wrap = texture.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    const GLint filter = texture.Filter() == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+    const GLint filter = point ? GL_NEAREST : GL_LINEAR;
+    const GLint minFilter = !mipChain ? filter : point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
@@ -269,7 +272,9 @@ GlTexture& GlRenderer::Upload(const Texture& texture) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GLint(internal), picture.Width(), picture.Height(), 0, format,
                      GL_UNSIGNED_BYTE, picture.Bytes().data());
-        ApplySampling(texture);
+        const bool mipChain = picture.HasMipChain() && picture.Width() > 0 && picture.Height() > 0;
+        if (mipChain) glGenerateMipmap(GL_TEXTURE_2D);
+        ApplySampling(texture, mipChain);
         gl->version = texture.Version();
     }
     return *gl;

@@ -8,11 +8,12 @@
 namespace engine {
 
 DESCRIBE(LineRenderer, Component) {
-    FIELDS(_positions, _width, _startColor, _endColor, _loop, _useWorldSpace, _material);
+    FIELDS(_positions, _width, _startColor, _endColor, _loop, _useWorldSpace, _material, _sortingOrder);
 }
 
 DESCRIBE(TrailRenderer, Component) {
-    FIELDS(_time, _startWidth, _endWidth, _startColor, _endColor, _minVertexDistance, _emitting, _material);
+    FIELDS(_time, _startWidth, _endWidth, _startColor, _endColor, _minVertexDistance, _emitting, _material,
+           _sortingOrder);
 }
 
 namespace {
@@ -100,7 +101,9 @@ bool LineRenderer::Fill(DrawItem& item, const Vector3& viewer) {
         for (Vector3& p : points) p = Vector3(toWorld * Vector4(p, 1.0f));
     }
     BuildRibbon(_mesh, points, _width, _width, ColorGradient(), viewer);
-    item = {&_mesh, &Paint(_material, _default), 0, Matrix4(1.0f), GetGameObject().Layer(), false, false};
+    item = {
+        &_mesh,       &Paint(_material, _default), 0, Matrix4(1.0f), GetGameObject().Layer(), false, false,
+        _sortingOrder};
     return true;
 }
 
@@ -127,7 +130,9 @@ bool TrailRenderer::Fill(DrawItem& item, const Vector3& viewer) {
     }
     if (points.size() < 2) return false;
     BuildRibbon(_mesh, points, _startWidth, _endWidth, ColorGradient(), viewer);
-    item = {&_mesh, &Paint(_material, _default), 0, Matrix4(1.0f), GetGameObject().Layer(), false, false};
+    item = {
+        &_mesh,       &Paint(_material, _default), 0, Matrix4(1.0f), GetGameObject().Layer(), false, false,
+        _sortingOrder};
     return true;
 }
 

@@ -31,6 +31,9 @@ public:
     Gradient ColorGradient() const;
     void SetColorGradient(const Gradient& gradient);
     void SetMaterial(Ref<engine::Material> material) { _material = material; }
+    // Among transparent draws, lower orders come first, before distance decides.
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
 
     // The ribbon as seen from `viewer`; false when there is nothing to draw.
     bool Fill(DrawItem& item, const Vector3& viewer);
@@ -44,6 +47,7 @@ private:
     bool _useWorldSpace = true;         // otherwise the points move with the object
     Ref<engine::Material> _material;    // none: the plain line material
     std::optional<Gradient> _gradient;  // set by SetColorGradient, dropped by SetColors
+    int _sortingOrder = 0;
 
     Mesh _mesh;
     engine::Material _default;
@@ -64,6 +68,9 @@ public:
     Gradient ColorGradient() const;
     void SetColorGradient(const Gradient& gradient);
     void SetMaterial(Ref<engine::Material> material) { _material = material; }
+    // Among transparent draws, lower orders come first, before distance decides.
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
     // While off, the trail lays no new points and its old ones fade as usual.
     bool Emitting() const { return _emitting; }
     void SetEmitting(bool emitting) { _emitting = emitting; }
@@ -91,6 +98,7 @@ private:
     bool _emitting = true;
     Ref<engine::Material> _material;
     std::optional<Gradient> _gradient;  // set by SetColorGradient, dropped by SetColors
+    int _sortingOrder = 0;
 
     std::vector<Point> _points;  // oldest first
     Mesh _mesh;

@@ -54,6 +54,12 @@ public:
 
     // Area-weighted vertex normals from the triangles of all submeshes.
     void RecalculateNormals();
+    // Per-vertex tangents from positions, normals and uv: xyz along increasing u, orthogonal to the normal
+    // and of unit length; w is 1, or -1 where the uv is mirrored, so that the bitangent (increasing v) is
+    // cross(tangent, normal) * w in our left-handed frame. Without uv, or where the uv is degenerate, the
+    // tangent is any unit vector orthogonal to the normal, with w 1. Without normals, each vertex takes the
+    // area-weighted normal of its triangles for the orthogonalisation, and the normals stay absent.
+    void RecalculateTangents();
     void RecalculateBounds();
     const Bounds& GetBounds() const { return _bounds; }
     void SetBounds(const Bounds& bounds) { _bounds = bounds; }

@@ -6,7 +6,7 @@ namespace engine {
 
 DESCRIBE(MeshFilter, Component) { FIELDS(_mesh); }
 
-DESCRIBE(MeshRenderer, Component) { FIELDS(_materials, _castShadows, _receiveShadows); }
+DESCRIBE(MeshRenderer, Component) { FIELDS(_materials, _castShadows, _receiveShadows, _sortingOrder); }
 
 void MeshRenderer::SetMaterial(Ref<engine::Material> material) {
     if (_materials.empty()) _materials.emplace_back();

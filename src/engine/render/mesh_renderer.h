@@ -35,6 +35,9 @@ public:
     void SetCastShadows(bool on) { _castShadows = on; }
     bool ReceiveShadows() const { return _receiveShadows; }
     void SetReceiveShadows(bool on) { _receiveShadows = on; }
+    // Among transparent draws, lower orders come first, before distance decides.
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
     // Seen by some camera in the last frame drawn.
     bool IsVisible() const { return _visible; }
 
@@ -44,6 +47,7 @@ private:
     std::vector<Ref<engine::Material>> _materials;
     bool _castShadows = true;
     bool _receiveShadows = true;
+    int _sortingOrder = 0;
     bool _visible = false;
 };
 

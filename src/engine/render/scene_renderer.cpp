@@ -3,6 +3,7 @@
 #include "engine/animation/skinned_mesh_renderer.h"
 #include "engine/gui/gui_service.h"
 #include "engine/input/input.h"
+#include "engine/object/component_lookup.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
@@ -26,7 +27,7 @@ Frame SceneRenderer::BuildFrame() {
     _sources.clear();
     for (MeshRenderer* renderer : _world.FindAll<MeshRenderer>()) {
         if (!renderer->IsEnabled()) continue;
-        const auto* filter = renderer->GetGameObject().GetComponent<MeshFilter>();
+        const auto* filter = FindComponent<MeshFilter>(renderer->GetGameObject());
         const Mesh* mesh = filter ? filter->Mesh().Get() : nullptr;
         if (!mesh) continue;
         const Source source{renderer, items.size(), 0};
@@ -36,7 +37,7 @@ Frame SceneRenderer::BuildFrame() {
             const Material* material = materials[size_t(submesh)].Get();
             if (!material) continue;
             items.push_back({mesh, material, submesh, world, renderer->GetGameObject().Layer(),
-                             renderer->CastShadows(), renderer->ReceiveShadows()});
+                             renderer->CastShadows(), renderer->ReceiveShadows(), renderer->SortingOrder()});
         }
         _sources.push_back({source.renderer, source.firstItem, items.size() - source.firstItem});
     }
@@ -158,7 +159,7 @@ std::vector<Ref<MeshRenderer>> SceneRenderer::SeenWithoutRenderer() {
     if (views.empty()) return seen;
     for (MeshRenderer* renderer : _world.FindAll<MeshRenderer>()) {
         if (!renderer->IsEnabled()) continue;
-        const auto* filter = renderer->GetGameObject().GetComponent<MeshFilter>();
+        const auto* filter = FindComponent<MeshFilter>(renderer->GetGameObject());
         const Mesh* mesh = filter ? filter->Mesh().Get() : nullptr;
         if (!mesh) continue;
         const auto& materials = renderer->Materials();
@@ -180,11 +181,23 @@ std::vector<Ref<MeshRenderer>> SceneRenderer::SeenWithoutRenderer() {
 }
 
 void SceneRenderer::Notify(std::vector<Ref<MeshRenderer>> nowVisible) {
+    // A renderer's flag is set exactly while it is in _visible, so the flags tell the changes apart without
+    // searching one list for each item of the other.
+    std::vector<Ref<MeshRenderer>> appeared;
+    for (const Ref<MeshRenderer>& now : nowVisible) {
+        if (!now->_visible) appeared.push_back(now);
+    }
+    for (const Ref<MeshRenderer>& was : _visible) {
+        if (MeshRenderer* renderer = was.Get()) renderer->_visible = false;
+    }
     for (const Ref<MeshRenderer>& now : nowVisible) now->_visible = true;
-    const auto contains = [](const std::vector<Ref<MeshRenderer>>& list, const MeshRenderer* renderer) {
-        return std::any_of(list.begin(), list.end(),
-                           [&](const Ref<MeshRenderer>& r) { return r.Get() == renderer; });
-    };
+    std::vector<Ref<MeshRenderer>> vanished;
+    for (const Ref<MeshRenderer>& was : _visible) {
+        const MeshRenderer* renderer = was.Get();
+        if (renderer && !renderer->IsDestroying() && !renderer->_visible) vanished.push_back(was);
+    }
+    _visible = std::move(nowVisible);
+
     const auto tell = [&](MeshRenderer& renderer, bool visible) {
         // A callback may add or destroy components: call those there were when the change was seen.
         const auto components = renderer.GetGameObject().Components();
@@ -196,16 +209,12 @@ void SceneRenderer::Notify(std::vector<Ref<MeshRenderer>> nowVisible) {
                          [&] { visible ? component->BecameVisible() : component->BecameInvisible(); });
         }
     };
-    for (const Ref<MeshRenderer>& was : _visible) {
-        MeshRenderer* renderer = was.Get();
-        if (!renderer || renderer->IsDestroying() || contains(nowVisible, renderer)) continue;
-        renderer->_visible = false;
-        tell(*renderer, false);
+    for (const Ref<MeshRenderer>& gone : vanished) {
+        if (MeshRenderer* renderer = gone.Get()) tell(*renderer, false);
     }
-    for (const Ref<MeshRenderer>& now : nowVisible) {
-        if (!contains(_visible, now.Get())) tell(*now, true);
+    for (const Ref<MeshRenderer>& shown : appeared) {
+        if (MeshRenderer* renderer = shown.Get()) tell(*renderer, true);
     }
-    _visible = std::move(nowVisible);
 }
 
 }  // namespace engine

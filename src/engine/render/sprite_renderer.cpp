@@ -9,7 +9,7 @@
 
 namespace engine {
 
-DESCRIBE(SpriteRenderer, Component) { FIELDS(_texture, _color, _size, _pivot); }
+DESCRIBE(SpriteRenderer, Component) { FIELDS(_texture, _color, _size, _pivot, _sortingOrder); }
 
 Vector2 SpriteRenderer::ResolvedSize() const {
     if (_size.x > 0.0f && _size.y > 0.0f) return _size;
@@ -115,7 +115,8 @@ bool SpriteRenderer::Fill(DrawItem& item) {
         _material.SetMainTexture(Ref<engine::Texture>(texture));
     else
         _material.SetMainTexture(Ref<engine::Texture>());
-    item = {&_quad, &_material, 0, GetTransform().LocalToWorld(), GetGameObject().Layer(), false, false};
+    item = {&_quad, &_material,   0, GetTransform().LocalToWorld(), GetGameObject().Layer(), false,
+            false,  _sortingOrder};
     return true;
 }
 

@@ -24,6 +24,9 @@ public:
     // The point of the quad at the object's origin, in fractions of the size from the bottom left.
     Vector2 Pivot() const { return _pivot; }
     void SetPivot(Vector2 pivot) { _pivot = pivot; }
+    // Among transparent draws, lower orders come first, before distance decides.
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
 
     // The pixels of the picture that the sprite shows, from its bottom-left corner: the whole picture, or
     // the size at 100 pixels a unit without one.
@@ -48,6 +51,7 @@ private:
     Color _color = kWhite;
     Vector2 _size{0.0f};
     Vector2 _pivot{0.5f, 0.5f};
+    int _sortingOrder = 0;
 
     Vector2 ResolvedSize() const;
 

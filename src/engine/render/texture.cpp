@@ -38,7 +38,8 @@ static const bool kPngLoader = [] {
     return true;
 }();
 
-Texture2D::Texture2D(int width, int height, TextureFormat format) : _format(format) {
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
+    : _format(format), _mipChain(mipChain) {
     _width = std::max(width, 0);
     _height = std::max(height, 0);
     _bytes.assign(size_t(_width) * size_t(_height) * size_t(Channels()), 255);
@@ -85,13 +86,7 @@ int Texture2D::Channels() const {
     return 4;
 }
 
-Color Texture2D::GetPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= _width || y >= _height) return kClear;
-    const int n = Channels();
-    const uint8_t* p = _bytes.data() + (size_t(y) * size_t(_width) + size_t(x)) * size_t(n);
-    if (n == 1) return {p[0] / 255.0f, p[0] / 255.0f, p[0] / 255.0f, 1.0f};
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, n == 4 ? p[3] / 255.0f : 1.0f};
-}
+Color Texture2D::GetPixel(int x, int y) const { return GetMipPixel(0, x, y); }
 
 void Texture2D::SetPixel(int x, int y, const Color& color) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return;

@@ -62,9 +62,14 @@ class Texture2D : public Texture {
 public:
     static void Describe(Type<Texture2D>& type);
 
-    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA8);
+    // With a mip chain, drawing samples a chain of levels each half the size of the one above, down to one
+    // texel.
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA8, bool mipChain = false);
     Texture2D(Texture2D&& other) noexcept
-        : Texture(std::move(other)), _format(other._format), _bytes(std::move(other._bytes)) {}
+        : Texture(std::move(other)),
+          _format(other._format),
+          _mipChain(other._mipChain),
+          _bytes(std::move(other._bytes)) {}
     // Reads a PNG; throws std::runtime_error naming the file when it is missing or corrupt.
     static Texture2D Load(const std::string& path);
 
@@ -80,9 +85,23 @@ public:
     // Marks the pixels for upload; SetPixel and SetBytes do it too.
     void Apply() { ++_version; }
 
+    bool HasMipChain() const { return _mipChain; }
+    // 1 without a mip chain; with one, floor(log2(max(width, height))) + 1.
+    int MipCount() const;
+    // Level n is max(1, size >> n) on each axis; (0, 0) outside the chain.
+    Vector2Int MipSize(int level) const;
+    // Level 0 is Bytes(); the others are box-filtered from it on the CPU when first read after a change
+    // (the GPU builds its own). A level outside the chain has no bytes.
+    const std::vector<uint8_t>& MipBytes(int level) const;
+    // Clear outside the level, as GetPixel.
+    Color GetMipPixel(int level, int x, int y) const;
+
 private:
     TextureFormat _format;
+    bool _mipChain = false;
     std::vector<uint8_t> _bytes;
+    mutable std::vector<std::vector<uint8_t>> _mips;  // levels 1 and down, of _mipsVersion
+    mutable uint64_t _mipsVersion = 0;
 };
 
 // A colour and depth target; read back through the renderer.

@@ -107,6 +107,26 @@ void ClipBatch(UiBatch& batch) {
     batch.clipped = false;
 }
 
+void FillMesh(Mesh& mesh, const UiBatch& batch) {
+    std::vector<Vector3> positions;
+    std::vector<Vector2> uvs;
+    std::vector<Color> colors;
+    positions.reserve(batch.vertices.size());
+    uvs.reserve(batch.vertices.size());
+    colors.reserve(batch.vertices.size());
+    for (const UiVertex& vertex : batch.vertices) {
+        positions.push_back(vertex.position);
+        uvs.push_back(vertex.uv);
+        colors.push_back(vertex.color);
+    }
+    mesh.Clear();
+    mesh.SetVertices(std::move(positions));
+    mesh.SetUv(std::move(uvs));
+    mesh.SetColors(std::move(colors));
+    mesh.SetTriangles(batch.indices);
+    mesh.RecalculateBounds();
+}
+
 void AppendInterface(World& world, Frame& frame) {
     auto& drawing = world.Statics<InterfaceDrawing>();
     drawing.used = 0;
@@ -155,20 +175,7 @@ void AppendInterface(World& world, Frame& frame) {
             Mesh& mesh = *drawing.meshes[drawing.used];
             Material& material = *drawing.materials[drawing.used];
             ++drawing.used;
-            std::vector<Vector3> positions;
-            std::vector<Vector2> uvs;
-            std::vector<Color> colors;
-            for (const UiVertex& vertex : batch.vertices) {
-                positions.push_back(vertex.position);
-                uvs.push_back(vertex.uv);
-                colors.push_back(vertex.color);
-            }
-            mesh.Clear();
-            mesh.SetVertices(std::move(positions));
-            mesh.SetUv(std::move(uvs));
-            mesh.SetColors(std::move(colors));
-            mesh.SetTriangles(batch.indices);
-            mesh.RecalculateBounds();
+            FillMesh(mesh, batch);
             material = Material();
             if (batch.kind == UiMaterialKind::Text && batch.atlas) {
                 UploadAtlas(drawing, *batch.atlas);

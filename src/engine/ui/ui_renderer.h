@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Mesh;
 class World;
 
 // Builds every shown root canvas's draw list and adds it to `frame`. The meshes and materials belong to
@@ -15,5 +16,8 @@ void AppendInterface(World& world, Frame& frame);
 
 // Cuts a batch's triangles to its clip rectangle, exactly: positions, uvs and colours vary linearly.
 void ClipBatch(UiBatch& batch);
+
+// Makes `mesh` hold the batch's triangles, with their positions, uvs and colours, and their bounds.
+void FillMesh(Mesh& mesh, const UiBatch& batch);
 
 }  // namespace engine

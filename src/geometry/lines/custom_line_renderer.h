@@ -19,8 +19,11 @@ public:
 
     int PositionCount() const { return PointCount; }
     void SetPositionCount(int count) { SetVertexCount(count); }
-    int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    // The mesh renderer's own sorting order, read and written through; 0 and ignored without one.
+    int SortingOrder() const { return MeshRenderer ? MeshRenderer->SortingOrder() : 0; }
+    void SetSortingOrder(int order) {
+        if (MeshRenderer) MeshRenderer->SetSortingOrder(order);
+    }
 
     // Sets PointCount and resizes the buffers; the mesh is not rebuilt.
     void SetVertexCount(int count);
@@ -77,5 +80,4 @@ private:
     std::vector<engine::Color> _colors;
     std::vector<int> _indices;
     std::vector<engine::Vector3> _right;
-    int _sortingOrder = 0;
 };

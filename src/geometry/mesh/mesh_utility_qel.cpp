@@ -41,6 +41,7 @@ engine::Mesh& MeshUtilityQel::GenerateMeshFromTriangles(const std::vector<Vector
     mesh.SetTriangles(std::move(indices));
     mesh.RecalculateBounds();
     mesh.RecalculateNormals();
+    mesh.RecalculateTangents();
     return mesh;
 }
 

@@ -33,9 +33,17 @@ void WorldSpaceUVPaintingController::Destroyed() {
     _materialInstance = {};
 }
 
+namespace {
+
+// (local + size / 2) / size is local / size + 0.5. An axis without extent takes 0 for the first term, so
+// every point lands on its centre line rather than giving the brush an infinite or undefined coordinate.
+float AxisToUV(float local, float size) { return size != 0.0f ? (local + size / 2.0f) / size : 0.5f; }
+
+}  // namespace
+
 Vector2 WorldSpaceUVPaintingController::WorldToUV(const Vector3& position) const {
     const Vector3 local = MyTransform->InverseTransformPoint(position + PositionOffset) - Offset;
-    return {(local.x + Size.x / 2.0f) / Size.x, (local.z + Size.z / 2.0f) / Size.z};
+    return {AxisToUV(local.x, Size.x), AxisToUV(local.z, Size.z)};
 }
 
 void WorldSpaceUVPaintingController::SetTargetTransform(engine::Ref<engine::Transform> t) {

@@ -5,6 +5,7 @@
 
 #include "core/utilities/list_utility_qel.h"
 #include "engine/log/log.h"
+#include "engine/math/text.h"
 
 DESCRIBE_RECORD(LevelDataSerializable_GenericCurve::LaneData) { FIELDS(IDList); }
 
@@ -25,33 +26,20 @@ namespace {
 // More lanes than any track could show: an authored count gone wrong.
 constexpr int kMaxPregeneratorLanes = 1000;
 
-std::vector<std::string> SplitDroppingEmpty(std::string_view text, std::string_view separators) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = text.find_first_of(separators, start);
-        const size_t stop = end == std::string_view::npos ? text.size() : end;
-        if (stop > start) pieces.emplace_back(text.substr(start, stop - start));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-    return pieces;
-}
-
 }  // namespace
 
 void LevelDataSerializable_GenericCurve::ParseLevelData() {
     Data.clear();
     // A carriage return also ends a line, or text saved with CR LF would keep it in each lane's last cell.
-    for (const std::string& line : SplitDroppingEmpty(LevelDataAreaString, "\r\n")) {
-        Data.push_back({SplitDroppingEmpty(line, SeparatorToken)});
+    for (const std::string& line : engine::SplitAtAnyDroppingEmpty(LevelDataAreaString, "\r\n")) {
+        Data.push_back({engine::SplitAtAnyDroppingEmpty(line, SeparatorToken)});
     }
 }
 
 void LevelDataSerializable_GenericCurve::ParsePregenerator() {
     std::string input = PregeneratorDataString;
     std::replace(input.begin(), input.end(), ':', ';');
-    const std::vector<std::string> entries = SplitDroppingEmpty(input, SeparatorToken);
+    const std::vector<std::string> entries = engine::SplitAtAnyDroppingEmpty(input, SeparatorToken);
     if (PregeneratorLaneCount < 1 || PregeneratorLaneCount > kMaxPregeneratorLanes) {
         engine::Log::Error(fmt::format("The pregenerator needs between 1 and {} lanes, not {}",
                                        kMaxPregeneratorLanes, PregeneratorLaneCount));

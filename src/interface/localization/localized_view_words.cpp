@@ -8,52 +8,52 @@
 #include "interface/settings/gameplay_settings_views.h"
 #include "interface/views/level_view.h"
 
-DESCRIBE(LocalizationLevelViewAssign, engine::Component) {
-    FIELDS(LevelView, LevelKey, BonusLevelKey, LastLanguageIndexAssigned, _didSubscribe);
+DESCRIBE(LocalizedWordsAssign, engine::Component) { FIELDS(LastLanguageIndexAssigned, _didSubscribe); }
+
+DESCRIBE(LocalizationLevelViewAssign, LocalizedWordsAssign) { FIELDS(LevelView, LevelKey, BonusLevelKey); }
+
+DESCRIBE(LocalizationSettingsViewAssign, LocalizedWordsAssign) {
+    FIELDS(VolumeView, VibrationView, OnKey, OffKey);
 }
 
-DESCRIBE(LocalizationSettingsViewAssign, engine::Component) {
-    FIELDS(VolumeView, VibrationView, OnKey, OffKey, LastLanguageIndexAssigned, _didSubscribe);
-}
+DESCRIBE(LocalizationCountdownAssign, LocalizedWordsAssign) { FIELDS(CountdownView, GoKey); }
 
-DESCRIBE(LocalizationCountdownAssign, engine::Component) {
-    FIELDS(CountdownView, GoKey, LastLanguageIndexAssigned, _didSubscribe);
-}
-
-DESCRIBE(LocalizationUpgradeItemViewAssign, engine::Component) {
-    FIELDS(ItemView, MaxLevelKey, FreePriceKey, LastLanguageIndexAssigned, _didSubscribe);
+DESCRIBE(LocalizationUpgradeItemViewAssign, LocalizedWordsAssign) {
+    FIELDS(ItemView, MaxLevelKey, FreePriceKey);
 }
 
 namespace {
 
 LocalizationRuntimeManager& Runtime() { return LocalizationRuntimeManager::Instance(); }
 
-// Before the runtime has chosen its first language there is nothing to show: its first change fills it in.
-bool HasLanguage(int index) { return index >= 0 && index < Runtime().LanguageCount; }
-
-template <class A>
-void Unsubscribe(A* assigner, void (A::*listener)(int, int), bool did) {
-    if (did && LocalizationRuntimeManager::HasRawInstance())
-        Runtime().OnLanguageChanged.RemoveListener(assigner, listener);
-}
-
 }  // namespace
 
-// --- LocalizationLevelViewAssign
+// --- LocalizedWordsAssign
 
-void LocalizationLevelViewAssign::Created() {
+void LocalizedWordsAssign::Created() {
     _didSubscribe = true;
-    Runtime().OnLanguageChanged.AddListener(this, &LocalizationLevelViewAssign::OnLanguageChangedListener);
+    Runtime().OnLanguageChanged.AddListener(this, &LocalizedWordsAssign::OnLanguageChangedListener);
     OnLanguageChangedListener(-1, Runtime().CurrentLanugageIndex);
 }
 
-void LocalizationLevelViewAssign::Destroyed() {
-    Unsubscribe(this, &LocalizationLevelViewAssign::OnLanguageChangedListener, _didSubscribe);
+void LocalizedWordsAssign::Destroyed() {
+    if (_didSubscribe && LocalizationRuntimeManager::HasRawInstance())
+        Runtime().OnLanguageChanged.RemoveListener(this, &LocalizedWordsAssign::OnLanguageChangedListener);
 }
 
-void LocalizationLevelViewAssign::OnLanguageChangedListener(int, int newLanguageID) {
-    if (!LevelView || !HasLanguage(newLanguageID) || newLanguageID == LastLanguageIndexAssigned) return;
+// Before the runtime has chosen its first language there is nothing to show: its first change fills it in.
+void LocalizedWordsAssign::OnLanguageChangedListener(int, int newLanguageID) {
+    const bool hasLanguage = newLanguageID >= 0 && newLanguageID < Runtime().LanguageCount;
+    if (!HasTarget() || !hasLanguage || newLanguageID == LastLanguageIndexAssigned) return;
     LastLanguageIndexAssigned = newLanguageID;
+    AssignWords();
+}
+
+// --- LocalizationLevelViewAssign
+
+bool LocalizationLevelViewAssign::HasTarget() const { return static_cast<bool>(LevelView); }
+
+void LocalizationLevelViewAssign::AssignWords() {
     LevelView->PrefixTextLevelKey = Runtime().GetCurrentLanguageValueForKey(LevelKey, this);
     LevelView->PrefixTextBonusLevelKey = Runtime().GetCurrentLanguageValueForKey(BonusLevelKey, this);
     if (const LevelManager* levels = LevelManager::Instance())
@@ -62,19 +62,7 @@ void LocalizationLevelViewAssign::OnLanguageChangedListener(int, int newLanguage
 
 // --- LocalizationSettingsViewAssign
 
-void LocalizationSettingsViewAssign::Created() {
-    _didSubscribe = true;
-    Runtime().OnLanguageChanged.AddListener(this, &LocalizationSettingsViewAssign::OnLanguageChangedListener);
-    OnLanguageChangedListener(-1, Runtime().CurrentLanugageIndex);
-}
-
-void LocalizationSettingsViewAssign::Destroyed() {
-    Unsubscribe(this, &LocalizationSettingsViewAssign::OnLanguageChangedListener, _didSubscribe);
-}
-
-void LocalizationSettingsViewAssign::OnLanguageChangedListener(int, int newLanguageID) {
-    if (!HasLanguage(newLanguageID) || newLanguageID == LastLanguageIndexAssigned) return;
-    LastLanguageIndexAssigned = newLanguageID;
+void LocalizationSettingsViewAssign::AssignWords() {
     const std::string on = Runtime().GetCurrentLanguageValueForKey(OnKey, this);
     const std::string off = Runtime().GetCurrentLanguageValueForKey(OffKey, this);
     if (VolumeView) {
@@ -91,34 +79,15 @@ void LocalizationSettingsViewAssign::OnLanguageChangedListener(int, int newLangu
 
 // --- LocalizationCountdownAssign
 
-void LocalizationCountdownAssign::Created() {
-    _didSubscribe = true;
-    Runtime().OnLanguageChanged.AddListener(this, &LocalizationCountdownAssign::OnLanguageChangedListener);
-    OnLanguageChangedListener(-1, Runtime().CurrentLanugageIndex);
-}
+bool LocalizationCountdownAssign::HasTarget() const { return static_cast<bool>(CountdownView); }
 
-void LocalizationCountdownAssign::Destroyed() {
-    Unsubscribe(this, &LocalizationCountdownAssign::OnLanguageChangedListener, _didSubscribe);
-}
-
-void LocalizationCountdownAssign::OnLanguageChangedListener(int, int newLanguageID) {
-    if (!CountdownView || !HasLanguage(newLanguageID) || newLanguageID == LastLanguageIndexAssigned) return;
-    LastLanguageIndexAssigned = newLanguageID;
+void LocalizationCountdownAssign::AssignWords() {
     CountdownView->GoText = Runtime().GetCurrentLanguageValueForKey(GoKey, this);
 }
 
 // --- LocalizationUpgradeItemViewAssign
 
-void LocalizationUpgradeItemViewAssign::Created() {
-    _didSubscribe = true;
-    Runtime().OnLanguageChanged.AddListener(this,
-                                            &LocalizationUpgradeItemViewAssign::OnLanguageChangedListener);
-    OnLanguageChangedListener(-1, Runtime().CurrentLanugageIndex);
-}
-
-void LocalizationUpgradeItemViewAssign::Destroyed() {
-    Unsubscribe(this, &LocalizationUpgradeItemViewAssign::OnLanguageChangedListener, _didSubscribe);
-}
+bool LocalizationUpgradeItemViewAssign::HasTarget() const { return static_cast<bool>(ItemView); }
 
 namespace {
 
@@ -128,9 +97,7 @@ void SwapShownWord(engine::RichText* text, const std::string& oldWord, const std
 
 }  // namespace
 
-void LocalizationUpgradeItemViewAssign::OnLanguageChangedListener(int, int newLanguageID) {
-    if (!ItemView || !HasLanguage(newLanguageID) || newLanguageID == LastLanguageIndexAssigned) return;
-    LastLanguageIndexAssigned = newLanguageID;
+void LocalizationUpgradeItemViewAssign::AssignWords() {
     const std::string max = Runtime().GetCurrentLanguageValueForKey(MaxLevelKey, this);
     const std::string free = Runtime().GetCurrentLanguageValueForKey(FreePriceKey, this);
     SwapShownWord(ItemView->CurrentUpgradeIndexText.Get(), ItemView->MaxLevelText, max);

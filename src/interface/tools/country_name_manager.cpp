@@ -12,7 +12,6 @@ DESCRIBE_RECORD(CountryNameData) { FIELDS(CountrySprite, CountryNames); }
 
 DESCRIBE(CountryNameManager, engine::Component) {
     FIELDS(TextAsset, CountryNameDataList);
-    OPERATIONS(ParseTextAsset);
     AUTHOR(ParseTextAsset);
 }
 

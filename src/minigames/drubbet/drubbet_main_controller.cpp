@@ -1,6 +1,7 @@
 #include "minigames/drubbet/drubbet_main_controller.h"
 
 #include "core/flow/gameplay_manager.h"
+#include "core/progress/run_progress_display.h"
 #include "core/services/camera_manager.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -8,7 +9,6 @@
 #include "engine/object/world.h"
 #include "minigames/drubbet/drubbet_player_main_controller.h"
 #include "minigames/drubbet/drubbet_player_speed_controller.h"
-#include "minigames/drubbet/drubbet_progress_display.h"
 #include "toolkit/input/gameplay_behaviour_input_manager_draggable.h"
 #include "toolkit/movement/follow_target_transform_controller.h"
 
@@ -40,7 +40,7 @@ void DrubbetMainController::Setup() {
     _playerMainControllerInstance = player.GetComponentInChildren<DrubbetPlayerMainController>();
     _followController->SetTarget(_playerMainControllerInstance->TargetFollowTransform());
     // The last level's finish hid the bar's object.
-    DrubbetProgressDisplay::SetBarActive(true);
+    RunProgressDisplay::SetBarActive(true);
     _playerMainControllerInstance->Setup();
 }
 

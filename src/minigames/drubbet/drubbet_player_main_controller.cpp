@@ -1,6 +1,7 @@
 #include "minigames/drubbet/drubbet_player_main_controller.h"
 
 #include "core/flow/gameplay_manager.h"
+#include "core/progress/run_progress_display.h"
 #include "engine/math/color.h"
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
@@ -8,7 +9,6 @@
 #include "engine/object/world.h"
 #include "engine/physics/rigidbody.h"
 #include "minigames/drubbet/drubbet_player_speed_controller.h"
-#include "minigames/drubbet/drubbet_progress_display.h"
 #include "toolkit/movement/generic_straight_runner_movement_controller.h"
 #include "toolkit/track/generic_straight_runner_level_controller.h"
 
@@ -39,12 +39,10 @@ void DrubbetPlayerMainController::Tick() {
     const float z = _movementController->PositionZ();
     switch (_currentGameState) {
         case GameStateType::Running:
-            // A finish line at the start has no span to report.
-            DrubbetProgressDisplay::SetProgress(_finalPositionZ != 0.0f ? engine::Clamp01(z / _finalPositionZ)
-                                                                        : 0.0f);
+            RunProgressDisplay::SetProgressAlong(z, _finalPositionZ);
             if (_finalPositionZ > 0.0f && z >= _finalPositionZ) {
                 OnReachTrackEnd.Invoke();
-                DrubbetProgressDisplay::SetBarActive(false);
+                RunProgressDisplay::SetBarActive(false);
                 Win();
                 _startX = _rigidbody->Position().x;
                 SetCurrentGameState(GameStateType::RunningAfterWin);

@@ -1,7 +1,6 @@
 #include "minigames/fennow/fennow_grass_patch_controller.h"
 
-#include <algorithm>
-
+#include "effects/particles/grass_patch_tracking.h"
 #include "effects/particles/particle_rotation_controllers.h"
 #include "effects/particles/particle_system_periodic_proximity_kill_controller.h"
 #include "engine/object/game_object.h"
@@ -17,13 +16,7 @@ DESCRIBE(FennowGrassPatchController, engine::Component) {
 
 namespace {
 
-struct GrassPatchStatics {
-    std::vector<engine::Ref<FennowGrassPatchController>> set;
-};
-
-std::vector<engine::Ref<FennowGrassPatchController>>& Set() {
-    return engine::World::Current().Statics<GrassPatchStatics>().set;
-}
+using Tracked = GrassPatchTracking<FennowGrassPatchController>;
 
 FennowPlayerMainController* PlayerOf(engine::Collider& collider) {
     return collider.GetGameObject().GetComponentInParent<FennowPlayerMainController>();
@@ -32,7 +25,7 @@ FennowPlayerMainController* PlayerOf(engine::Collider& collider) {
 }  // namespace
 
 const std::vector<engine::Ref<FennowGrassPatchController>>& FennowGrassPatchController::Following() {
-    return Set();
+    return Tracked::Patches();
 }
 
 void FennowGrassPatchController::TriggerEntered(engine::Collider& other) {
@@ -46,18 +39,10 @@ void FennowGrassPatchController::TriggerExited(engine::Collider& other) {
     if (PlayerOf(other)) SetTransform({});
 }
 
-void FennowGrassPatchController::Destroyed() {
-    std::erase_if(Set(), [this](const auto& patch) { return !patch || patch.Get() == this; });
-}
+void FennowGrassPatchController::Destroyed() { Tracked::Forget(*this); }
 
 void FennowGrassPatchController::SetTransform(engine::Ref<engine::Transform> t) {
     _hasTransform = bool(t);
-    auto& set = Set();
-    const engine::Ref<FennowGrassPatchController> self(this);
-    const auto at = std::find(set.begin(), set.end(), self);
-    if (_hasTransform && at == set.end()) set.push_back(self);
-    if (!_hasTransform && at != set.end()) set.erase(at);
-    if (auto* kill = _proximityKillController.Get()) kill->SetTargetTransform(t.Get());
-    if (auto* rotation = _rotationController.Get()) rotation->SetTargetTransform(t.Get());
-    if (auto* painting = _paintingController.Get()) painting->SetTargetTransform(t);
+    Tracked::Track(*this, _hasTransform);
+    PassGrassTarget(_proximityKillController.Get(), _rotationController.Get(), _paintingController.Get(), t);
 }

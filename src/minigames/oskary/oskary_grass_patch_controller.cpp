@@ -1,7 +1,6 @@
 #include "minigames/oskary/oskary_grass_patch_controller.h"
 
-#include <algorithm>
-
+#include "effects/particles/grass_patch_tracking.h"
 #include "effects/particles/particle_rotation_controllers.h"
 #include "effects/particles/particle_system_periodic_proximity_kill_controller.h"
 #include "engine/object/game_object.h"
@@ -18,13 +17,7 @@ DESCRIBE(OskaryGrassPatchController, engine::Component) {
 
 namespace {
 
-struct GrassPatchStatics {
-    std::vector<engine::Ref<OskaryGrassPatchController>> set;
-};
-
-std::vector<engine::Ref<OskaryGrassPatchController>>& Set() {
-    return engine::World::Current().Statics<GrassPatchStatics>().set;
-}
+using Tracked = GrassPatchTracking<OskaryGrassPatchController>;
 
 OskaryPlayerMainController* PlayerOf(engine::Collider& collider) {
     return collider.GetGameObject().GetComponentInParent<OskaryPlayerMainController>();
@@ -33,7 +26,7 @@ OskaryPlayerMainController* PlayerOf(engine::Collider& collider) {
 }  // namespace
 
 const std::vector<engine::Ref<OskaryGrassPatchController>>& OskaryGrassPatchController::Tracking() {
-    return Set();
+    return Tracked::Patches();
 }
 
 void OskaryGrassPatchController::TriggerEntered(engine::Collider& other) {
@@ -49,14 +42,8 @@ void OskaryGrassPatchController::TriggerExited(engine::Collider& other) {
 
 void OskaryGrassPatchController::SetTransform(engine::Ref<engine::Transform> t) {
     _hasTransform = bool(t);
-    auto& set = Set();
-    const engine::Ref<OskaryGrassPatchController> self(this);
-    const auto at = std::find(set.begin(), set.end(), self);
-    if (_hasTransform && at == set.end()) set.push_back(self);
-    if (!_hasTransform && at != set.end()) set.erase(at);
-    if (auto* kill = _proximityKillController.Get()) kill->SetTargetTransform(t.Get());
-    if (auto* rotation = _rotationController.Get()) rotation->SetTargetTransform(t.Get());
-    if (auto* painting = _paintingController.Get()) painting->SetTargetTransform(t);
+    Tracked::Track(*this, _hasTransform);
+    PassGrassTarget(_proximityKillController.Get(), _rotationController.Get(), _paintingController.Get(), t);
 }
 
 void OskaryGrassPatchController::ApplyPlayerCut() {
@@ -69,13 +56,10 @@ void OskaryGrassPatchController::ApplyPlayerCut() {
 
 void OskaryGrassPatchController::ApplyPlayerCutToAll() {
     // A mowing may end a patch's tracking; walk a copy.
-    const auto patches = Set();
+    const auto patches = Tracked::Patches();
     for (const auto& patch : patches) {
         if (OskaryGrassPatchController* p = patch.Get()) p->ApplyPlayerCut();
     }
 }
 
-void OskaryGrassPatchController::Destroyed() {
-    auto& set = Set();
-    set.erase(std::remove(set.begin(), set.end(), engine::Ref<OskaryGrassPatchController>(this)), set.end());
-}
+void OskaryGrassPatchController::Destroyed() { Tracked::Forget(*this); }

@@ -1,12 +1,12 @@
 #include "minigames/vantic/vantic_main_controller.h"
 
 #include "core/flow/gameplay_manager.h"
+#include "core/progress/run_progress_display.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "minigames/vantic/vantic_player_main_controller.h"
-#include "minigames/vantic/vantic_progress_display.h"
 #include "toolkit/input/gameplay_behaviour_input_manager_draggable.h"
 #include "toolkit/movement/follow_target_transform_controller.h"
 
@@ -37,7 +37,7 @@ void VanticMainController::Setup() {
     _playerMainControllerInstance = player.GetComponentInChildren<VanticPlayerMainController>();
     _followController->SetTarget(_playerMainControllerInstance->TargetFollowTransform());
     _playerMainControllerInstance->Setup();
-    VanticProgressDisplay::Show(true);
+    RunProgressDisplay::Show(true);
 }
 
 void VanticMainController::Unsetup(bool /*isQuittingGameplay*/) {

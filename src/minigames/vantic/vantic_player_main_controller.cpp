@@ -1,6 +1,7 @@
 #include "minigames/vantic/vantic_player_main_controller.h"
 
 #include "core/flow/gameplay_manager.h"
+#include "core/progress/run_progress_display.h"
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
@@ -8,7 +9,6 @@
 #include "minigames/vantic/vantic_multiplier_area_controller.h"
 #include "minigames/vantic/vantic_multiplier_area_main_controller.h"
 #include "minigames/vantic/vantic_player_swarm_main_controller.h"
-#include "minigames/vantic/vantic_progress_display.h"
 #include "toolkit/movement/generic_straight_runner_movement_controller.h"
 #include "toolkit/track/generic_straight_runner_level_controller.h"
 
@@ -36,20 +36,18 @@ void VanticPlayerMainController::Setup() {
     _swarmController->OnLoseAllSwarmElementsAlways.AddListener(this, &VanticPlayerMainController::Die);
     _swarmController->OnReachEndDestinationFinished.AddListener(
         this, &VanticPlayerMainController::OnReachEndDestinationFinishedListener);
-    VanticProgressDisplay::SetProgress(0.0f);
+    RunProgressDisplay::SetProgress(0.0f);
 }
 
 void VanticPlayerMainController::Tick() {
     switch (_currentGameState) {
         case GameStateType::Running: {
             const float z = _movementController->PositionZ();
-            // A finish line at the start has no span to report.
-            VanticProgressDisplay::SetProgress(_finalPositionZ != 0.0f ? engine::Clamp01(z / _finalPositionZ)
-                                                                       : 0.0f);
+            RunProgressDisplay::SetProgressAlong(z, _finalPositionZ);
             if (_finalPositionZ > 0.0f && z >= _finalPositionZ) {
                 SetCurrentGameState(GameStateType::RunningMultipliers);
                 _movementController->SetSpeed(_runningMultipliersMovementSpeed);
-                VanticProgressDisplay::Show(false);
+                RunProgressDisplay::Show(false);
                 OnReachTrackEnd.Invoke();
             }
             break;

@@ -2,12 +2,12 @@
 
 #include "core/flow/gameplay_manager.h"
 #include "core/levels/level_manager.h"
+#include "core/progress/run_progress_display.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "minigames/zorbel/zorbel_player_main_controller.h"
-#include "minigames/zorbel/zorbel_progress_display.h"
 #include "toolkit/input/gameplay_behaviour_input_manager_draggable.h"
 #include "toolkit/movement/follow_target_transform_controller.h"
 
@@ -39,7 +39,7 @@ void ZorbelMainController::Setup() {
     _playerMainControllerInstance = player.GetComponent<ZorbelPlayerMainController>();
     _followController->SetTarget(_playerMainControllerInstance->TargetFollowTransform());
     _playerMainControllerInstance->Setup();
-    ZorbelProgressDisplay::Show(true);
+    RunProgressDisplay::Show(true);
 }
 
 void ZorbelMainController::Unsetup(bool /*isQuittingGameplay*/) {

@@ -1,12 +1,12 @@
 #include "minigames/zorbel/zorbel_player_main_controller.h"
 
 #include "core/flow/gameplay_manager.h"
+#include "core/progress/run_progress_display.h"
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/physics/rigidbody.h"
 #include "minigames/zorbel/zorbel_player_pickup_controller.h"
-#include "minigames/zorbel/zorbel_progress_display.h"
 #include "minigames/zorbel/zorbel_weight_area_main_controller.h"
 #include "toolkit/movement/generic_straight_runner_movement_controller.h"
 #include "toolkit/track/generic_straight_runner_level_controller.h"
@@ -27,7 +27,7 @@ void ZorbelPlayerMainController::Setup() {
     auto* track = engine::FindFirst<GenericStraightRunnerLevelController>();
     _finalPositionZ = track->FinishLineTransform->Position().z;
     _movementController->Setup();
-    ZorbelProgressDisplay::SetProgress(0.0f);
+    RunProgressDisplay::SetProgress(0.0f);
     _weightAreaMainController = engine::FindFirst<ZorbelWeightAreaMainController>();
 }
 
@@ -35,13 +35,11 @@ void ZorbelPlayerMainController::Tick() {
     switch (_currentGameState) {
         case GameStateType::Running: {
             const float z = _movementController->PositionZ();
-            // A finish line at the start has no span to report.
-            ZorbelProgressDisplay::SetProgress(_finalPositionZ != 0.0f ? engine::Clamp01(z / _finalPositionZ)
-                                                                       : 0.0f);
+            RunProgressDisplay::SetProgressAlong(z, _finalPositionZ);
             if (_finalPositionZ > 0.0f && z >= _finalPositionZ) {
                 SetCurrentGameState(GameStateType::MovingToEndMP);
                 _startX = _rigidbody->Position().x;
-                ZorbelProgressDisplay::Show(false);
+                RunProgressDisplay::Show(false);
                 OnReachTrackEnd.Invoke();
             }
             break;

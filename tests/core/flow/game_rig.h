@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/flow/game_logic.h"
+#include "core/flow/gameplay_manager.h"
 #include "support/test_world.h"
 
 // Three empty levels, as a content file of the test's world.
@@ -40,4 +42,18 @@ inline std::string GameRigYaml(const std::string& manager = "", const std::strin
           - {{name: PostOver, components: [GameStatePostOver]}}
 {3})",
                        manager, levels.empty() ? "" : ", " + levels, initial, extra);
+}
+
+// Runs frames until the game leaves gameplay (or a time limit passes).
+inline void RunUntilEnd(TestWorld& world, float seconds = 30.0f) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60) && GameplayManager::Instance()->IsInGameplay();
+         ++frame)
+        world.Frame();
+}
+
+// Whether the game logic's current state is an S.
+template <class S>
+bool In() {
+    const State* state = GameLogic::Instance()->GetCurrentState();
+    return state && dynamic_cast<const S*>(state);
 }

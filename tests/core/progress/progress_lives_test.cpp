@@ -5,6 +5,8 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/progress/lives_controller.h"
 #include "core/progress/progress_controller.h"
+#include "core/progress/run_progress_display.h"
+#include "engine/ui/canvas.h"
 #include "support/test_world.h"
 
 using namespace engine;
@@ -84,4 +86,35 @@ TEST(LivesController, CountsLivesDownToALoss) {
     lives.LoseALife();
     EXPECT_EQ(lives.CurrentLives, 5);
     EXPECT_EQ(ProgressController::Instance()->ProgressValue, 0.7f) << "frozen at the loss";
+}
+
+TEST(RunProgressDisplay, ReportsTheShareOfTheTrackAndShowsOrActivatesTheBar) {
+    TestWorld world;
+    RunProgressDisplay::SetProgressAlong(3.0f, 6.0f);  // no display in the scene: nothing happens
+    RunProgressDisplay::Show(false);
+    RunProgressDisplay::SetBarActive(false);
+
+    WriteTestLevels(world);
+    world.LoadScene(GameRigYaml("", "", "Menu",
+                                "  - name: P\n"
+                                "    components: [{ProgressController: {CanReduceValue: true}}]\n"
+                                "    children:\n"
+                                "      - {name: Bar, components: [Canvas]}\n"));
+    ProgressController& progress = *ProgressController::Instance();
+    const struct {
+        float z, finishZ, progress;
+    } cases[] = {{3.0f, 6.0f, 0.5f}, {9.0f, 6.0f, 1.0f}, {-1.0f, 6.0f, 0.0f}, {4.0f, 0.0f, 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} of {}", c.z, c.finishZ));
+        RunProgressDisplay::SetProgressAlong(c.z, c.finishZ);
+        EXPECT_EQ(progress.ProgressValue, c.progress);
+    }
+    GameObject& bar = progress.GetTransform().Find("Bar")->GetGameObject();
+    RunProgressDisplay::Show(false);
+    EXPECT_FALSE(bar.GetComponent<Canvas>()->IsEnabled());
+    EXPECT_TRUE(bar.ActiveSelf());
+    RunProgressDisplay::Show(true);
+    RunProgressDisplay::SetBarActive(false);
+    EXPECT_TRUE(bar.GetComponent<Canvas>()->IsEnabled());
+    EXPECT_FALSE(bar.ActiveSelf());
 }

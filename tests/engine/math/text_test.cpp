@@ -44,6 +44,19 @@ TEST(Text, SplitsKeepingEmptyPieces) {
     for (const auto& c : cases) EXPECT_EQ(Split(c.text, c.separator), c.pieces) << '"' << c.text << '"';
 }
 
+TEST(Text, SplitsAtAnySeparatorDroppingEmptyPieces) {
+    const struct {
+        std::string_view text, separators;
+        std::vector<std::string> pieces;
+    } cases[] = {
+        {"a;;b,", ";,", {"a", "b"}},      {"", ";", {}},        {";;", ";", {}},
+        {"a\r\nb\n", "\r\n", {"a", "b"}}, {"abc", "", {"abc"}}, {"abc", ";", {"abc"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SplitAtAnyDroppingEmpty(c.text, c.separators), c.pieces) << '"' << c.text << '"';
+    }
+}
+
 TEST(Text, OrdersLikeADictionary) {
     const std::vector<std::string> expected{"apple", "Apple",  "APPLE",  "apples",
                                             "b",     "banana", "Banana", "zoo"};

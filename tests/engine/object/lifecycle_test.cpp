@@ -86,6 +86,13 @@ private:
 
 DESCRIBE(ProbeChurn, Component) {}
 
+class ProbeChurnChild : public ProbeChurn {
+public:
+    static void Describe(Type<ProbeChurnChild>& type);
+};
+
+DESCRIBE(ProbeChurnChild, ProbeChurn) {}
+
 }  // namespace
 
 TEST(Lifecycle, LoadsInPhasesInPriorityOrder) {
@@ -190,4 +197,21 @@ TEST(Lifecycle, RefsTurnFalseAndThrowWhenUsedEmpty) {
     // A new object in the same slot does not revive the old Ref.
     world.Create("Newcomer");
     EXPECT_FALSE(ref);
+}
+
+TEST(Lifecycle, FindAllListsEveryMatchingTypeInCreationOrder) {
+    TestWorld world;
+    std::vector<Component*> made;
+    for (int i = 0; i < 9; ++i) {
+        GameObject& object = world.Create("Probe" + std::to_string(i));
+        made.push_back(i % 3 == 1 ? static_cast<Component*>(&object.AddComponent<ProbeChurnChild>())
+                                  : &object.AddComponent<ProbeChurn>());
+    }
+    Destroy(made[3]->GetGameObject());
+    made[5]->GetGameObject().SetActive(false);
+    world.Frame();
+    const std::vector<Component*> expected = {made[0], made[1], made[2], made[4], made[6], made[7], made[8]};
+    const auto all = World::Current().FindAll<ProbeChurn>();
+    EXPECT_EQ(std::vector<Component*>(all.begin(), all.end()), expected);
+    EXPECT_EQ(World::Current().FindAll<ProbeChurnChild>().size(), 3u);
 }

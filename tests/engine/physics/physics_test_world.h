@@ -9,6 +9,7 @@
 
 #include "engine/log/log.h"
 #include "engine/physics/physics_world.h"
+#include "support/log_watch.h"
 
 namespace engine::testing {
 
@@ -39,22 +40,7 @@ inline BodyDesc Body(BodyType type, Vector3 position, uint64_t userId = 0, std::
     return desc;
 }
 
-// Collects the errors written while it lives; echo is off so expected errors stay quiet.
-class LogWatch {
-public:
-    LogWatch() {
-        Log::SetEcho(false);
-        Log::SetSink([this](const LogLine& line) {
-            if (line.level == LogLevel::Error || line.level == LogLevel::Exception)
-                errors.push_back(line.text);
-        });
-    }
-    ~LogWatch() {
-        Log::SetSink({});
-        Log::SetEcho(true);
-    }
-    std::vector<std::string> errors;
-};
+using testing_support::LogWatch;
 
 inline const char* PhaseName(CollisionPhase phase) {
     switch (phase) {

@@ -90,6 +90,31 @@ TEST(NullRenderer, SortsByQueueThenDepthAndInstancesEqualItems) {
     EXPECT_EQ(PlanFrame({{camera}}, {540, 960}, faults).cameras[0].batches[0].material, &early);
 }
 
+TEST(NullRenderer, SortingOrderRanksTransparentDrawsBetweenQueueAndDepth) {
+    Scene s;
+    DrawFaultRecord faults;
+    CameraFrame camera = CameraAt(kZero3);
+    camera.light.enabled = false;
+    Material late = s.glass.Copy(), glassB = s.glass.Copy(), glassC = s.glass.Copy();
+    late.SetRenderQueue(3100);
+    const auto add = [&](const Material& material, float z, int order) {
+        DrawItem item{&s.cube, &material, 0, Placed({0, 0, z})};
+        item.sortingOrder = order;
+        camera.items.push_back(item);
+    };
+    add(late, 30, -9);   // a later queue still draws last
+    add(s.glass, 5, 2);  // nearest, yet after the lower orders
+    add(glassB, 10, 2);  // same order: far first
+    add(glassC, 40, 1);
+    add(s.other, 20, -5);  // opaque draws ignore it
+    add(s.opaque, 8, 5);
+    const FramePlan plan = PlanFrame({{camera}}, {540, 960}, faults);
+    const auto& batches = plan.cameras[0].batches;
+    const Material* wanted[] = {&s.opaque, &s.other, &glassC, &glassB, &s.glass, &late};
+    ASSERT_EQ(batches.size(), std::size(wanted));
+    for (size_t i = 0; i < batches.size(); ++i) EXPECT_EQ(batches[i].material, wanted[i]) << i;
+}
+
 TEST(NullRenderer, CamerasByDepthWithVisibilityInTheirOwnOrder) {
     Scene s;
     CameraFrame near = CameraAt(kZero3);

@@ -14,25 +14,11 @@
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "support/log_watch.h"
 
 namespace engine {
 
-// Collects error lines; a test checks them against what it expected.
-class LogWatch {
-public:
-    LogWatch() {
-        Log::SetEcho(false);
-        Log::SetSink([this](const LogLine& line) {
-            if (line.level == LogLevel::Error || line.level == LogLevel::Exception)
-                errors.push_back(line.text);
-        });
-    }
-    ~LogWatch() {
-        Log::SetSink(nullptr);
-        Log::SetEcho(true);
-    }
-    std::vector<std::string> errors;
-};
+using testing_support::LogWatch;
 
 // One hidden window for every drawing test of the run; tests skip when no context can be made.
 class GlTest : public testing::Test {

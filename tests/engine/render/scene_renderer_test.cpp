@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/skinned_mesh_renderer.h"
 #include "engine/content/content.h"
 #include "engine/math/quaternion.h"
 #include "engine/object/transform.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -251,6 +253,53 @@ TEST(SceneRenderer, SpritesLinesAndTrailsBecomeRibbonsAndQuads) {
     EXPECT_GT(path.GetBounds().Min().x, 0.06f * (59 - 32));
     EXPECT_EQ(path.Colors().front().a, 1.0f);  // bright at the object, fading behind it
     EXPECT_EQ(path.Colors().back().a, 0.0f);
+}
+
+TEST(SceneRenderer, EveryRendererPassesItsSortingOrder) {
+    TestWorld world;
+    world.LoadScene(R"(
+objects:
+  - name: Camera
+    position: [0, 0, -10]
+    components:
+      - Camera: {}
+  - name: Box
+    components:
+      - MeshFilter: {}
+      - MeshRenderer: {_sortingOrder: 6}
+  - name: Sprite
+    components:
+      - SpriteRenderer: {_size: [1, 1], _sortingOrder: -1}
+  - name: Line
+    components:
+      - LineRenderer: {_positions: [[0, 0, 0], [1, 0, 0]], _sortingOrder: 2}
+  - name: Trail
+    components:
+      - TrailRenderer: {_sortingOrder: 4}
+  - name: Sparks
+    components:
+      - ParticleSystem: {rendering: {sortingOrder: 5}}
+  - name: Strip
+    components:
+      - SkinnedMeshRenderer: {_model: common/models/bending_strip.gltf, _meshIndex: 0, _skinIndex: 0,
+          _bones: [Root, Root/Tip], _sortingOrder: 3}
+    children:
+      - name: Root
+        children: [{name: Tip, position: [0, 1, 0]}]
+)");
+    MeshRenderer* box = world->FindAll<MeshRenderer>().at(0);
+    EXPECT_EQ(box->SortingOrder(), 6);
+    box->GetGameObject().GetComponent<MeshFilter>()->SetMesh(world->CreateAsset<Mesh>(Primitives::Box()));
+    box->SetMaterial(world->CreateAsset<Material>(LoadShader("lit")));
+    world->FindAll<TrailRenderer>().at(0)->AddPosition({1, 0, 0});
+    world->FindAll<ParticleSystem>().at(0)->Emit(1);
+    const Frame frame = world->Service<SceneRenderer>()->BuildFrame();
+    std::vector<int> orders;
+    for (const DrawItem& item : frame.cameras.at(0).items) orders.push_back(item.sortingOrder);
+    ASSERT_GT(orders.size(), 5u);
+    EXPECT_EQ(std::vector<int>(orders.begin(), orders.begin() + 5), (std::vector<int>{6, -1, 2, 4, 5}));
+    EXPECT_TRUE(std::all_of(orders.begin() + 5, orders.end(), [](int order) { return order == 3; }))
+        << "each submesh of the skinned strip";
 }
 
 TEST_F(GlTest, ComponentsDrawTheirScene) {

@@ -7,6 +7,10 @@
 
 #include "core/safe_event_count.h"
 #include "engine/object/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame_plan.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/render/shader.h"
 #include "geometry/lines/custom_line_renderer_trail_controller.h"
 #include "support/test_world.h"
 
@@ -136,6 +140,56 @@ TEST(CustomLineRenderer, BadIndicesAndColoursAreReportedNotWritten) {
     line.StartColor = engine::Color(1, 0, 0, 1);
     line.RebuildMeshColors();
     EXPECT_EQ(line.GeneratedMesh()->Colors()[0], engine::Color(1, 0, 0, 1));
+}
+
+// Two see-through ribbons in front of the camera: the lower sorting order draws first, whatever the distances
+// and the order the lines were made in.
+TEST(CustomLineRenderer, SortingOrderDecidesTheDrawOrderOfTransparentLines) {
+    const struct {
+        const char* what;
+        int firstOrder, secondOrder;
+        float firstDepth, secondDepth;
+    } cases[] = {
+        {"same depth, made in order", 0, 1, 5, 5},
+        {"same depth, made the other way", 1, 0, 5, 5},
+        {"same depth, negative order", 3, -2, 5, 5},
+        {"lower order nearer", 1, 0, 5, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld world;
+        world.Spawn<engine::Camera>("Camera");
+        const auto shader = engine::LoadShader("transparent");
+        const auto makeLine = [&](int order, float depth) -> const engine::Material* {
+            CustomLineRenderer& line = MakeLine(world);
+            auto& material = world->CreateAsset<engine::Material>(shader);
+            line.MeshRenderer->SetMaterial(material);
+            line.SetSortingOrder(order);
+            line.AddPosition({-1, 0, depth});
+            line.AddPosition({1, 0, depth});
+            return &material;
+        };
+        const engine::Material* first = makeLine(c.firstOrder, c.firstDepth);
+        const engine::Material* second = makeLine(c.secondOrder, c.secondDepth);
+        engine::DrawFaultRecord faults;
+        const engine::FramePlan plan =
+            engine::PlanFrame(world->Service<engine::SceneRenderer>()->BuildFrame(), {540, 960}, faults);
+        ASSERT_EQ(plan.cameras.size(), 1u);
+        const auto& batches = plan.cameras[0].batches;
+        ASSERT_EQ(batches.size(), 2u);
+        const bool firstLower = c.firstOrder < c.secondOrder;
+        EXPECT_EQ(batches[0].material, firstLower ? first : second);
+        EXPECT_EQ(batches[1].material, firstLower ? second : first);
+    }
+}
+
+TEST(CustomLineRenderer, SortingOrderIsTheMeshRenderers) {
+    TestWorld world;
+    CustomLineRenderer& line = MakeLine(world);
+    line.SetSortingOrder(7);
+    EXPECT_EQ(line.GetComponent<engine::MeshRenderer>()->SortingOrder(), 7);
+    line.GetComponent<engine::MeshRenderer>()->SetSortingOrder(-4);
+    EXPECT_EQ(line.SortingOrder(), -4);
 }
 
 TEST(CustomLineRendererTrailController, AddsAPointPerMinimumMoveAndCutsBack) {

@@ -57,6 +57,12 @@ TEST(MeshUtilityQel, FlatMeshFromTriangles) {
     for (const Vector3& n : mesh.Normals()) EXPECT_NEAR(std::abs(n.z), 1.0f, 1e-5f);
     EXPECT_FLOAT_EQ(mesh.GetBounds().Max().z, 4.0f);
     EXPECT_TRUE(mesh.Uv().empty());
+    // Without uv the tangents still lie in the plane, one unit vector per vertex.
+    ASSERT_EQ(mesh.Tangents().size(), 4u);
+    for (const engine::Vector4& t : mesh.Tangents()) {
+        EXPECT_NEAR(glm::length(Vector3(t)), 1.0f, 1e-5f);
+        EXPECT_NEAR(t.z, 0.0f, 1e-5f);
+    }
 
     world.ExpectError("is outside the 4 vertices");
     engine::Mesh& bad = MeshUtilityQel::GenerateMeshFromTriangles(quad, {0, 1, -1}, 0.0f);

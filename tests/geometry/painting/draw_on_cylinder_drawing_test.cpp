@@ -1,11 +1,7 @@
 // What a cylinder drawing and its tool show, drawn by the real renderer: the stamp wraps round u only, covers
 // all of v on request, leaves every other texel alone, and the tool shows twice its tint.
-#include <gtest/gtest.h>
-
-#include "engine/render/render_fixture.h"
-#include "engine/render/texture_passes.h"
 #include "geometry/painting/draw_on_cylinder.h"
-#include "support/test_world.h"
+#include "painting_drawing_fixture.h"
 
 using engine::Color;
 using engine::Material;
@@ -13,13 +9,11 @@ using engine::PixelImage;
 
 namespace {
 
-class DrawOnCylinderDrawing : public engine::GlTest {
+class DrawOnCylinderDrawing : public PaintingDrawing {
 protected:
     void SetUp() override {
-        GlTest::SetUp();
+        PaintingDrawing::SetUp();
         if (IsSkipped()) return;
-        world = std::make_unique<TestWorld>();
-        passes().SetRenderer(renderer.get());
         drawing = &world->Spawn<DrawOnCylinder>("Drawing");
         drawing->RTMeshMaterial = &Made("unlit");
         drawing->RTMaterial = &Made("cylinder_brush");
@@ -27,29 +21,9 @@ protected:
         drawing->BrushScale = 0.1f;
         world->Frame();
     }
-    void TearDown() override {
-        if (world) passes().SetRenderer(nullptr);
-        world.reset();
-    }
-    engine::TexturePasses& passes() { return *(*world)->Service<engine::TexturePasses>(); }
-    Material& Made(const char* shader) {
-        return (*world)->CreateAsset<Material>(Material(engine::FindShader(shader)));
-    }
-    static Color At(const PixelImage& image, float u, float v) {
-        return image.Pixel(int(u * float(image.width)), int(v * float(image.height)));
-    }
 
-    std::unique_ptr<TestWorld> world;
     DrawOnCylinder* drawing = nullptr;
 };
-
-void ExpectColor(const Color& seen, const Color& wanted) {
-    constexpr float kTolerance = 1.5f / 255.0f;
-    EXPECT_NEAR(seen.r, wanted.r, kTolerance);
-    EXPECT_NEAR(seen.g, wanted.g, kTolerance);
-    EXPECT_NEAR(seen.b, wanted.b, kTolerance);
-    EXPECT_NEAR(seen.a, wanted.a, kTolerance);
-}
 
 }  // namespace
 

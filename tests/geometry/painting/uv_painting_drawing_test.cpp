@@ -1,10 +1,6 @@
 // What a painter leaves in its texture, drawn by the real renderer.
-#include <gtest/gtest.h>
-
-#include "engine/render/render_fixture.h"
-#include "engine/render/texture_passes.h"
 #include "geometry/painting/uv_painting_controller.h"
-#include "support/test_world.h"
+#include "painting_drawing_fixture.h"
 
 using engine::Color;
 using engine::Material;
@@ -12,41 +8,20 @@ using engine::PixelImage;
 
 namespace {
 
-class UVPaintingDrawing : public engine::GlTest {
+class UVPaintingDrawing : public PaintingDrawing {
 protected:
     void SetUp() override {
-        GlTest::SetUp();
+        PaintingDrawing::SetUp();
         if (IsSkipped()) return;
-        world = std::make_unique<TestWorld>();
-        (*world)->Service<engine::TexturePasses>()->SetRenderer(renderer.get());
         painter = &world->Spawn<UVPaintingController>("Ground");
         painter->RTMeshMaterial = &Made("unlit");
         painter->RTMaterial = &Made("uv_brush");
         painter->ResolutionX = painter->ResolutionY = 40;
     }
-    void TearDown() override {
-        if (world) (*world)->Service<engine::TexturePasses>()->SetRenderer(nullptr);
-        world.reset();
-    }
-    Material& Made(const char* shader) {
-        return (*world)->CreateAsset<Material>(Material(engine::FindShader(shader)));
-    }
     PixelImage Picture() { return renderer->ReadPixels(painter->RT().get()); }
-    Color At(const PixelImage& image, float u, float v) {
-        return image.Pixel(int(u * float(image.width)), int(v * float(image.height)));
-    }
 
-    std::unique_ptr<TestWorld> world;
     UVPaintingController* painter = nullptr;
 };
-
-void ExpectColor(const Color& seen, const Color& wanted) {
-    constexpr float kTolerance = 1.5f / 255.0f;
-    EXPECT_NEAR(seen.r, wanted.r, kTolerance);
-    EXPECT_NEAR(seen.g, wanted.g, kTolerance);
-    EXPECT_NEAR(seen.b, wanted.b, kTolerance);
-    EXPECT_NEAR(seen.a, wanted.a, kTolerance);
-}
 
 }  // namespace
 

@@ -68,6 +68,36 @@ TEST(WorldSpaceUVPaintingController, MapsWorldPointsOntoTheRectangleUnclamped) {
     }
 }
 
+TEST(WorldSpaceUVPaintingController, AnAxisWithoutExtentMapsToItsCentre) {
+    const struct {
+        Vector3 size;
+        Vector3 point;
+        Vector2 uv;
+    } cases[] = {
+        {{0, 0, 4}, {3, 0, -2}, {0.5f, 0}},
+        {{0, 0, 4}, {0, 0, 0}, {0.5f, 0.5f}},
+        {{2, 0, 0}, {1, 0, 7}, {1, 0.5f}},
+        {{0, 0, 0}, {-5, 1, 9}, {0.5f, 0.5f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("size {} {}, point {} {}", c.size.x, c.size.z, c.point.x, c.point.z));
+        TestWorld world;
+        WorldSpaceUVPaintingController& patch = Patch(world, "  - {name: Runner}");
+        world.Frame();
+        patch.Size = c.size;
+        const Vector2 uv = patch.WorldToUV(c.point);
+        EXPECT_NEAR(uv.x, c.uv.x, 1e-5f);
+        EXPECT_NEAR(uv.y, c.uv.y, 1e-5f);
+        // What reaches the brush is the same finite coordinate.
+        auto& painter = *patch.GetGameObject().GetComponent<UVPaintingController>();
+        world->FindObject("Runner")->GetTransform().SetPosition(c.point);
+        patch.SetTargetTransform(&world->FindObject("Runner")->GetTransform());
+        const Vector4 painted = painter.RTMaterial->GetVector("_PaintUV");
+        EXPECT_NEAR(painted.x, c.uv.x, 1e-5f);
+        EXPECT_NEAR(painted.y, c.uv.y, 1e-5f);
+    }
+}
+
 TEST(WorldSpaceUVPaintingController, GivesTheSurfaceItsOwnMaterialShowingThePainting) {
     TestWorld world;
     WorldSpaceUVPaintingController& patch = Patch(world);

@@ -39,6 +39,25 @@ TEST(TextureUtilityQel, ColumnsFollowTheGradientAndRowsRepeat) {
     }
 }
 
+TEST(TextureUtilityQel, MipsOnlyWhenAsked) {
+    TestWorld world;
+    for (const bool useMip : {true, false}) {
+        SCOPED_TRACE(useMip ? "with mips" : "without");
+        engine::Texture2D* texture = TextureUtilityQel::GenerateTextureFromGradient(
+            BlackToWhite(), 16, 4, engine::TextureWrap::Clamp, useMip);
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->HasMipChain(), useMip);
+        EXPECT_EQ(texture->MipCount(), useMip ? 5 : 1);  // log2(16) + 1
+        if (!useMip) continue;
+        // Level 1 pairs columns: each texel is the mean of the two gradient columns above it.
+        for (int x = 0; x < 8; ++x) {
+            const float wanted = (texture->GetPixel(2 * x, 0).r + texture->GetPixel(2 * x + 1, 0).r) / 2.0f;
+            EXPECT_NEAR(texture->GetMipPixel(1, x, 1).r, wanted, 1.0f / 255.0f);
+        }
+        EXPECT_NEAR(texture->GetMipPixel(4, 0, 0).r, 0.5f, 1.0f / 255.0f);
+    }
+}
+
 TEST(TextureCreationSettings, LoadsOnceFromTheGamesResources) {
     TestWorld world;
     world.WriteFile(TextureCreationSettings::kPath,

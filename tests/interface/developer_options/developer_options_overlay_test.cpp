@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/content/content.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
@@ -133,4 +135,114 @@ objects:
     // Resetting a value already at its default moves nothing and reports nothing.
     Tap(world, reset);
     EXPECT_EQ(world.CountLogged("On property ID changed"), 3);
+}
+
+namespace {
+
+constexpr const char* kColourView = R"(
+name: ColourView
+components:
+  - RectTransform: {_sizeDelta: [500, 90]}
+  - DeveloperOptionsPropertyViewColor: {TitleText: Title, ResetButton: Reset, ColorInputField: Field}
+children:
+  - {name: Title, components: [{RectTransform: {_anchorMin: [0, 0], _anchorMax: [0.3, 1], _sizeDelta: [0, 0]}}, Text]}
+  - name: Field
+    components:
+      - RectTransform: {_anchorMin: [0.5, 0.5], _anchorMax: [0.5, 0.5], _sizeDelta: [200, 60]}
+      - Image
+      - InputField
+      - ColorInputField: {InputFieldBGImage: ., InputField: .}
+  - name: Reset
+    components:
+      - RectTransform: {_anchorMin: [1, 0.5], _anchorMax: [1, 0.5], _sizeDelta: [80, 80], _anchoredPosition: [-40, 0]}
+      - Image
+      - Button: {_targetGraphic: .}
+)";
+
+}  // namespace
+
+TEST(DeveloperOptionsView, FeatureButtonsSwitchPagesAndAColourViewStoresTypedColours) {
+    TestWorld world;
+    world->GetInput().SetScreenSize(540, 960);
+    world.WriteFile("tests/colour_view.yaml", kColourView);
+    world.WriteFile("tests/tuning.yaml",
+                    "type: DeveloperOptionsDataSO\nID: Tuning\nTitleText: Tuning\n"
+                    "PropertyList: [{type: DevOpsBool, ID: god}]\n");
+    world.WriteFile("tests/look.yaml", R"(
+type: DeveloperOptionsDataSO
+ID: Look
+TitleText: Look
+DescriptionText: Colours
+PropertyList: [{type: DevOpsColor, ID: tint, CurrentValue: "#336699", DefaultValue: "#00ff00"}]
+)");
+    world.WriteFile("tests/options.yaml",
+                    "type: DeveloperOptionsDataManager\nFeatureList: [tests/tuning.yaml, tests/look.yaml]\n");
+    world.LoadScene(R"(
+objects:
+  - {name: Events, components: [EventSystem]}
+  - name: Overlay
+    template: common/developer_options/overlay.yaml
+    components: [{DeveloperOptionsController: {Data: tests/options.yaml}}]
+)");
+    auto& overlay = *world->FindObject("Overlay");
+    auto& mapping = *overlay.GetComponent<DeveloperOptionsViewDataMappingController>();
+    mapping.ViewDataMappingList.push_back(
+        {"Quorvane.DeveloperOptions.DevOpsColor", world->GetContent().Template("tests/colour_view.yaml")});
+    ASSERT_EQ(DeveloperOptionsController::RawInstance(), nullptr)
+        << "the overlay is built when first asked for";
+    auto& controller = *DeveloperOptionsController::Instance();
+    auto& view = *overlay.GetComponent<DeveloperOptionsView>();
+    const auto pages = overlay.GetComponentsInChildren<DeveloperOptionsFeatureView>(true);
+    ASSERT_EQ(pages.size(), 2u);
+    auto shown = [&](size_t page) { return pages[page]->RootTransform->GetGameObject().ActiveSelf(); };
+    EXPECT_EQ(view.CurrentFeatureID, "Tuning");
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(1));
+    EXPECT_FALSE(pages[0]->DescriptionRoot->ActiveSelf()) << "no description, no description line";
+    EXPECT_TRUE(pages[1]->DescriptionRoot->ActiveSelf());
+
+    controller.SetVisible(true);
+    world.Frame();
+    engine::Transform& buttons = *overlay.GetTransform().Find("Features");
+    ASSERT_EQ(buttons.ChildCount(), 2u);
+    Tap(world, Where(buttons.Child(1)->GetGameObject()));
+    EXPECT_EQ(view.CurrentFeatureID, "Look");
+    EXPECT_FALSE(shown(0));
+    EXPECT_TRUE(shown(1));
+
+    auto* colourView = overlay.GetComponentInChildren<DeveloperOptionsPropertyViewColor>(true);
+    ASSERT_NE(colourView, nullptr);
+    auto* tint = dynamic_cast<DevOpsColor*>(controller.Data->GetFeatureByID("Look")->GetPropertyByID("tint"));
+    auto& input = *colourView->ColorInputField->InputField;
+    EXPECT_EQ(input.GetText(), "336699");
+    int changes = 0;
+    colourView->OnCurrentValueChanged.AddListener(nullptr, [&] { ++changes; });
+    input.SetText("FF0000");
+    EXPECT_EQ(tint->CurrentValue, engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(changes, 1);
+
+    world.Frame();
+    const engine::Vector2 reset = Where(colourView->ResetButton->GetGameObject());
+    Tap(world, reset);
+    EXPECT_EQ(input.GetText(), "00FF00");
+    EXPECT_EQ(tint->CurrentValue, engine::Color(0, 1, 0, 1));
+    EXPECT_EQ(changes, 2);
+    Tap(world, reset);
+    EXPECT_EQ(changes, 2) << "the text did not change, so nothing is reported";
+}
+
+TEST(DeveloperOptionsView, ARepeatedFeatureIDFailsTheBuild) {
+    TestWorld world;
+    world.WriteFile("tests/tuning.yaml", "type: DeveloperOptionsDataSO\nID: Tuning\n");
+    world.WriteFile("tests/again.yaml", "type: DeveloperOptionsDataSO\nID: Tuning\n");
+    world.WriteFile(
+        "tests/options.yaml",
+        "type: DeveloperOptionsDataManager\nFeatureList: [tests/tuning.yaml, tests/again.yaml]\n");
+    world.LoadScene(R"(
+objects:
+  - name: Overlay
+    template: common/developer_options/overlay.yaml
+    components: [{DeveloperOptionsController: {Data: tests/options.yaml}}]
+)");
+    EXPECT_THROW(DeveloperOptionsController::Instance(), std::runtime_error);
 }

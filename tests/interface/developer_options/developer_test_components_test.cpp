@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
+#include "engine/ui/toggle.h"
 #include "interface/developer_options/developer_test_components.h"
 #include "support/test_world.h"
 
@@ -82,4 +85,19 @@ TEST(TestPriorityProperty, ReportsTheDecidingValue) {
     test.RemovePriority();
     EXPECT_FALSE(test.CurrentValue);
     EXPECT_TRUE(test.Values.empty());
+}
+
+TEST(TestToggleView, SwitchesItsOwnToggleAndTellsItsListeners) {
+    TestWorld world;
+    auto& root = world.InstantiateYaml("name: Switch\ncomponents: [Image, {Toggle: {_targetGraphic: .}}]\n");
+    auto& test = root.AddComponent<TestToggleView>();
+    world->RunAuthoringReset(test);
+    auto& toggle = *root.GetComponent<engine::Toggle>();
+    ASSERT_EQ(test.Toggle.Get(), &toggle) << "a new view takes the toggle of its own object";
+    std::vector<bool> heard;
+    toggle.onValueChanged.AddListener(nullptr, [&](bool on) { heard.push_back(on); });
+    const bool before = toggle.IsOn();
+    test.Switch();
+    test.Switch();
+    EXPECT_EQ(heard, (std::vector<bool>{!before, before}));
 }

@@ -1,10 +1,15 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/content/content.h"
 #include "engine/device/locale.h"
+#include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/storage/preference_store.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 #include "interface/localization/localization_data_manager.h"
 #include "interface/localization/localization_runtime_manager.h"
 #include "interface/localization/localized_assigners.h"
@@ -332,4 +337,80 @@ TEST(LocalizationDataManager, ShippedLanguagesCarryEveryEnglishWord) {
             c.id)
             << c.locale;
     }
+}
+
+TEST(LocalizedAssigners, PicturesFollowTheLanguageAndFallBackWhenMissing) {
+    TestWorld world;
+    engine::SetLocaleOverride("en_US");
+    WriteLanguages(world);
+    world.WriteFile("tests/flag.yaml", R"(
+type: LocalizationSpriteData
+Key: flag
+LanguageSpriteDataList:
+  - {LanguageID: en, Sprite: common/sprites/circle.yaml}
+  - {LanguageID: fr, Sprite: common/sprites/pill.yaml}
+)");
+    world.WriteFile("tests/badge.yaml", R"(
+type: LocalizationSpriteData
+Key: badge
+LanguageSpriteDataList: [{LanguageID: en, Sprite: common/sprites/circle.yaml}]
+)");
+    world.WriteFile("tests/blank.yaml", "type: LocalizationSpriteData\nKey: blank\n");
+    std::string yaml = kLanguages;
+    yaml.replace(yaml.find("%MODE%"), 6, "LanguageID");
+    yaml +=
+        "LanguageSpriteData: [tests/flag.yaml, tests/badge.yaml, tests/blank.yaml]\n"
+        "DefaultLocalizationSprite: common/sprites/rounded.yaml\n";
+    world.WriteFile("tests/loc.yaml", yaml);
+    world.LoadScene(
+        "objects:\n  - {name: Loc, components: [{LocalizationRuntimeManager: "
+        "{LocalizationDataManager: tests/loc.yaml}}]}\n");
+    auto& runtime = LocalizationRuntimeManager::Instance();
+    auto& content = world->GetContent();
+    engine::Sprite* circle = content.Load<engine::Sprite>("common/sprites/circle.yaml");
+    engine::Sprite* pill = content.Load<engine::Sprite>("common/sprites/pill.yaml");
+    engine::Sprite* rounded = content.Load<engine::Sprite>("common/sprites/rounded.yaml");
+    auto& flag = world.InstantiateYaml(
+        "name: Flag\ncomponents: [{Image: {}}, {LocalizationSpriteUIImageAssign: {ContentKey: flag, Image: "
+        ".}}]\n");
+    auto& image = *flag.GetComponent<engine::Image>();
+    EXPECT_EQ(image.GetSprite(), circle);
+    runtime.SetLanguage(1);
+    EXPECT_EQ(image.GetSprite(), pill);
+
+    const struct {
+        const char* key;
+        engine::Sprite* shown;
+        const char* error;
+    } cases[] = {
+        {"badge", circle, "No sprite found for language \"fr\" in asset "},
+        {"blank", nullptr, "No sprite found for language \"fr\" in asset "},
+        {"nope", rounded,
+         "No sprite found for key \"nope\" and language id \"fr\", returning default sprite"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        world.ExpectError(c.error);
+        flag.GetComponent<LocalizationSpriteUIImageAssign>()->SetupKeyAndLocalize(c.key);
+        EXPECT_EQ(image.GetSprite(), c.shown);
+    }
+
+    auto* data = runtime.LocalizationDataManager.Get();
+    data->LanguageSpriteData.push_back(data->LanguageSpriteData.front());
+    EXPECT_THROW(data->ReloadData(), std::runtime_error) << "sprite keys must be unique";
+    EXPECT_EQ(data->GetSpriteForIndex("flag", 0), circle) << "the keys before the repeat stay mapped";
+}
+
+TEST(LocalizationRuntimeManagerEditorTestBridge, TheComboKeyMustBeHeldOnlyWhenAsked) {
+    TestWorld world;
+    auto& bridge = world.Spawn<LocalizationRuntimeManagerEditorTestBridge>("Keys");
+    auto& input = world->GetInput();
+    EXPECT_FALSE(bridge.IsComboKeyValid());
+    input.KeyDown(engine::Key::LeftShift);
+    world.Frame();
+    EXPECT_TRUE(bridge.IsComboKeyValid());
+    input.KeyUp(engine::Key::LeftShift);
+    world.Frame();
+    bridge.UseComboKeyForActivation = false;
+    EXPECT_TRUE(bridge.IsComboKeyValid());
 }

@@ -168,3 +168,47 @@ LanguageDataList:
     row.UpdateData(3, 0, 0);  // a free level
     EXPECT_EQ(price.GetText(), "GRATUIT");
 }
+
+TEST(LocalizedViewWords, WriteOncePerLanguageOnlyWithTheirViewAndStopListeningWhenDestroyed) {
+    TestWorld world;
+    engine::SetLocaleOverride("en_US");
+    world.WriteFile("tests/loc.yaml", R"(
+type: LocalizationDataManager
+LanguageDetectionMode: LanguageID
+ResourcesFolderPrefix: tests/loc/
+LanguageDataList:
+  - {LanguageID: en, RootFolderLocation: en, LanguageIDsList: [en]}
+  - {LanguageID: fr, RootFolderLocation: fr, LanguageIDsList: [fr]}
+  - {LanguageID: de, RootFolderLocation: de, LanguageIDsList: [de]}
+)");
+    world.WriteFile("tests/loc/en/a.txt", "go;;GO!\n");
+    world.WriteFile("tests/loc/fr/a.txt", "go;;PARTEZ !\n");
+    world.WriteFile("tests/loc/de/a.txt", "go;;LOS!\n");
+    world.LoadScene(R"(objects:
+  - name: Localization
+    components: [{LocalizationRuntimeManager: {LocalizationDataManager: tests/loc.yaml}}]
+  - name: Flow
+    components: [GameLogic, GameplayManager]
+  - name: Countdown
+    components: [StartCountdownView, LocalizationCountdownAssign]
+)");
+    world.Frame();
+    auto& runtime = LocalizationRuntimeManager::Instance();
+    auto& countdown = *At("Countdown").GetComponent<StartCountdownView>();
+    auto& assign = *At("Countdown").GetComponent<LocalizationCountdownAssign>();
+    EXPECT_EQ(assign.LastLanguageIndexAssigned, -1) << "without its view a change is not taken";
+
+    assign.CountdownView = &countdown;
+    runtime.SetLanguage(1);
+    EXPECT_EQ(countdown.GoText, "PARTEZ !");
+    EXPECT_EQ(assign.LastLanguageIndexAssigned, 1);
+    countdown.GoText = "edited";
+    runtime.OnLanguageChanged.Invoke(0, 1);
+    EXPECT_EQ(countdown.GoText, "edited") << "a language already written is not written again";
+
+    const int listeners = runtime.OnLanguageChanged.GetListenerCount();
+    world->DestroyImmediate(&assign);
+    EXPECT_EQ(runtime.OnLanguageChanged.GetListenerCount(), listeners - 1);
+    runtime.SetLanguage(2);
+    EXPECT_EQ(countdown.GoText, "edited");
+}

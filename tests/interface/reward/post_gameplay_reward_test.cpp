@@ -83,11 +83,6 @@ constexpr Vector2 kMiddle{270, 480};
 constexpr Vector2 kAwards[] = {{120, 510}, {270, 510}, {420, 510}};
 constexpr Vector2 kSkipOrContinue{270, 280};
 
-template <class T>
-bool In() {
-    return dynamic_cast<T*>(GameLogic::Instance()->GetCurrentState()) != nullptr;
-}
-
 // Plays the current level to its end and taps past the end screen.
 void Finish(TestWorld& world, bool won) {
     ASSERT_TRUE(In<GameStateGameplay>());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "interface/settings/gameplay_settings_views.h"
 #include "interface/tools/country_name_manager.h"
 #include "support/test_world.h"
 
@@ -64,4 +65,21 @@ TEST(CountryNameManager, TheShippedNamesFillEveryCountryWithItsFlag) {
     names.GenerateData(8, drawn, countries);
     EXPECT_EQ(drawn.size(), 8u);
     EXPECT_EQ(countries.size(), 8u);
+}
+
+TEST(CountryNameManager, AScenePressRunsTheParseListedOnceAmongTheOperations) {
+    TestWorld world;
+    world.WriteFile("tests/countries.txt", "Chile;Ana;Luis\n");
+    world.LoadScene(R"(objects:
+  - name: Names
+    components:
+      - CountryNameManager: {TextAsset: tests/countries.txt, CountryNameDataList: [{}]}
+      - GameplaySettingsView: {OnOpen: [{target: ., call: CountryNameManager.ParseTextAsset}]}
+)");
+    world.Frame();
+    const CountryNameManager& names = *CountryNameManager::Instance();
+    EXPECT_TRUE(names.CountryNameDataList[0].CountryNames.empty());
+    engine::FindFirst<GameplaySettingsView>()->SetIsOpened(true);
+    EXPECT_EQ(names.CountryNameDataList[0].CountryNames, (std::vector<std::string>{"Ana", "Luis"}));
+    EXPECT_EQ(engine::TypeOf<CountryNameManager>().FindOperations("ParseTextAsset").size(), 1u);
 }

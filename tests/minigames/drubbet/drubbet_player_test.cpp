@@ -21,13 +21,6 @@ namespace {
 
 using Flight = DrubbetPlayerMainController::GameStateType;
 
-// Runs frames until the game leaves gameplay (or a time limit passes).
-void RunUntilEnd(TestWorld& world, float seconds = 30.0f) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60) && GameplayManager::Instance()->IsInGameplay();
-         ++frame)
-        world.Frame();
-}
-
 GameObject* Bar() { return &FindFirst<ProgressController>()->GetTransform().Find("Bar")->GetGameObject(); }
 
 }  // namespace

@@ -168,16 +168,3 @@ inline OskaryRig StartOskaryLevel(TestWorld& world, const OskaryRigOptions& opti
     rig.manager->GoToSetup();
     return rig;
 }
-
-// Runs frames until the game leaves gameplay (or a time limit passes).
-inline void RunUntilEnd(TestWorld& world, float seconds = 30.0f) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60) && GameplayManager::Instance()->IsInGameplay();
-         ++frame)
-        world.Frame();
-}
-
-template <class S>
-bool In() {
-    const State* state = GameLogic::Instance()->GetCurrentState();
-    return state && dynamic_cast<const S*>(state);
-}

@@ -16,12 +16,6 @@ using PlayerState = PlimsyPlayerMainController::StateType;
 
 namespace {
 
-void RunUntilEnd(TestWorld& world, float seconds = 20.0f) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60) && GameplayManager::Instance()->IsInGameplay();
-         ++frame)
-        world.Frame();
-}
-
 // A tap: press and lift at once.
 void Tap(TestWorld& world) {
     world.Press(Vector2{100, 100});
@@ -45,7 +39,7 @@ TEST(PlimsyPlayer, RidesTheRoadWithTheCameraAndWinsAtItsEnd) {
     world.RunSeconds(5.0f);
     EXPECT_NEAR(ProgressController::Instance()->ProgressValue, 0.5f, 0.02f);
     EXPECT_NEAR(camera.Position().z, 45.0f, 0.5f);  // rides 5 behind the player
-    RunUntilEnd(world);
+    RunUntilEnd(world, 20.0f);
     EXPECT_TRUE(rig.manager->IsGameWon());
     EXPECT_EQ(*won, 1);
     EXPECT_EQ(*states, std::vector<PlayerState>{PlayerState::Win});

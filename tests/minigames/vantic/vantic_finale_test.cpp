@@ -12,16 +12,6 @@
 
 using namespace engine;
 
-namespace {
-
-template <class S>
-bool In() {
-    const State* state = GameLogic::Instance()->GetCurrentState();
-    return state && dynamic_cast<const S*>(state);
-}
-
-}  // namespace
-
 TEST(VanticFinale, WhereTheSwarmRunsOutDecidesTheLevel) {
     const struct {
         const char* name;

@@ -146,10 +146,3 @@ inline VanticRig StartVanticLevel(TestWorld& world, const VanticRigOptions& opti
     rig.manager->GoToSetup();
     return rig;
 }
-
-// Runs frames until the game leaves gameplay (or a time limit passes).
-inline void RunUntilEnd(TestWorld& world, float seconds = 30.0f) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60) && GameplayManager::Instance()->IsInGameplay();
-         ++frame)
-        world.Frame();
-}
