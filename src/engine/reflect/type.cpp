@@ -133,6 +133,28 @@ uint64_t NextClosureKey() {
     return ++key;
 }
 
+void AddField(TypeInfo& info, const char* name, std::string typeName, decltype(FieldInfo::read) read,
+              decltype(FieldInfo::copy) copy, decltype(FieldInfo::set) set, decltype(FieldInfo::get) get) {
+    FieldInfo& field = info._fields.emplace_back();
+    field.name = name;
+    field.typeName = std::move(typeName);
+    field.isPublic = name[0] != '_';
+    field.read = read;
+    field.copy = copy;
+    field.set = set;
+    field.get = get;
+}
+
+void AddOperation(TypeInfo& info, const char* name, decltype(OperationInfo::call) call, ValueKind argument,
+                  std::string argumentTypeName, decltype(OperationInfo::argumentTypeOf) argumentTypeOf) {
+    OperationInfo& operation = info._operations.emplace_back();
+    operation.name = name;
+    operation.argument = argument;
+    operation.argumentTypeName = std::move(argumentTypeName);
+    operation.argumentTypeOf = argumentTypeOf;
+    operation.call = call;
+}
+
 void FinishType(TypeInfo& info, const TypeSlot& slot) {
     if (!slot.name) throw std::logic_error("a type was used before its description was registered");
     info._name = CleanTypeName(slot.name);

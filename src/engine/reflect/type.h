@@ -53,6 +53,15 @@ struct OperationInfo {
     void (*call)(void* object, const Value& argument) = nullptr;
 };
 
+namespace detail {
+// Out of line so that each described field and operation compiles to little more than its accessors.
+void AddField(TypeInfo& info, const char* name, std::string typeName, decltype(FieldInfo::read) read,
+              decltype(FieldInfo::copy) copy, decltype(FieldInfo::set) set, decltype(FieldInfo::get) get);
+void AddOperation(TypeInfo& info, const char* name, decltype(OperationInfo::call) call,
+                  ValueKind argument = ValueKind::None, std::string argumentTypeName = {},
+                  decltype(OperationInfo::argumentTypeOf) argumentTypeOf = nullptr);
+}  // namespace detail
+
 class TypeInfo {
 public:
     enum class Kind { Object, Component, Asset, Record };
@@ -91,6 +100,12 @@ private:
     friend const TypeInfo& TypeOf();
     friend class TypeRegistry;
     friend void detail::FinishType(TypeInfo& info, const detail::TypeSlot& slot);
+    friend void detail::AddField(TypeInfo& info, const char* name, std::string typeName,
+                                 decltype(FieldInfo::read) read, decltype(FieldInfo::copy) copy,
+                                 decltype(FieldInfo::set) set, decltype(FieldInfo::get) get);
+    friend void detail::AddOperation(TypeInfo& info, const char* name, decltype(OperationInfo::call) call,
+                                     ValueKind argument, std::string argumentTypeName,
+                                     decltype(OperationInfo::argumentTypeOf) argumentTypeOf);
     std::string _name;
     std::string _fullName;
     const TypeInfo* _base = nullptr;

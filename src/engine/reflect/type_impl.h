@@ -216,41 +216,37 @@ template <class T>
 template <auto Member>
 void Type<T>::Field(const char* name) {
     using M = decltype(detail::MemberTypeOf(Member));
-    FieldInfo field;
-    field.name = name;
-    field.typeName = Serializer<M>::Name();
-    field.isPublic = name[0] != '_';
-    field.read = [](void* object, const ContentNode& node, LoadContext& context) {
-        Serializer<M>::Read(detail::Self<T>(object)->*Member, node, context);
-    };
-    field.copy = [](void* destination, const void* source, CopyContext& context) {
-        Serializer<M>::Copy(detail::Self<T>(destination)->*Member, detail::Self<T>(source)->*Member, context);
-    };
-    field.set = [](void* object, const Value& value) {
-        return Serializer<M>::Unbox(detail::Self<T>(object)->*Member, value);
-    };
-    field.get = [](const void* object) { return Serializer<M>::Box(detail::Self<T>(object)->*Member); };
-    _info._fields.push_back(std::move(field));
+    detail::AddField(
+        _info, name, Serializer<M>::Name(),
+        [](void* object, const ContentNode& node, LoadContext& context) {
+            Serializer<M>::Read(detail::Self<T>(object)->*Member, node, context);
+        },
+        [](void* destination, const void* source, CopyContext& context) {
+            Serializer<M>::Copy(detail::Self<T>(destination)->*Member, detail::Self<T>(source)->*Member,
+                                context);
+        },
+        [](void* object, const Value& value) {
+            return Serializer<M>::Unbox(detail::Self<T>(object)->*Member, value);
+        },
+        [](const void* object) { return Serializer<M>::Box(detail::Self<T>(object)->*Member); });
 }
 
 template <class T>
 template <auto Method>
 void Type<T>::Operation(const char* name) {
     using Traits = detail::MethodTraits<Method>;
-    OperationInfo operation;
-    operation.name = name;
-    if constexpr (Traits::kHasArgument) {
-        using A = typename Traits::Argument;
-        operation.argument = detail::ArgumentOf<A>::kind;
-        operation.argumentTypeName = detail::ArgumentTypeName<A>();
-        operation.argumentTypeOf = detail::ArgumentTypeInfo<A>();
-    }
     // The method may belong to a base class: call through the described class.
-    operation.call = [](void* object, const Value& argument) {
+    const auto call = [](void* object, const Value& argument) {
         auto* typed = static_cast<typename Traits::Class*>(detail::Self<T>(object));
         Traits::Call(typed, argument);
     };
-    _info._operations.push_back(std::move(operation));
+    if constexpr (Traits::kHasArgument) {
+        using A = typename Traits::Argument;
+        detail::AddOperation(_info, name, call, detail::ArgumentOf<A>::kind, detail::ArgumentTypeName<A>(),
+                             detail::ArgumentTypeInfo<A>());
+    } else {
+        detail::AddOperation(_info, name, call);
+    }
 }
 
 }  // namespace engine
