@@ -17,10 +17,13 @@ void Transform::MarkChildrenDirty() {
 }
 
 void Transform::Recompute() const {
-    Matrix4 local = glm::translate(Matrix4(1.0f), _localPosition);
-    local =
-        local * glm::mat4_cast(glm::dot(_localRotation, _localRotation) == 0.0f ? kIdentity : _localRotation);
-    local = glm::scale(local, _localScale);
+    // Translation times rotation times scale, written out: the rotation's columns scaled, then the position.
+    const glm::mat3 rotation =
+        glm::mat3_cast(glm::dot(_localRotation, _localRotation) == 0.0f ? kIdentity : _localRotation);
+    Matrix4 local;
+    for (int column = 0; column < 3; ++column)
+        local[column] = Vector4(rotation[column] * _localScale[column], 0.0f);
+    local[3] = Vector4(_localPosition, 1.0f);
     if (_parent) {
         _localToWorld = _parent->LocalToWorld() * local;
         _worldRotation = _parent->Rotation() * _localRotation;

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 
+#include "engine/object/component_lookup.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/physics_service.h"
@@ -73,7 +74,10 @@ void Collider::Sync(bool force) {
     PhysicsService& service = PhysicsService::Current();
     PhysicsWorld& physics = service.Physics();
     Transform& transform = GetTransform();
-    Rigidbody* body = GetGameObject().GetComponentInParent<Rigidbody>(true);
+    // The nearest body on this object or above it, inactive ones included, as GetComponentInParent finds it.
+    Rigidbody* body = nullptr;
+    for (const Transform* at = &GetTransform(); at && !body; at = at->Parent())
+        body = FindComponent<Rigidbody>(at->GetGameObject());
     if (body && !body->Body()) body = nullptr;
     const bool moved = body != _body;
     const uint32_t bodyChanges = body ? body->GetTransform().ChangeCount() : 0;

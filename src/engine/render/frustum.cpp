@@ -1,5 +1,7 @@
 #include "engine/render/frustum.h"
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/texture.h"
@@ -43,10 +45,11 @@ Frustum::Frustum(const Matrix4& m) {
 }
 
 bool Frustum::Intersects(const Bounds& bounds) const {
-    for (const Vector4& plane : _planes) {
-        const Vector3 n(plane);
-        const float reach = glm::dot(glm::abs(n), bounds.extents);
-        if (glm::dot(n, bounds.center) + plane.w + reach < 0.0f) return false;
+    // Written out, as the vector calls summed them: this runs for every renderer in every camera each frame.
+    const Vector3 &c = bounds.center, &e = bounds.extents;
+    for (const Vector4& p : _planes) {
+        const float reach = std::abs(p.x) * e.x + std::abs(p.y) * e.y + std::abs(p.z) * e.z;
+        if (p.x * c.x + p.y * c.y + p.z * c.z + p.w + reach < 0.0f) return false;
     }
     return true;
 }

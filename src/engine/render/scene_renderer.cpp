@@ -157,8 +157,14 @@ std::vector<Ref<MeshRenderer>> SceneRenderer::SeenWithoutRenderer() {
     }
     std::vector<Ref<MeshRenderer>> seen;
     if (views.empty()) return seen;
-    for (MeshRenderer* renderer : _world.FindAll<MeshRenderer>()) {
+    uint32_t anyMask = 0;
+    for (const View& view : views) anyMask |= view.cullingMask;
+    // The list holds MeshRenderers and their derived types only, so a static cast is exact.
+    for (Component* component : _world.FindAll(TypeOf<MeshRenderer>())) {
+        auto* renderer = static_cast<MeshRenderer*>(component);
         if (!renderer->IsEnabled()) continue;
+        const int layer = renderer->GetGameObject().Layer();
+        if (layer < 0 || layer >= 32 || !((anyMask >> layer) & 1u)) continue;
         const auto* filter = FindComponent<MeshFilter>(renderer->GetGameObject());
         const Mesh* mesh = filter ? filter->Mesh().Get() : nullptr;
         if (!mesh) continue;
@@ -167,17 +173,35 @@ std::vector<Ref<MeshRenderer>> SceneRenderer::SeenWithoutRenderer() {
         for (int submesh = 0; submesh < mesh->SubmeshCount() && submesh < int(materials.size()); ++submesh)
             drawn = drawn || materials[size_t(submesh)].Get() != nullptr;
         if (!drawn) continue;
-        const Bounds bounds = TransformBounds(mesh->GetBounds(), renderer->GetTransform().LocalToWorld());
-        const Vector3 &c = bounds.center, &e = bounds.extents;
-        if (!std::isfinite(c.x + c.y + c.z + e.x + e.y + e.z)) continue;
-        const int layer = renderer->GetGameObject().Layer();
+        const WorldBounds& bounds = BoundsOf(*renderer, *mesh);
+        if (!bounds.finite) continue;
         const bool inView = std::any_of(views.begin(), views.end(), [&](const View& view) {
-            return layer >= 0 && layer < 32 && ((view.cullingMask >> layer) & 1u) &&
-                   view.frustum.Intersects(bounds);
+            return ((view.cullingMask >> layer) & 1u) && view.frustum.Intersects(bounds.world);
         });
         if (inView) seen.emplace_back(renderer);
     }
     return seen;
+}
+
+const SceneRenderer::WorldBounds& SceneRenderer::BoundsOf(const MeshRenderer& renderer, const Mesh& mesh) {
+    const ObjectId id = renderer.Id();
+    if (id.index >= _worldBounds.size()) _worldBounds.resize(size_t(id.index) + 1);
+    WorldBounds& cached = _worldBounds[id.index];
+    const Transform& transform = renderer.GetTransform();
+    const Bounds& local = mesh.GetBounds();
+    if (cached.generation == id.generation && cached.transform == &transform &&
+        cached.changes == transform.ChangeCount() && cached.local.center == local.center &&
+        cached.local.extents == local.extents) {
+        return cached;
+    }
+    cached.generation = id.generation;
+    cached.transform = &transform;
+    cached.changes = transform.ChangeCount();
+    cached.local = local;
+    cached.world = TransformBounds(local, transform.LocalToWorld());
+    const Vector3 &c = cached.world.center, &e = cached.world.extents;
+    cached.finite = std::isfinite(c.x + c.y + c.z + e.x + e.y + e.z);
+    return cached;
 }
 
 void SceneRenderer::Notify(std::vector<Ref<MeshRenderer>> nowVisible) {

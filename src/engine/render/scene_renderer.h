@@ -12,6 +12,7 @@
 namespace engine {
 
 class MeshRenderer;
+class Transform;
 
 class SceneRenderer : public WorldService {
 public:
@@ -46,10 +47,23 @@ private:
     void Notify(std::vector<Ref<MeshRenderer>> nowVisible);
     std::vector<Ref<MeshRenderer>> SeenWithoutRenderer();
 
+    // A renderer's world bounds as last computed, kept while its transform and mesh bounds are unchanged;
+    // found by the renderer's slot in the object table, so a reused slot is told apart by its generation.
+    struct WorldBounds {
+        uint32_t generation = 0;
+        uint32_t changes = 0;
+        const Transform* transform = nullptr;
+        Bounds local;
+        Bounds world;
+        bool finite = false;
+    };
+    const WorldBounds& BoundsOf(const MeshRenderer& renderer, const Mesh& mesh);
+
     World& _world;
     bool _rendered = false;        // since the last frame's end
     std::vector<Source> _sources;  // of the last frame built, in item order
     std::vector<Ref<MeshRenderer>> _visible;
+    std::vector<WorldBounds> _worldBounds;
     std::vector<Line> _lines;
     struct TimedLine {
         Line line;

@@ -1,5 +1,6 @@
 #include "engine/ui/layout.h"
 
+#include "engine/object/component_lookup.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -22,12 +23,12 @@ DESCRIBE(ContentSizeFitter, Component) { FIELDS(horizontalFit, verticalFit); }
 namespace {
 
 const LayoutElement* ElementOf(const RectTransform& element) {
-    const LayoutElement* found = element.GetGameObject().GetComponent<LayoutElement>();
+    const LayoutElement* found = FindComponent<LayoutElement>(element.GetGameObject());
     return found && found->IsEnabled() ? found : nullptr;
 }
 
 const LayoutGroup* GroupOf(const RectTransform& element) {
-    const LayoutGroup* found = element.GetGameObject().GetComponent<LayoutGroup>();
+    const LayoutGroup* found = FindComponent<LayoutGroup>(element.GetGameObject());
     return found && found->IsEnabled() ? found : nullptr;
 }
 

@@ -73,6 +73,8 @@ TEST(SceneRenderer, TellsObjectsWhenTheyComeIntoAndLeaveViewWithOrWithoutARender
             s.world.Frame();
             if (rendered) s.Scene().Render(*renderer);
         };
+        Transform& holder = s.world.Create("Holder").GetTransform();
+        const Bounds box = s.mesh.GetBounds();
         const struct {
             const char* what;
             std::function<void()> act;
@@ -104,17 +106,34 @@ TEST(SceneRenderer, TellsObjectsWhenTheyComeIntoAndLeaveViewWithOrWithoutARender
             {"renderer enabled", [&] { s.renderer->SetIsEnabled(true); }, 4, 3},
             {"layer culled", [&] { s.camera.SetCullingMask({~(1u << 5)}), s.cube.SetLayer(5); }, 4, 4},
             {"layer let through", [&] { s.camera.SetCullingMask({}); }, 5, 4},
+            {"its parent moved behind the camera",
+             [&] {
+                 s.cube.GetTransform().SetParent(&holder);
+                 holder.SetPosition({0, 0, -30});
+             },
+             5, 5},
+            {"its parent moved back",
+             [&] {
+                 holder.SetPosition({0, 0, 0});
+             },
+             6, 5},
+            {"its mesh's bounds moved behind the camera",
+             [&] {
+                 s.mesh.SetBounds(Bounds({0, 0, -30}, {1, 1, 1}));
+             },
+             6, 6},
+            {"its mesh's bounds restored", [&] { s.mesh.SetBounds(box); }, 7, 6},
             {"just off the side of a tall screen",
              [&] {
                  s.cube.GetTransform().SetPosition({5, 0, 10});
              },
-             5, 5},
-            {"a second camera looks at it", [&] { s.world.Spawn<Camera>("Side").SetFieldOfView(120); }, 6, 5},
+             7, 7},
+            {"a second camera looks at it", [&] { s.world.Spawn<Camera>("Side").SetFieldOfView(120); }, 8, 7},
             {"every camera disabled",
              [&] {
                  for (Camera* camera : s.world->FindAll<Camera>()) camera->SetIsEnabled(false);
              },
-             6, 6},
+             8, 8},
         };
         for (const auto& step : steps) {
             SCOPED_TRACE(step.what);
@@ -128,7 +147,7 @@ TEST(SceneRenderer, TellsObjectsWhenTheyComeIntoAndLeaveViewWithOrWithoutARender
         s.camera.SetIsEnabled(true);
         s.cube.GetTransform().SetPosition({0, 0, 10});
         frame();
-        EXPECT_EQ(s.probe->shown, 7);
+        EXPECT_EQ(s.probe->shown, 9);
         s.world->Destroy(&s.cube);
         frame();
         frame();
