@@ -94,17 +94,18 @@ void BezierSegment3DMeshGenerator::GenerateMesh() {
     const int n = PointCount;
     const int segments = static_cast<int>(BezierSegmentList.size());
     const float h = Width * 0.5f;
-    std::vector<Vector3> vertices(2 * n * segments);
+    std::vector<Vector3> vertices(2 * static_cast<size_t>(n) * segments);
     std::vector<Vector2> uv(vertices.size());
     Measure([&](int k, const Vector3& point, const Vector3& normal, const Vector3& forward, float distance) {
         const Vector3 side = engine::Normalize(engine::Cross(normal, forward));
-        vertices[2 * k] = point - side * h;
-        vertices[2 * k + 1] = point + side * h;
-        uv[2 * k] = {distance, 0.0f};
-        uv[2 * k + 1] = {distance, 1.0f};
+        const size_t at = 2 * static_cast<size_t>(k);
+        vertices[at] = point - side * h;
+        vertices[at + 1] = point + side * h;
+        uv[at] = {distance, 0.0f};
+        uv[at + 1] = {distance, 1.0f};
     });
     std::vector<uint32_t> indices;
-    indices.reserve(6 * (n - 1) * segments);
+    indices.reserve(6 * static_cast<size_t>(n - 1) * segments);
     for (int i = 0; i < segments; ++i) {
         for (int m = 0; m < n - 1; ++m) {
             const auto b = static_cast<uint32_t>(2 * (i * n + m));
