@@ -22,7 +22,7 @@ APP_THIRD_PARTY = {"CLI"}
 # forward-declares; the file listed here includes the later folder's header to use it.
 NAMES_A_LATER_FOLDER = {
     # The currency counter pulses its icon and floats the amount earned.
-    ("src/core/progression/currency_visual_controller.cpp", "effects/tweens/restartable_scale_tween.h"),
+    ("src/core/progression/currency_visual_controller.cpp", "effects/tween/restartable_scale_tween.h"),
     ("src/core/progression/currency_visual_controller.cpp", "interface/floating_text/floating_text.h"),
     ("src/core/progression/pickup_score.cpp", "interface/floating_text/floating_text.h"),
     ("src/core/progression/pickup_score.cpp", "interface/floating_text/floating_text_ui.h"),
