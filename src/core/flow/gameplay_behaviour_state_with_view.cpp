@@ -1,5 +1,7 @@
 #include "core/flow/gameplay_behaviour_state_with_view.h"
 
+#include "interface/views/view_base.h"
+
 DESCRIBE(GameplayBehaviourBaseStateWithView, GameplayBehaviourBaseState) { FIELDS(View); }
 
 void GameplayBehaviourBaseStateWithView::Initialize() {

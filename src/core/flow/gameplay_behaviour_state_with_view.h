@@ -2,7 +2,8 @@
 #pragma once
 
 #include "core/flow/gameplay_behaviour_states.h"
-#include "interface/views/view_base.h"
+
+class UIViewBase;
 
 class GameplayBehaviourBaseStateWithView : public GameplayBehaviourBaseState {
 public:

@@ -1,8 +1,10 @@
 // Pays a flying coin each time a tracked transform has travelled its distance.
 #pragma once
 
-#include "effects/triggers/distance_passed_trigger_controller.h"
+#include "engine/math/vector.h"
 #include "engine/object/component.h"
+
+class DistancePassedTriggerController;
 
 class CurrencyDistancePassedController : public engine::Component {
 public:

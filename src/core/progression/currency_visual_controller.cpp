@@ -3,6 +3,7 @@
 #include "core/progression/currency_controller.h"
 #include "core/services/camera_manager.h"
 #include "core/utilities/scene_singleton.h"
+#include "effects/tween/restartable_scale_tween.h"
 #include "engine/input/input.h"
 #include "engine/math/quaternion.h"
 #include "engine/object/world.h"

@@ -2,13 +2,13 @@
 // from the world to it, each credited only when it lands.
 #pragma once
 
-#include "effects/tweens/restartable_scale_tween.h"
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 class FloatingText;
+class RestartableScaleTween;
 
 class CurrencyVisualController : public engine::Component {
 public:

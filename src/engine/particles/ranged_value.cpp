@@ -18,13 +18,6 @@ RangedValue RangedValue::Of(AnimationCurve shape, float scale) {
     return value;
 }
 
-RangedValue RangedValue::BetweenCurves(AnimationCurve low, AnimationCurve high, float scale) {
-    RangedValue value = Of(std::move(low), scale);
-    value.mode = RangedMode::CurveRange;
-    value.curveMax = std::move(high);
-    return value;
-}
-
 float RangedValue::Evaluate(float t, float random) const {
     switch (mode) {
         case RangedMode::Constant:

@@ -27,7 +27,6 @@ struct RangedValue {
     RangedValue(float constant) : min(constant), max(constant) {}  // NOLINT(google-explicit-constructor)
     static RangedValue Between(float low, float high);
     static RangedValue Of(AnimationCurve shape, float scale = 1.0f);
-    static RangedValue BetweenCurves(AnimationCurve low, AnimationCurve high, float scale = 1.0f);
 
     // `t` is the normalised time (0..1) of the system or particle; `random` a per-pick value in 0..1.
     float Evaluate(float t, float random) const;

@@ -26,13 +26,6 @@ size_t TweenRunner::LiveCount() const {
     }));
 }
 
-void TweenRunner::KillAll() {
-    for (size_t i = 0; i < _tweens.size(); ++i) {
-        const std::shared_ptr<Tween> tween = _tweens[i];
-        _world.Guard(tween->Target(), [&] { tween->Kill(); });
-    }
-}
-
 void TweenRunner::LateFrame() {
     const Clock& clock = _world.GetClock();
     const uint64_t frame = clock.FrameCount();

@@ -24,7 +24,6 @@ public:
     void Add(std::shared_ptr<Tween> tween);
     // Tweens alive and not inside a sequence.
     size_t LiveCount() const;
-    void KillAll();
 
     void LateFrame() override;
 

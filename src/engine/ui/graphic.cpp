@@ -30,8 +30,6 @@ void UiMesh::AddQuad(const TextRect& rect, const TextRect& uv, const Color& colo
 
 void Graphic::Created() { EnsureRectTransform(GetGameObject()); }
 
-Canvas* Graphic::GetCanvas() const { return GetGameObject().GetComponentInParent<Canvas>(true); }
-
 UiBatch Graphic::BatchStyle() const { return {}; }
 
 bool Graphic::HitsLocalPoint(Vector2 point) const {

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-class Canvas;
-
 class Graphic : public Component {
 public:
     static void Describe(Type<Graphic>& type);
@@ -23,8 +21,6 @@ public:
 
     // The element's transform; a graphic lives on an object with a RectTransform.
     RectTransform* Rect() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
-    // The nearest canvas at or above the object.
-    Canvas* GetCanvas() const;
 
     // The triangles in the element's local units, before effects and before the colour of canvas groups.
     virtual void BuildMesh(UiMesh& mesh) const = 0;

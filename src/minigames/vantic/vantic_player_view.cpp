@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "effects/tweens/restartable_scale_tween.h"
+#include "effects/tween/restartable_scale_tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "minigames/vantic/vantic_player_main_controller.h"

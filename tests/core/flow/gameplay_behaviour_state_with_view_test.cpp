@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/flow/gameplay_behaviour_state_with_view.h"
+#include "interface/views/view_base.h"
 #include "support/test_world.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 // The image fades: alpha keeps the image's own colour, colour ends exactly, both restart and stop.
 #include <gtest/gtest.h>
 
-#include "effects/tweens/restartable_image_tweens.h"
+#include "effects/tween/restartable_image_tweens.h"
 #include "support/test_world.h"
 
 using namespace engine;

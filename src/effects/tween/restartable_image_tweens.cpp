@@ -1,4 +1,4 @@
-#include "effects/tweens/restartable_image_tweens.h"
+#include "effects/tween/restartable_image_tweens.h"
 
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"

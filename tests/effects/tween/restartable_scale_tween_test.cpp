@@ -1,7 +1,7 @@
 // The scale pulse: restarts from curve time 0, ends exactly at the base scale, and follows its clock.
 #include <gtest/gtest.h>
 
-#include "effects/tweens/restartable_scale_tween.h"
+#include "effects/tween/restartable_scale_tween.h"
 #include "support/test_world.h"
 
 using namespace engine;

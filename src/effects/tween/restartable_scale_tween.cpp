@@ -1,4 +1,4 @@
-#include "effects/tweens/restartable_scale_tween.h"
+#include "effects/tween/restartable_scale_tween.h"
 
 #include "engine/object/ref_serializer.h"
 #include "engine/reflect/math_serializers.h"
