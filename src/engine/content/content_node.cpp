@@ -71,8 +71,6 @@ std::vector<const std::pair<std::string, ContentNode>*> ContentNode::UnreadEntri
     return unread;
 }
 
-void ContentNode::MarkAllRead() const { std::fill(_read.begin(), _read.end(), true); }
-
 ContentNode ContentNode::Parse(std::string_view text, const std::string& file) {
     ContentNodeBuilder builder{std::make_shared<const std::string>(file)};
     try {
@@ -88,18 +86,6 @@ ContentNode ContentNode::MakeScalar(std::string text, int line) {
     node._text = std::move(text);
     node._line = line;
     return node;
-}
-
-ContentNode ContentNode::MakeMap(int line) {
-    ContentNode node;
-    node._kind = Kind::Map;
-    node._line = line;
-    return node;
-}
-
-void ContentNode::Add(std::string key, ContentNode value) {
-    _entries.emplace_back(std::move(key), std::move(value));
-    _read.push_back(false);
 }
 
 }  // namespace engine

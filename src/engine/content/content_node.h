@@ -36,13 +36,10 @@ public:
     bool Has(std::string_view key) const;
     // The keys of a map that no one has read.
     std::vector<const std::pair<std::string, ContentNode>*> UnreadEntries() const;
-    void MarkAllRead() const;
 
     static ContentNode Parse(std::string_view text, const std::string& file);
 
     static ContentNode MakeScalar(std::string text, int line = 0);
-    static ContentNode MakeMap(int line = 0);
-    void Add(std::string key, ContentNode value);
 
 private:
     friend struct ContentNodeBuilder;

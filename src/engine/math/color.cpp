@@ -124,8 +124,6 @@ Color HsvToRgb(float h, float s, float v) {
 
 float Grayscale(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 
-float MaxColorComponent(const Color& c) { return std::fmax(c.r, std::fmax(c.g, c.b)); }
-
 Color GammaToLinear(const Color& c) {
     return {GammaChannelToLinear(c.r), GammaChannelToLinear(c.g), GammaChannelToLinear(c.b), c.a};
 }

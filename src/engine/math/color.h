@@ -66,7 +66,6 @@ inline Color HsvToRgb(const ColorHsv& hsv) { return HsvToRgb(hsv.h, hsv.s, hsv.v
 
 // Perceived brightness (luma weights), 0..1.
 float Grayscale(const Color& c);
-float MaxColorComponent(const Color& c);
 // sRGB transfer curves on r, g and b; alpha is left alone.
 Color GammaToLinear(const Color& c);
 Color LinearToGamma(const Color& c);

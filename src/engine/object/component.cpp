@@ -38,7 +38,6 @@ RoutineHandle Component::StartRoutine(std::string name, Routine routine) {
 
 void Component::StopRoutine(std::string_view name) { World::Current().Routines().Stop(*this, name); }
 void Component::StopRoutine(RoutineHandle handle) { World::Current().Routines().Stop(handle); }
-void Component::StopAllRoutines() { World::Current().Routines().StopAll(*this); }
 bool Component::IsRoutineRunning(std::string_view name) const {
     return World::Current().Routines().IsRunning(*this, name);
 }
@@ -53,7 +52,6 @@ void Component::CallRepeating(std::string name, float seconds, float interval, s
 }
 
 void Component::CancelCalls(std::string_view name) { World::Current().CancelDelayedCalls(*this, name); }
-void Component::CancelAllCalls() { World::Current().CancelDelayedCalls(*this, {}, true); }
 bool Component::IsCallPending(std::string_view name) const {
     return World::Current().HasDelayedCall(*this, name);
 }

@@ -49,7 +49,6 @@ public:
     // Ends every routine of that name; harmless when none runs.
     void StopRoutine(std::string_view name);
     void StopRoutine(RoutineHandle handle);
-    void StopAllRoutines();
     bool IsRoutineRunning(std::string_view name) const;
 
     // Calls `call` after `seconds` of game time; several may wait under one name. They fire after the
@@ -58,7 +57,6 @@ public:
     // Repeats every `interval` seconds after the first call.
     void CallRepeating(std::string name, float seconds, float interval, std::function<void()> call);
     void CancelCalls(std::string_view name);
-    void CancelAllCalls();
     bool IsCallPending(std::string_view name) const;
 
 protected:

@@ -194,7 +194,6 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* at = this;
@@ -212,13 +211,6 @@ Transform* Transform::Find(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     }
     return const_cast<Transform*>(at);
-}
-
-bool Transform::IsChildOf(const Transform& ancestor) const {
-    for (const Transform* at = this; at; at = at->_parent) {
-        if (at == &ancestor) return true;
-    }
-    return false;
 }
 
 }  // namespace engine

@@ -65,10 +65,8 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
-    void SetAsFirstSibling();
     // A descendant by a path of names, "Arm/Hand"; null when there is none.
     Transform* Find(std::string_view path) const;
-    bool IsChildOf(const Transform& ancestor) const;
 
     // Rises whenever this transform's world placement changes (its own write or an ancestor's).
     uint32_t ChangeCount() const { return _changes; }

@@ -522,8 +522,6 @@ void World::KeepAcrossLoads(GameObject& root) {
     MoveToScene(*top, *_persistentScene);
 }
 
-int World::BuildSceneCount() const { return static_cast<int>(_content->Build(_options.game).scenes.size()); }
-
 void World::UnloadScene(Scene& scene) {
     for (GameObject* root : std::vector<GameObject*>(scene._roots)) Destroy(root);
     scene._loaded = false;

@@ -98,7 +98,6 @@ public:
     Scene& LoadScene(int buildIndex);
     // Builds a scene from content, runs its phases and returns it (also for tests).
     Scene& LoadSceneFile(const std::string& path);
-    int BuildSceneCount() const;
 
     // ---- searches: active objects only, skipping what is being destroyed
     template <class T>
