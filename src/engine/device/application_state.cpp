@@ -3,6 +3,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include "engine/content/content.h"
+#include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/object/world.h"
 #include "engine/storage/preference_store.h"
@@ -31,6 +32,8 @@ std::string ApplicationVersion(World& world) {
 }
 
 void ApplicationFocusChanged(World& world, bool focused) {
+    // A finger on the glass when the app loses focus is cancelled, as a phone cancels its touches.
+    if (!focused) world.GetInput().FingerCancel();
     world.SetApplicationPaused(!focused);
     if (!focused && world.Preferences()) {
         // The system may end a paused app without another frame: save now, not at the frame's end.

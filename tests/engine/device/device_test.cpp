@@ -6,6 +6,7 @@
 #include "engine/device/application_state.h"
 #include "engine/device/haptics.h"
 #include "engine/device/locale.h"
+#include "engine/input/input.h"
 #include "engine/storage/preference_store.h"
 #include "support/test_world.h"
 
@@ -148,6 +149,17 @@ TEST(Application, LosingFocusPausesAndSavesAtOnce) {
     EXPECT_EQ(store.WriteCount(), 1);
     ApplicationFocusChanged(world.World(), true);
     EXPECT_EQ(listener.heard, (std::vector<bool>{true, false}));
+
+    // A held finger is cancelled, not left down for the return.
+    world->GetInput().FingerDown({10, 10});
+    world.Frame();
+    ApplicationFocusChanged(world.World(), false);
+    world.Frame();
+    ASSERT_EQ(world->GetInput().TouchCount(), 1);
+    EXPECT_EQ(world->GetInput().GetTouch(0).phase, TouchPhase::Canceled);
+    ApplicationFocusChanged(world.World(), true);
+    world.Frame();
+    EXPECT_EQ(world->GetInput().TouchCount(), 0);
 
     PreferenceStore reread;
     reread.Open(folder / "preferences.txt");
