@@ -1,5 +1,8 @@
 #include "engine/object/world.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/content/content.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -12,6 +15,11 @@ namespace engine {
 namespace {
 
 World* g_current = nullptr;
+
+// What searches see: components of active objects that are not being destroyed.
+bool Searchable(const Component& component) {
+    return !component.IsDestroying() && component.GetGameObject().ActiveInHierarchy();
+}
 
 std::vector<WorldServiceFactory>& ServiceFactories() {
     static std::vector<WorldServiceFactory> factories;
@@ -591,8 +599,7 @@ void World::ForEachActiveOfType(const TypeInfo& type, F&& visit) {
     for (auto& [exact, list] : _byType) {
         if (!exact->IsA(type)) continue;
         for (Component* component : list) {
-            if (component->IsDestroying() || !component->GetGameObject().ActiveInHierarchy()) continue;
-            visit(component);
+            if (Searchable(*component)) visit(component);
         }
     }
 }
@@ -613,10 +620,8 @@ std::vector<Component*> World::FindAll(const TypeInfo& type) {
     for (auto& [exact, list] : _byType) {
         if (!exact->IsA(type)) continue;
         const auto middle = static_cast<std::ptrdiff_t>(found.size());
-        for (Component* component : list) {
-            if (!component->IsDestroying() && component->GetGameObject().ActiveInHierarchy())
-                found.push_back(component);
-        }
+        std::copy_if(list.begin(), list.end(), std::back_inserter(found),
+                     [](const Component* component) { return Searchable(*component); });
         std::inplace_merge(found.begin(), found.begin() + middle, found.end(), created);
     }
     return found;
