@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/log/log.h"
+#include "source_dir.h"
 
 namespace fuzzing {
 namespace fs = std::filesystem;

@@ -14,6 +14,7 @@
 #include "core/flow/game_states.h"
 #include "engine/storage/preference_file.h"
 #include "engine/storage/preference_store.h"
+#include "source_dir.h"
 #include "support/test_world.h"
 
 using namespace engine;

@@ -19,6 +19,7 @@
 #include "engine/log/log.h"
 #include "engine/object/world.h"
 #include "engine/storage/preference_store.h"
+#include "source_dir.h"
 #include "support/test_world.h"
 
 namespace {

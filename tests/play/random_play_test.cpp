@@ -19,6 +19,7 @@
 #include "engine/time/clock.h"
 #include "interface/countdown/start_countdown_view.h"
 #include "interface/developer_options/developer_options_game_bridges.h"
+#include "source_dir.h"
 #include "support/test_world.h"
 
 using namespace engine;

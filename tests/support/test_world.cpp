@@ -5,6 +5,7 @@
 
 #include "engine/content/content.h"
 #include "engine/input/input.h"
+#include "source_dir.h"
 
 namespace testing_support {
 namespace fs = std::filesystem;

@@ -10,6 +10,7 @@
 #include "engine/object/asset.h"
 #include "engine/object/callback_list.h"
 #include "engine/time/routine_scheduler.h"
+#include "source_dir.h"
 
 namespace engine {
 namespace {

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include "source_dir.h"
 
 namespace engine {
 namespace {

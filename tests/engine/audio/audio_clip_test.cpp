@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include "source_dir.h"
 
 namespace engine {
 namespace {

@@ -18,6 +18,7 @@
 #include "engine/object/transform.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/line_renderer.h"
+#include "source_dir.h"
 #include "support/test_world.h"
 #include "toolkit/navigation/nav_mesh_agent_velocity_view.h"
 #include "toolkit/navigation/nav_mesh_data_model.h"
