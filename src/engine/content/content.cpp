@@ -631,10 +631,12 @@ std::vector<ContentError> Content::CheckAll() {
             files.push_back(file);
         } else if (fs::is_directory(status)) {
             continue;
-        } else if (walk->is_symlink(broken)) {
-            errors.push_back({file, "a link that loops or leads nowhere"});
         } else {
-            errors.push_back({file, "is not a regular file (a pipe or a device?)"});
+            // Reported here once; a file that uses it is refused in silence.
+            errors.push_back({file, walk->is_symlink(broken)
+                                        ? "a link that loops or leads nowhere"
+                                        : "is not a regular file (a pipe or a device?)"});
+            _failed.insert(file);
         }
     }
     if (error)
