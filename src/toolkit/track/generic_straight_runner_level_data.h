@@ -44,7 +44,7 @@ public:
 
     // Each cell is an object or two for the whole level: past this many a phone no longer keeps its
     // frame time.
-    static constexpr size_t kMaxCells = 2000;
+    static constexpr size_t kMaxCells = 1000;
     size_t CellCount() const;
 
     std::vector<LaneData> Data;

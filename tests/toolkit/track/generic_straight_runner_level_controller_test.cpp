@@ -207,9 +207,9 @@ TEST(GenericStraightRunnerLevelController, ALevelOfMoreCellsThanAPhoneCarriesIsR
     TestWorld world;
     std::string lane = "b";
     for (int i = 1; i < 10000; ++i) lane += ";b";
-    world.ExpectError("the level has 30000 cells; a lane level holds at most 2000");
-    world.ExpectError("the level has 30000 cells; only the first 666 of each lane are placed");
+    world.ExpectError("the level has 30000 cells; a lane level holds at most 1000");
+    world.ExpectError("the level has 30000 cells; only the first 333 of each lane are placed");
     BuildTrack(world, lane + "\n" + lane + "\n" + lane + "\n");
-    EXPECT_EQ(ZsOf(world, "B").size(), 666u);
-    EXPECT_EQ(ZsOf(world, "B").back(), 665 * 4.0f);
+    EXPECT_EQ(ZsOf(world, "B").size(), 333u);
+    EXPECT_EQ(ZsOf(world, "B").back(), 332 * 4.0f);
 }
