@@ -18,8 +18,6 @@ DESCRIBE(ABTestingManager, engine::Component) {
 
 ABTestingManager* ABTestingManager::Instance() { return FindSceneSingleton<ABTestingManager>(); }
 
-void ABTestingManager::Created() { StoreSceneSingleton(this); }
-
 void ABTestingManager::AuthoringReset() {
     if (SetupableDataPerCohortList.empty()) Reset();
 }

@@ -35,7 +35,6 @@ public:
     std::vector<SetupableDataPerCohort> SetupableDataPerCohortList;
 
 private:
-    void Created() override;
     // Applies the variant at once when the cohort is settled, else when it is.
     void Started() override;
     void AuthoringReset() override;

@@ -23,8 +23,6 @@ GameplayRVPlacementManager* GameplayRVPlacementManager::Instance() {
     return FindSceneSingleton<GameplayRVPlacementManager>();
 }
 
-void GameplayRVPlacementManager::Created() { StoreSceneSingleton(this); }
-
 void GameplayRVPlacementManager::Setup() {
     if (UseSkipPeriod) {
         const engine::PreferenceStore* store = engine::World::Current().Preferences();

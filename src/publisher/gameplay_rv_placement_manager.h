@@ -60,7 +60,6 @@ public:
     engine::LocalDateTime LastWatchDateTime;
 
 private:
-    void Created() override;
     engine::Routine WaitShowButtonCRT();
     engine::Routine WaitAndShakeCRT();
 };

@@ -36,8 +36,6 @@ bool QuorvaneVorlundAdsManager::IsPlayingTutorial() {
     return tutorial && tutorial->IsPlayingTutorial;
 }
 
-void QuorvaneVorlundAdsManager::Created() { StoreSceneSingleton(this); }
-
 void QuorvaneVorlundAdsManager::Started() {
     CurrentGames = 0;
     LastTimeShown = 0.0f;

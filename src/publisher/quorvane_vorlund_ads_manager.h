@@ -70,7 +70,6 @@ public:
     bool ShouldShowInterstitial = false;
 
 private:
-    void Created() override;
     void Started() override;
     void Tick() override;
     void OnRewardVideoCompleted(bool isWatchedUntilEnd, VideoIntentType intent);

@@ -15,8 +15,6 @@ QuorvaneVorlundCohortManager* QuorvaneVorlundCohortManager::Instance() {
     return FindSceneSingleton<QuorvaneVorlundCohortManager>();
 }
 
-void QuorvaneVorlundCohortManager::Created() { StoreSceneSingleton(this); }
-
 int QuorvaneVorlundCohortManager::FinalCohortIndex() {
     if (OverrideSavedCohortIndexValue >= 0) return OverrideSavedCohortIndexValue;
     if (ShouldOverrideCohortIndex) return OverrideCohortIndexValue;

@@ -29,7 +29,6 @@ public:
     std::vector<std::string> SpecialCohortNames;
 
 private:
-    void Created() override;
     void Started() override;
     // The name the cohort service reports: empty, since the service is not part of the game.
     std::string ReportedCohortName() const { return {}; }

@@ -15,8 +15,6 @@ QuorvaneVorlundCrossPromo* QuorvaneVorlundCrossPromo::Instance() {
     return FindSceneSingleton<QuorvaneVorlundCrossPromo>();
 }
 
-void QuorvaneVorlundCrossPromo::Created() { StoreSceneSingleton(this); }
-
 void QuorvaneVorlundCrossPromo::Started() {
     Must(GameplayManager::Instance())
         .OnGameStateChanged.AddListener(this, &QuorvaneVorlundCrossPromo::OnStateChanged);

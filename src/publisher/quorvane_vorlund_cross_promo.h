@@ -20,7 +20,6 @@ public:
     bool OverrideIsPremiumValue = false;
 
 private:
-    void Created() override;
     // Subscribes, then applies the current state.
     void Started() override;
 };

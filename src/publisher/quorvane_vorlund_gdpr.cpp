@@ -12,8 +12,6 @@ DESCRIBE(QuorvaneVorlundGDPR, engine::Component) {
 
 QuorvaneVorlundGDPR* QuorvaneVorlundGDPR::Instance() { return FindSceneSingleton<QuorvaneVorlundGDPR>(); }
 
-void QuorvaneVorlundGDPR::Created() { StoreSceneSingleton(this); }
-
 void QuorvaneVorlundGDPR::Started() {
     StartRoutine("CRT", CRT());
     Must(GameplayManager::Instance())

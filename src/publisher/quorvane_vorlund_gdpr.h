@@ -30,7 +30,6 @@ public:
     engine::Ref<engine::GameObject> GDPRButtonRootObject;
 
 private:
-    void Created() override;
     void Started() override;
     engine::Routine CRT();
 };

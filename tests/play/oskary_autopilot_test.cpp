@@ -190,6 +190,8 @@ TEST(OskaryAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
         pilot.Frames(30);
         pilot.QuitToMenu();
         EXPECT_TRUE(pilot.In<GameStateMenu>());
+        EXPECT_EQ(pilot.World()->FindObject("CameraRig")->GetTransform().Position(), Vector3(0.0f))
+            << "the camera rig goes home with the menu";
     }
     // The program starts again: the level and the coins are where they were.
     Autopilot again(saves);

@@ -1,5 +1,8 @@
 #include "effects/anim/skinned_mesh_renderer_after_image.h"
 
+#include <utility>
+
+#include "engine/log/log.h"
 #include "engine/object/world.h"
 #include "engine/time/clock.h"
 
@@ -76,7 +79,14 @@ void SkinnedMeshRendererAfterImageController::Cache() {
         engine::Instantiate(*_prefab, _cacheTransform->Position(), _cacheTransform->Rotation());
     engine::Ref<SkinnedMeshRendererAfterImageInstanceController> instance =
         copy.GetComponent<SkinnedMeshRendererAfterImageInstanceController>();
-    if (!instance) engine::Destroy(copy);
+    if (!instance) {
+        engine::Destroy(copy);
+        // The timer asks again every few frames; one report is enough.
+        if (!std::exchange(_reportedMissingInstance, true))
+            engine::Log::Error(
+                "the after-image template has no SkinnedMeshRendererAfterImageInstanceController", this);
+        return;
+    }
     instance->Setup(*_afterImageMaterial, *_cacheAnimator);
     _cacheDataList.push_back({0.0f, instance});
 }

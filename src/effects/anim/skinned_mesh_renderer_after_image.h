@@ -69,4 +69,5 @@ private:
     engine::Ref<engine::Transform> _cacheTransform;
     engine::Ref<engine::GameObject> _prefab;
     std::vector<CacheData> _cacheDataList;  // oldest first
+    bool _reportedMissingInstance = false;
 };

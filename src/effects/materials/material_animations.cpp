@@ -1,5 +1,6 @@
 #include "effects/materials/material_animations.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/scalar.h"
@@ -46,7 +47,7 @@ void MaterialAlphaTween::Tick() {
     if (SinePeriod < 0.01f) SinePeriod = 0.01f;
     const float c = std::cos(_currentTime * 2.0f * engine::kPi / SinePeriod) * 0.5f + 0.5f;
     engine::Color color = _initialColor;
-    color.a = engine::Lerp(AlphaRange.x, AlphaRange.y, c);
+    color.a = std::clamp(engine::Lerp(AlphaRange.x, AlphaRange.y, c), 0.0f, 1.0f);
     Material->SetColor(engine::MaterialPropertyName(_colorIDNumber), color);
 }
 

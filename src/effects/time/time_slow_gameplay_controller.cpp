@@ -66,9 +66,9 @@ void TimeSlowGameplayController::StopSlowdown() {
 engine::Routine TimeSlowGameplayController::SlowdownCRT(engine::AnimationCurve curve, float duration,
                                                         bool resetOnEnd, float lowValue, float highValue) {
     float accumulated = 0.0f;
-    float last = engine::Time::UnscaledNow();
+    float last = engine::Time::RealNow();
     while (accumulated < duration) {
-        const float now = engine::Time::UnscaledNow();
+        const float now = engine::Time::RealNow();
         if (!IsGamePaused()) {
             accumulated += now - last;
             const float c =

@@ -64,7 +64,13 @@ float CanvasScaler::ScaleFor(Vector2 screen) const {
     return std::exp2(width + (height - width) * _matchWidthOrHeight);
 }
 
-void Canvas::Created() { EnsureRectTransform(GetGameObject()); }
+void Canvas::Created() {
+    // Placed at once, so that code placing elements before the first layout works against the real root.
+    if (IsRootCanvas())
+        PlaceRoot();
+    else
+        EnsureRectTransform(GetGameObject());
+}
 
 void Canvas::LateTick() {
     if (IsRootCanvas()) UpdateLayout();
@@ -141,6 +147,14 @@ void Canvas::UpdateLayout() {
         root.UpdateLayout();
         return;
     }
+    RectTransform& rect = PlaceRoot();
+    for (Transform* child : rect.Children()) {
+        if (!child->GetGameObject().ActiveSelf()) continue;
+        if (auto* element = DescribedCast<RectTransform>(child)) LayOut(*element);
+    }
+}
+
+RectTransform& Canvas::PlaceRoot() {
     RectTransform& rect = EnsureRectTransform(GetGameObject());
     const Vector2 screen = World::Current().GetInput().ScreenSize();
     const float scale = ScaleFactor();
@@ -163,10 +177,7 @@ void Canvas::UpdateLayout() {
             rect.SetLocalScale(Vector3(height / std::max(size.y, 1.0f)));
         }
     }
-    for (Transform* child : rect.Children()) {
-        if (!child->GetGameObject().ActiveSelf()) continue;
-        if (auto* element = DescribedCast<RectTransform>(child)) LayOut(*element);
-    }
+    return rect;
 }
 
 namespace {

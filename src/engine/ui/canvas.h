@@ -54,6 +54,8 @@ public:
 
 private:
     void Created() override;
+    // Puts the root element where the screen or the camera wants it.
+    RectTransform& PlaceRoot();
     void LateTick() override;
     UiDrawList BuildDrawListOnce();
 

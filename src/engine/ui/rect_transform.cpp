@@ -30,7 +30,12 @@ void RectTransform::SetPivot(Vector2 pivot) {
     SetAnchoredPosition(position);
 }
 
+bool RectTransform::MovedBeforePlacing() const {
+    return !_placed && _madeAt && *_madeAt != Vector2(LocalPosition());
+}
+
 Vector2 RectTransform::AnchoredPosition() const {
+    if (MovedBeforePlacing()) return Vector2(LocalPosition()) - AnchorReference(ParentRect());
     if (!_placed) return _anchoredPosition;
     return Vector2(LocalPosition()) - _reference;
 }
@@ -38,6 +43,7 @@ Vector2 RectTransform::AnchoredPosition() const {
 void RectTransform::SetAnchoredPosition(Vector2 position) {
     _anchoredPosition = position;
     _placed = false;
+    _madeAt.reset();
     ApplyAnchors();
 }
 
@@ -76,9 +82,13 @@ Vector2 RectTransform::AnchorReference(const UiRect& parent) const {
 void RectTransform::ApplyAnchors() {
     if (_rootRect) return;
     const Vector3 local = LocalPosition();
-    // Direct writes since the last call moved the local position; they become the anchored position.
+    // Direct writes since the last call moved the local position; they become the anchored position. So do
+    // writes made before the first call (an element spawned and then placed by code).
+    const bool movedBeforePlacing = MovedBeforePlacing();
     if (_placed) _anchoredPosition = Vector2(local) - _reference;
     _reference = AnchorReference(ParentRect());
+    if (movedBeforePlacing) _anchoredPosition = Vector2(local) - _reference;
+    _madeAt.reset();
     const Vector2 wanted = _reference + _anchoredPosition;
     if (!_placed || Vector2(local) != wanted) SetLocalPosition({wanted, local.z});
     _placed = true;

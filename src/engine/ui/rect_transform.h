@@ -48,6 +48,8 @@ public:
 
 private:
     Vector2 AnchorReference(const UiRect& parent) const;
+    // Whether code moved the element before it was first placed (a copy put at a point, a spawned text).
+    bool MovedBeforePlacing() const;
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
@@ -56,7 +58,8 @@ private:
     Vector2 _sizeDelta{100.0f, 100.0f};
     std::optional<UiRect> _rootRect;
     bool _placed = false;
-    Vector2 _reference{0.0f};  // the anchor point last applied
+    Vector2 _reference{0.0f};                        // the anchor point last applied
+    std::optional<Vector2> _madeAt = Vector2{0.0f};  // where a new element stands, until first placed
 };
 
 // What turns a screen point into a ray into a camera or world canvas; the overlay needs none.

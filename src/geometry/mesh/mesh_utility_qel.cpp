@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "engine/math/ear_clipping.h"
 #include "engine/object/world.h"
@@ -78,11 +79,18 @@ float MeshUtilityQel::GetMeshArea(const engine::Mesh& mesh) {
 }
 
 float MeshUtilityQel::GetTriangleArea(const Vector3& sa, const Vector3& sb, const Vector3& sc) {
-    const float a = engine::Magnitude(sc - sb);
-    const float b = engine::Magnitude(sc - sa);
-    const float c = engine::Magnitude(sb - sa);
-    const float s = (a + b + c) * 0.5f;
-    return std::sqrt(std::abs(s * (s - a) * (s - b) * (s - c)));
+    // Heron's formula in its stable arrangement (sides sorted, a >= b >= c), in double: in single precision a
+    // needle triangle loses every digit to the cancellation in s - a.
+    auto side = [](const Vector3& p, const Vector3& q) {
+        const double x = double(p.x) - q.x, y = double(p.y) - q.y, z = double(p.z) - q.z;
+        return std::sqrt(x * x + y * y + z * z);
+    };
+    double a = side(sc, sb), b = side(sc, sa), c = side(sb, sa);
+    if (a < b) std::swap(a, b);
+    if (b < c) std::swap(b, c);
+    if (a < b) std::swap(a, b);
+    const double p = (a + (b + c)) * (c - (a - b)) * (c + (a - b)) * (a + (b - c));
+    return static_cast<float>(0.25 * std::sqrt(std::abs(p)));
 }
 
 bool MeshUtilityQel::IsPositionInArea(const Vector2& pos, const std::vector<Vector2>& positions,

@@ -72,11 +72,16 @@ void PolygonColliderToMesh::CreateMesh() {
             std::vector<uint32_t>& p = prism->indices;
             p = t;
             for (size_t l = 0; l < t.size(); ++l) p.push_back(static_cast<uint32_t>(n) + t[t.size() - 1 - l]);
+            // The caps face out for either winding; the walls must follow the outline's turn.
+            const bool clockwise = engine::SignedArea2(outline) < 0.0f;
             for (size_t i = 0; i < n; ++i) {
                 const auto a = static_cast<uint32_t>(i);
                 const auto b = static_cast<uint32_t>(next(i));
                 const auto u = static_cast<uint32_t>(n);
-                p.insert(p.end(), {a, b, u + a, u + a, b, u + b});
+                if (clockwise)
+                    p.insert(p.end(), {a, u + a, b, u + a, u + b, b});
+                else
+                    p.insert(p.end(), {a, b, u + a, u + a, b, u + b});
             }
             MeshColliderFill->SetMesh(std::move(prism));
         }

@@ -19,8 +19,6 @@ DESCRIBE(StartCountdownView, engine::Component) {
 
 StartCountdownView* StartCountdownView::Instance() { return FindSceneSingleton<StartCountdownView>(); }
 
-void StartCountdownView::Created() { StoreSceneSingleton(this); }
-
 void StartCountdownView::Started() {
     GameplayManager& manager = Must(GameplayManager::Instance());
     manager.OnGameStart.AddListener(this, &StartCountdownView::OnGameStart);

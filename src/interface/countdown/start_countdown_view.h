@@ -51,7 +51,6 @@ public:
     CountdownEvent OnTimerChanged;  // a falling counter after each item
 
 private:
-    void Created() override;
     void Started() override;
     engine::Routine CountdownCRT();
     void ShowItem(std::string item);

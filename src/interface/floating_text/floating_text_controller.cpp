@@ -37,8 +37,6 @@ FloatingTextController* FloatingTextController::Instance() {
     return FindSceneSingleton<FloatingTextController>();
 }
 
-void FloatingTextController::Created() { StoreSceneSingleton(this); }
-
 Vector3 FloatingTextController::ConvertFromNormalizedToCurrentScreenSpacePosition(Vector3 n) const {
     const engine::Vector2 size = ScreenSpaceCanvasRectTransform->Size();
     const Vector3 scale = ScreenSpaceCanvasRectTransform->LocalScale();

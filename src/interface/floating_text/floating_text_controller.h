@@ -105,7 +105,6 @@ public:
     SafeEvent<GenericPositioningController*> OnFloatingTextCompleted;  // before the text goes back
 
 private:
-    void Created() override;
     GenericPositioningController* Full(bool screen, std::string text, engine::GameObject* prefab,
                                        engine::Transform* startTransform, engine::Transform* endTransform,
                                        engine::Transform* root, Maybe startPosition,

@@ -11,8 +11,6 @@ using engine::Vector3;
 
 FloatingTextUI* FloatingTextUI::Instance() { return FindSceneSingleton<FloatingTextUI>(); }
 
-void FloatingTextUI::Created() { StoreSceneSingleton(this); }
-
 GameObject& FloatingTextUI::Template(GameObject* prefab) const {
     return prefab ? *prefab : *FloatingTextWordPrefab;
 }

@@ -34,7 +34,6 @@ public:
     engine::Ref<engine::RectTransform> FloatingTextScreenMiddleRoot;
 
 private:
-    void Created() override;
     engine::GameObject& Template(engine::GameObject* prefab) const;
     engine::Transform* Root(engine::RectTransform* root) const;
     static engine::GameObject* Begin(engine::GameObject& made, std::string text,

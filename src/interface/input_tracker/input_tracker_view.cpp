@@ -22,8 +22,6 @@ using engine::Vector3;
 
 InputTrackerView* InputTrackerView::Instance() { return FindSceneSingleton<InputTrackerView>(); }
 
-void InputTrackerView::Created() { StoreSceneSingleton(this); }
-
 void InputTrackerView::Started() {
     PressedImage->SetIsEnabled(false);
     UnpressedImage->SetIsEnabled(true);

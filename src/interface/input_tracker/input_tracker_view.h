@@ -40,7 +40,6 @@ public:
     engine::SceneEvent<> OnReleased;
 
 private:
-    void Created() override;
     void Started() override;
     void Tick() override;
     engine::Routine TweenCRT();

@@ -2,7 +2,6 @@
 
 #include "engine/math/color.h"
 #include "engine/object/game_object.h"
-#include "engine/object/overlay.h"
 #include "engine/object/world.h"
 #include "minigames/drubbet/drubbet_player_speed_controller.h"
 
@@ -51,13 +50,4 @@ void DrubbetObstacleController::CustomDestroy() {
 void DrubbetObstacleController::Destroyed() {
     if (DrubbetPlayerSpeedController* speed = _playerSpeedController.Get())
         speed->OnCurrentSpeedChanged.RemoveListener(this, &DrubbetObstacleController::OnCurrentSpeedChanged);
-}
-
-void DrubbetObstacleController::DrawOverlay(engine::Overlay& overlay) {
-    if (_wasDestroyed) return;
-    // Red while it would break the player, green while the player smashes it, grey when harmless.
-    const engine::Color color = !_canSlowDown        ? engine::Color{0.6f, 0.6f, 0.6f, 1}
-                                : _isInSlowSpeedMode ? engine::Color{1, 0, 0, 1}
-                                                     : engine::Color{0, 1, 0, 1};
-    overlay.DrawWireSphere(GetTransform().Position(), 0.5f, color);
 }

@@ -27,7 +27,6 @@ public:
 private:
     void Started() override;
     void Destroyed() override;
-    void DrawOverlay(engine::Overlay& overlay) override;
     // Waits a frame for the player, then follows its speed, starting from the speed it has now.
     engine::Routine CRT();
     void OnCurrentSpeedChanged(float speed);

@@ -5,7 +5,6 @@
 #include "engine/math/color.h"
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
-#include "engine/object/overlay.h"
 #include "engine/object/world.h"
 #include "engine/physics/rigidbody.h"
 #include "minigames/drubbet/drubbet_player_speed_controller.h"
@@ -90,14 +89,4 @@ void DrubbetPlayerMainController::Die() {
     SetCurrentGameState(GameStateType::Lose);
     OnDie.Invoke();
     if (GameplayManager* manager = GameplayManager::Instance()) manager->GameOver();
-}
-
-void DrubbetPlayerMainController::DrawOverlay(engine::Overlay& overlay) {
-    if (_finalPositionZ <= 0.0f) return;
-    const engine::Vector3 at = GetTransform().Position();
-    // The finish line and the end of the glide to the centre.
-    overlay.DrawLine({-3.0f, at.y, _finalPositionZ}, {3.0f, at.y, _finalPositionZ},
-                     engine::Color{0, 1, 0, 1});
-    overlay.DrawLine({0.0f, at.y, _finalPositionZ}, {0.0f, at.y, _finalPositionZ + _endZLengthToCenter},
-                     engine::Color{1, 1, 0, 1});
 }

@@ -43,7 +43,6 @@ public:
 
 private:
     void Tick() override;
-    void DrawOverlay(engine::Overlay& overlay) override;
 
     engine::Ref<engine::Transform> _targetFollowTransform;
     engine::Ref<engine::Rigidbody> _rigidbody;

@@ -6,7 +6,6 @@
 #include "core/flow/game_states.h"
 #include "engine/math/color.h"
 #include "engine/math/scalar.h"
-#include "engine/object/overlay.h"
 #include "engine/time/clock.h"
 #include "minigames/drubbet/drubbet_obstacle_controller.h"
 #include "toolkit/movement/generic_straight_runner_movement_controller.h"
@@ -114,12 +113,4 @@ void DrubbetPlayerSpeedController::StopDip() {
 void DrubbetPlayerSpeedController::Destroyed() {
     // A player cleared away inside the freeze must not leave the game frozen.
     if (_isDipping) EndDip();
-}
-
-void DrubbetPlayerSpeedController::DrawOverlay(engine::Overlay& overlay) {
-    const engine::Vector3 at = GetTransform().Position() + engine::Vector3{0.0f, 2.5f, 0.0f};
-    const float t = CurrentSpeedNormalized();
-    // A bar as long as the speed, red below the upper zone, green in it.
-    overlay.DrawLine(at, at + engine::Vector3{2.0f * t, 0.0f, 0.0f},
-                     _isAboveThreshold ? engine::Color{0, 1, 0, 1} : engine::Color{1, 0, 0, 1});
 }

@@ -44,7 +44,6 @@ public:
 private:
     void Tick() override;
     void Destroyed() override;
-    void DrawOverlay(engine::Overlay& overlay) override;
     void OnGameStateChanged(DrubbetPlayerMainController::GameStateType state);
     engine::Routine TimeScaleCRT();
     // Puts time back to normal, except while the game is paused: resuming does that.

@@ -4,7 +4,6 @@
 #include "effects/anim/simple_animation_controller.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
-#include "engine/object/overlay.h"
 #include "engine/object/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -84,12 +83,4 @@ void DrubbetPlayerSpeedView::Started() {
 void DrubbetPlayerSpeedView::OnSpeedChangedNormalized(float t) {
     if (engine::Transform* needle = _transformToRotate.Get())
         needle->SetRotation(engine::Euler(0.0f, 0.0f, VectorUtilityQel::Lerp(_zRotationRange, t)));
-}
-
-void DrubbetPlayerSpeedView::DrawOverlay(engine::Overlay& overlay) {
-    const engine::Transform* needle = _transformToRotate.Get();
-    if (!needle) return;
-    // The needle's pointing direction.
-    overlay.DrawRay(needle->Position(), needle->Rotation() * engine::Vector3{0.0f, 0.5f, 0.0f},
-                    engine::Color{1, 0.5f, 0, 1});
 }

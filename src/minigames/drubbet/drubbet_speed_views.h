@@ -85,7 +85,6 @@ public:
 
 private:
     void Started() override;
-    void DrawOverlay(engine::Overlay& overlay) override;
 
     engine::Ref<DrubbetPlayerSpeedController> _speedController;
     engine::Ref<engine::Transform> _transformToRotate;

@@ -14,7 +14,7 @@ using engine::Vector3;
 DESCRIBE(RotateToMainCamera, engine::Component) { FIELDS(_transformToRotate, _targetTransform); }
 
 void RotateToMainCamera::Enabled() {
-    if (engine::Camera* camera = MainCamera()) _targetTransform = &camera->GetTransform();
+    if (engine::Camera* camera = GameCamera()) _targetTransform = &camera->GetTransform();
 }
 
 void RotateToMainCamera::Tick() {
@@ -25,7 +25,7 @@ DESCRIBE(RotateToTarget, engine::Component) { FIELDS(SourceTransform, TargetTran
 
 void RotateToTarget::EndOfFrame() {
     if (!TargetTransform) {
-        if (engine::Camera* camera = MainCamera()) TargetTransform = &camera->GetTransform();
+        if (engine::Camera* camera = GameCamera()) TargetTransform = &camera->GetTransform();
     }
     if (SourceTransform && TargetTransform)
         SourceTransform->SetRotation(engine::LookRotation(TargetTransform->Forward()));

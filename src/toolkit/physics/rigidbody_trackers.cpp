@@ -33,8 +33,6 @@ RigidbodySleepTrackerManager* RigidbodySleepTrackerManager::Instance() {
     return FindSceneSingleton<RigidbodySleepTrackerManager>();
 }
 
-void RigidbodySleepTrackerManager::Created() { StoreSceneSingleton(this); }
-
 void RigidbodySleepTrackerManager::AddTracker(RigidbodySleepTracker* tracker) {
     TrackerList.emplace_back(tracker);
     CheckSleep();

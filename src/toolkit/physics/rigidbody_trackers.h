@@ -47,7 +47,6 @@ public:
     std::vector<engine::Ref<RigidbodySleepTracker>> TrackerList;
 
 private:
-    void Created() override;
     void PhysicsTick() override;
     void ApplicationQuitting() override;
 

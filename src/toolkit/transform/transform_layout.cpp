@@ -50,7 +50,7 @@ DESCRIBE(ScaleTransformByCameraOrthoSize, engine::Component) {
 }
 
 void ScaleTransformByCameraOrthoSize::Started() {
-    const engine::Camera* camera = MainCamera();
+    const engine::Camera* camera = GameCamera();
     if (!camera || ReferenceOrthoSizeForDefaultScale == 0.0f) return;
     TransformToScale->SetLocalScale(TransformToScale->LocalScale() * camera->OrthographicSize() /
                                     ReferenceOrthoSizeForDefaultScale);
@@ -64,7 +64,7 @@ void ScreenPointToWorldPlanePositionController::AuthoringReset() { TargetTransfo
 
 void ScreenPointToWorldPlanePositionController::Tick() {
     if (!RootTransform || !SourceRectTransform) return;
-    const engine::Camera* camera = MainCamera();
+    const engine::Camera* camera = GameCamera();
     if (!camera) return;
     const Vector3 p = RootTransform->Position();
     const engine::Plane plane(p, p + engine::kUp, p + camera->GetTransform().Right());

@@ -116,15 +116,17 @@ struct AfterImageRig {
     Animator& animator;
 };
 
-AfterImageRig MakeAfterImageRig(TestWorld& world, std::string_view fields = "") {
+constexpr std::string_view kCopyComponents =
+    "  - SkinnedMeshRendererAfterImageInstanceController\n"
+    "  - Animator\n"
+    "  - SkinnedMeshRenderer: {_materials: [null, null]}\n";
+
+AfterImageRig MakeAfterImageRig(TestWorld& world, std::string_view fields = "",
+                                std::string_view copyComponents = kCopyComponents) {
     world.WriteFile("tests/ghost.yaml",
                     "type: Material\nshader: lit\ncolors: {_Color: [0.2, 0.4, 0.6, 0.8]}\n");
     world.WriteFile("tests/after_image_copy.yaml",
-                    "name: Copy\n"
-                    "components:\n"
-                    "  - SkinnedMeshRendererAfterImageInstanceController\n"
-                    "  - Animator\n"
-                    "  - SkinnedMeshRenderer: {_materials: [null, null]}\n");
+                    fmt::format("name: Copy\ncomponents:\n{}", copyComponents));
     AnimatorController& controller = MakeController(world, {"Idle", "Run"});
     world->GetContent()
         .Template("tests/after_image_copy.yaml")
@@ -246,4 +248,16 @@ TEST(SkinnedMeshRendererAfterImageController, DestroyingTheControllerTakesItsIma
     world.Frame();
     EXPECT_FALSE(first);
     EXPECT_FALSE(second);
+}
+
+TEST(SkinnedMeshRendererAfterImageController, ACopyWithoutItsControllerIsRefusedWithOneReport) {
+    TestWorld world;
+    AfterImageRig rig = MakeAfterImageRig(world, "", "  - Animator\n  - SkinnedMeshRenderer\n");
+    world.ExpectError("has no SkinnedMeshRendererAfterImageInstanceController");
+    Walk(world, rig, 60, {0.2f, 0, 0});
+    rig.controller.Cache();
+    world.Frame();
+    EXPECT_EQ(world.CountLogged("has no SkinnedMeshRendererAfterImageInstanceController"), 1);
+    EXPECT_TRUE(rig.controller.CacheDataList().empty());
+    EXPECT_EQ(world->FindAll<SkinnedMeshRenderer>().size(), 0u) << "every refused copy is gone";
 }

@@ -51,6 +51,20 @@ TEST(MaterialAlphaTween, PulsesFromTheHighEndKeepingTheColourAndPutsItBack) {
     EXPECT_EQ(material.GetColor("_TintColor"), kTeal);
 }
 
+TEST(MaterialAlphaTween, ARangeBeyondZeroToOneIsClampedAtBothEnds) {
+    TestWorld world;
+    Material& material = MakeMaterial(world);
+    auto& pulse = Inactive<MaterialAlphaTween>(world);
+    pulse.Material = &material;
+    pulse.AlphaRange = {-0.5f, 1.5f};
+    pulse.SinePeriod = 2.0f;
+    pulse.GetGameObject().SetActive(true);
+    world.Frame(0.0f);
+    EXPECT_EQ(material.GetColor("_TintColor").a, 1.0f);
+    world.RunFrames(4, 0.25f);
+    EXPECT_EQ(material.GetColor("_TintColor").a, 0.0f);
+}
+
 TEST(MaterialAlphaTween, DestroyedBeforeItStartedLeavesTheMaterialAlone) {
     TestWorld world;
     Material& material = MakeMaterial(world);

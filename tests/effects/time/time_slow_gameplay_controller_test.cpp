@@ -1,6 +1,8 @@
 // Time slow-down: the curve in real time, clamping, restarts, stops from the game flow, and the pause screen.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/flow/game_logic.h"
 #include "core/flow/game_rig.h"
 #include "core/flow/game_states.h"
@@ -43,6 +45,20 @@ TEST(TimeSlowGameplayController, FollowsTheClampedCurveInRealTimeAndEndsAsAsked)
         EXPECT_NEAR(Time::Scale(), c.after, 1e-4f);
         EXPECT_FALSE(slow.IsInSlowdown());
     }
+}
+
+// The game clock takes at most a third of a second a frame; the slow-down reads the real one.
+TEST(TimeSlowGameplayController, LongFramesCountInFull) {
+    TestWorld world;
+    auto& slow = SpawnController(world);
+    slow.StartSlowdown(AnimationCurve::Linear(0, 0, 1, 1), 1, false, 0.2f, 0.6f);
+    std::vector<float> scales{Time::Scale()};
+    for (int i = 0; i < 3; ++i) {
+        world.Frame(0.4f);
+        scales.push_back(Time::Scale());
+    }
+    const float expected[] = {0.2f, 0.36f, 0.52f, 0.6f};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(scales[i], expected[i], 1e-4f) << "frame " << i;
 }
 
 TEST(TimeSlowGameplayController, RestartsOnlyWhenAllowedAndTheGameFlowStopsIt) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/content.h"
 #include "engine/ui/ui_scene.h"
 
 namespace engine {
@@ -87,6 +88,23 @@ TEST(RectTransform, DirectPositionAndScaleWritesSurviveLayout) {
     world->GetInput().SetScreenSize(1080, 1920);
     world.Frame();
     ExpectNear(box.Position(), {600, 800}, "after the screen grows");
+}
+
+// A copy placed by code before any layout keeps that place; one left alone takes its anchored position.
+TEST(RectTransform, APlaceWrittenBeforeTheFirstLayoutIsKept) {
+    TestWorld world;
+    UiScene ui(world);
+    world.WriteFile(
+        "tests/badge.yaml",
+        "name: Badge\ncomponents: [{RectTransform: {_sizeDelta: [50, 50], _anchoredPosition: [20, 0]}}]\n");
+    const GameObject& badge = *world->GetContent().Template("tests/badge.yaml");
+    world.Frame();
+    Transform& placed = world->Instantiate(badge, &ui.canvas->GetTransform()).GetTransform();
+    placed.SetPosition({300, 400, 0});
+    Transform& left = world->Instantiate(badge, &ui.canvas->GetTransform()).GetTransform();
+    world.RunFrames(2);
+    ExpectNear(placed.Position(), {300, 400}, "placed by code");
+    ExpectNear(left.Position(), {280, 480}, "anchored: 20 units at half scale right of the centre");
 }
 
 TEST(RectTransform, ContentAndCopiesKeepTheKindOfTransform) {

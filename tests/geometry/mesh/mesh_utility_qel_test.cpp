@@ -36,6 +36,11 @@ TEST(MeshUtilityQel, AreasOfPolygonsTrianglesAndMeshes) {
     EXPECT_TRUE(std::isfinite(degenerate));
     EXPECT_NEAR(degenerate, 0.0f, 1e-3f);
     EXPECT_NEAR(MeshUtilityQel::GetTriangleArea({0, 0, 0}, {3, 0, 0}, {0, 0, 4}), 6.0f, 1e-4f);
+    // A needle about 20 long and a ten-millionth high: its area is 1.274e-6.
+    EXPECT_NEAR(MeshUtilityQel::GetTriangleArea({-9.61477661f, 2.51384163f, -4.0725255f},
+                                                {8.50261116f, 1.42661476f, 5.62034798f},
+                                                {-2.9113431f, 2.11156774f, -0.486162424f}),
+                1.274e-6f, 1e-6f);
 
     // An L-shaped outline in either turn: area 3.
     std::vector<Vector2> ell = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};

@@ -47,20 +47,23 @@ engine::Mesh MeshOf(const engine::CollisionMesh& shape) {
 
 }  // namespace
 
-TEST(PolygonColliderToMesh, FillFacesMinusZAndItsPrismIsClosed) {
-    TestWorld world;
-    auto& shape = MakeShape(world);
-    shape.CreateMesh();
-    const engine::Mesh& fill = *shape.MeshFilterFill->Mesh();
-    EXPECT_EQ(fill.Name(), "Generated From PolygonCollider");
-    ASSERT_EQ(fill.Triangles().size(), 6u);
-    for (const Vector3& n : fill.Normals()) EXPECT_NEAR(n.z, -1.0f, 1e-5f);
+TEST(PolygonColliderToMesh, FillFacesMinusZAndItsPrismIsClosedForEitherWinding) {
+    for (const char* path : {"[[0, 0], [1, 0], [1, 1], [0, 1]]", "[[0, 0], [0, 1], [1, 1], [1, 0]]"}) {
+        SCOPED_TRACE(path);
+        TestWorld world;
+        auto& shape = MakeShape(world, path);
+        shape.CreateMesh();
+        const engine::Mesh& fill = *shape.MeshFilterFill->Mesh();
+        EXPECT_EQ(fill.Name(), "Generated From PolygonCollider");
+        ASSERT_EQ(fill.Triangles().size(), 6u);
+        for (const Vector3& n : fill.Normals()) EXPECT_NEAR(n.z, -1.0f, 1e-5f);
 
-    const engine::Mesh prism = MeshOf(*shape.MeshColliderFill->Mesh());
-    EXPECT_EQ(prism.VertexCount(), 8);
-    EXPECT_EQ(prism.Triangles().size(), 6u * 4u + 2u * 6u);
-    EXPECT_TRUE(solid_checks::IsWatertight(prism));
-    EXPECT_NEAR(solid_checks::SignedVolume(prism), 2.5f, 1e-5f) << "faces out of the prism";
+        const engine::Mesh prism = MeshOf(*shape.MeshColliderFill->Mesh());
+        EXPECT_EQ(prism.VertexCount(), 8);
+        EXPECT_EQ(prism.Triangles().size(), 6u * 4u + 2u * 6u);
+        EXPECT_TRUE(solid_checks::IsWatertight(prism));
+        EXPECT_NEAR(solid_checks::SignedVolume(prism), 2.5f, 1e-5f) << "faces out of the prism";
+    }
 }
 
 TEST(PolygonColliderToMesh, OutlineBandMitresItsCorners) {

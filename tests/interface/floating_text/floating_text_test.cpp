@@ -135,6 +135,17 @@ TEST(FloatingText, UntweenedTextStaysThenLandsAtTheCurvesEnd) {
     ExpectNear(Local(word), {0, 1, 0});
 }
 
+TEST(FloatingText, AnUntweenedTextSpawnedAtAPointStaysThere) {
+    TestWorld world;
+    WriteWord(world, "ShouldTweenPosition: false");
+    world.LoadScene(kSpawnerScene);
+    world.Frame();
+    GameObject* word =
+        FloatingTextUI::Instance()->SpawnScreenSpaceFloatingText("a", {100, 200, 0}, nullptr, nullptr);
+    world.RunFrames(30);
+    ExpectNear(word->GetTransform().Position(), {100, 200, 0});
+}
+
 TEST(FloatingText, UnscaledTextsRunWhileTimeStands) {
     for (const bool unscaled : {true, false}) {
         SCOPED_TRACE(unscaled);

@@ -97,6 +97,20 @@ TEST(FloatingTextController, PlacesPooledTextsAndReturnsThemOnArrival) {
     EXPECT_EQ(starts, 3);
 }
 
+TEST(FloatingTextController, TheFirstPooledTextShowsAtItsStartFromItsFirstFrame) {
+    TestWorld world;
+    world->GetInput().SetScreenSize(540, 960);
+    WritePooled(world);
+    world.LoadScene(kScene);
+    world.Frame();
+    GenericPositioningController* text =
+        FloatingTextController::Instance()->SpawnScreenSpaceFloatingText("+1", Vector3(100, 100, 0));
+    world.Frame();
+    const Vector3 at = text->GetTransform().Position();
+    EXPECT_NEAR(at.x, 154.0f, 0.01f);
+    EXPECT_LT(at.y, 140.0f) << "near its start, not at the canvas centre";
+}
+
 TEST(FloatingTextController, ClearingFinishesEveryMoverAtOnce) {
     TestWorld world;
     world->GetInput().SetScreenSize(540, 960);

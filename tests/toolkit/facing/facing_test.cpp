@@ -143,3 +143,20 @@ TEST(FacingControllers, LookAtTheCameraTheTargetsFacingAndAnObject) {
     pointer.GetGameObject().GetComponent<ObjectLookAt>()->LookAt();
     EXPECT_LT(Angle(pointer.Forward(), kRight), 0.01f);
 }
+
+TEST(FacingControllers, FaceTheCameraManagersCameraOverTheTaggedOne) {
+    TestWorld world;
+    world.LoadScene(R"(objects:
+  - {name: Tagged, tag: MainCamera, position: [0, 0, -10], components: [Camera]}
+  - name: Game
+    position: [10, 0, 5]
+    rotation: [0, -90, 0]
+    components: [Camera]
+  - {name: Rig, components: [{CameraManager: {Camera: /Game}}]}
+  - {name: Watcher, position: [0, 0, 5], components: [{RotateToMainCamera: {_transformToRotate: .}}]}
+  - {name: Mirror, components: [{RotateToTarget: {SourceTransform: .}}]}
+)");
+    world.Frame();
+    EXPECT_LT(Angle(world->FindObject("Watcher")->GetTransform().Forward(), kRight), 0.01f);
+    EXPECT_LT(Angle(world->FindObject("Mirror")->GetTransform().Rotation(), Euler(0, -90, 0)), 0.01f);
+}

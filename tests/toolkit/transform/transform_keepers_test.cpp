@@ -196,3 +196,16 @@ TEST(TransformLayout, CameraScaleAndTheScreenPointOnThePlane) {
     EXPECT_NEAR(placed.y, 0, 1e-3f);
     EXPECT_NEAR(placed.z, 10, 1e-3f) << "the screen centre meets the plane through the root";
 }
+
+TEST(TransformLayout, CameraScaleReadsTheCameraManagersCamera) {
+    TestWorld world;
+    world.LoadScene(R"(objects:
+  - {name: Tagged, tag: MainCamera, components: [{Camera: {_orthographicSize: 10}}]}
+  - {name: Game, components: [{Camera: {_orthographicSize: 40}}]}
+  - {name: Rig, components: [{CameraManager: {Camera: /Game}}]}
+  - name: Sized
+    components: [{ScaleTransformByCameraOrthoSize: {TransformToScale: ., ReferenceOrthoSizeForDefaultScale: 20}}]
+)");
+    world.Frame();
+    EXPECT_EQ(world->FindObject("Sized")->GetTransform().LocalScale(), Vector3(2, 2, 2));
+}
