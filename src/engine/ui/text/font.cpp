@@ -7,9 +7,9 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_MODULE_H
-#include <hb-ft.h>
-#include <hb-ot.h>
-#include <hb.h>
+#include <harfbuzz/hb-ft.h>
+#include <harfbuzz/hb-ot.h>
+#include <harfbuzz/hb.h>
 
 namespace engine {
 

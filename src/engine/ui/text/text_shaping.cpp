@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <hb.h>
+#include <harfbuzz/hb.h>
 #include <linebreak.h>
 
 #include "engine/ui/text/font.h"
