@@ -225,7 +225,6 @@ TEST(Text, ShapesOnlyWhenItsWordsOrFontChange) {
     text.SetText("Level 12");
     ui.canvas->BuildDrawList();
     EXPECT_EQ(text.ShapeCount(), 1u);
-    const float wide = text.Layout().bounds.width;
     // A new box, size, alignment or best fit lays the same glyphs out again.
     rect.SetSizeDelta({200, 60});
     text.SetSize(20);
@@ -237,7 +236,7 @@ TEST(Text, ShapesOnlyWhenItsWordsOrFontChange) {
     text.SetText("Level 12");
     ui.canvas->BuildDrawList();
     EXPECT_EQ(text.ShapeCount(), 1u);
-    EXPECT_LT(text.Layout().bounds.width, wide);
+    EXPECT_EQ(text.Layout().fontSize, 40.0f);  // best fit in the new box
     text.SetText("Level 13");
     ui.canvas->BuildDrawList();
     EXPECT_EQ(text.ShapeCount(), 2u);
