@@ -29,6 +29,8 @@ using testing_support::TestWorld;
 
 namespace {
 
+const char* const kGames[] = {"crendle", "drubbet", "fennow", "oskary", "plimsy", "vantic", "zorbel"};
+
 // Two Latin letters in a row: a word rather than a number, a sign or a mark.
 bool HasLatinWord(const std::string& text) {
     for (size_t i = 0; i + 1 < text.size(); ++i)
@@ -88,8 +90,7 @@ TEST(ShippedWords, EveryGameShowsOnlyTranslatedWords) {
                                            "ZORBEL", "II", "On", "English",
                                            // Oskary's blade stage, written by its view from the blade IDs.
                                            "Wooden Blade"};
-    const char* games[] = {"crendle", "drubbet", "fennow", "oskary", "plimsy", "vantic", "zorbel"};
-    for (const char* game : games) {
+    for (const char* game : kGames) {
         SCOPED_TRACE(game);
         TestWorld world(engine::WorldOptions{.game = game});
         engine::SetLocaleOverride("ja_JP");
@@ -154,9 +155,8 @@ engine::TextRect Ink(const engine::TextLayout& layout) {
 }  // namespace
 
 TEST(ShippedWords, EveryTranslatedLabelFitsItsBoxInEveryLanguage) {
-    const char* games[] = {"crendle", "drubbet", "fennow", "oskary", "plimsy", "vantic", "zorbel"};
     constexpr float kSlack = 1.0f;  // pixels
-    for (const char* game : games) {
+    for (const char* game : kGames) {
         SCOPED_TRACE(game);
         TestWorld world(engine::WorldOptions{.game = game});
         engine::SetLocaleOverride("en_US");
