@@ -4,14 +4,10 @@
 
 #include "engine/log/log.h"
 #include "engine/object/world.h"
+#include "geometry/mesh/generated_mesh.h"
 
 using engine::Vector2;
 using engine::Vector3;
-
-namespace {
-// Above this a tube is refused rather than allocated: an authored count gone wrong.
-constexpr long long kMaxVertices = 4'000'000;
-}  // namespace
 
 DESCRIBE(BezierSegmentPipeMeshGenerator, engine::Component) {
     FIELDS(BezierMeshGenerator, MyMeshFilter, SampleCount, RadialCount, Radius, GenerateCaps,
@@ -49,7 +45,8 @@ void BezierSegmentPipeMeshGenerator::GenerateMesh() {
         engine::Log::Error("RadialCount must be at least 2", this);
         return;
     }
-    if (static_cast<long long>(SampleCount) * RadialCount + 2LL * RadialCount + 2 > kMaxVertices) {
+    if (static_cast<long long>(SampleCount) * RadialCount + 2LL * RadialCount + 2 >
+        generated_mesh::kMaxVertices) {
         engine::Log::Error("SampleCount and RadialCount are too large for a tube", this);
         return;
     }
