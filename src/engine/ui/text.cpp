@@ -32,10 +32,12 @@ FontLibrary& UiFonts() {
 void Text::SetText(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
+    _shaped.reset();
     Invalidate();
 }
 
 void Text::SetFontName(std::string name) {
+    if (name != _font) _shaped.reset();
     _font = std::move(name);
     Invalidate();
 }
@@ -96,6 +98,16 @@ const std::vector<const Font*>* Text::Chain() const {
     }
 }
 
+const ShapedText* Text::Shaped() const {
+    const auto* chain = Chain();
+    if (!chain) return nullptr;
+    if (!_shaped) {
+        _shaped = ShapeText(_text, *chain);
+        ++_shapeCount;
+    }
+    return &*_shaped;
+}
+
 const TextLayout& Text::Layout() const {
     const RectTransform* transform = Rect();
     const UiRect rect = transform ? transform->Rect() : UiRect{};
@@ -103,8 +115,8 @@ const TextLayout& Text::Layout() const {
     GlyphAtlas& atlas = UiFonts().Atlas();
     if (_valid && size == _laidOutSize && _atlasSize == atlas.SizeVersion()) return _layout;
     _onlyUvsMoved = _valid && size == _laidOutSize;
-    const auto* chain = Chain();
-    _layout = chain ? LayoutText(_text, *chain, atlas, Settings(), rect) : TextLayout{};
+    const ShapedText* shaped = Shaped();
+    _layout = shaped ? LayoutText(*shaped, atlas, Settings(), rect) : TextLayout{};
     _laidOutSize = size;
     // Laying out may grow the atlas; the uvs just computed already account for it.
     _atlasSize = atlas.SizeVersion();
@@ -126,14 +138,14 @@ Vector2 Text::PreferredSize() const {
 }
 
 Vector2 Text::MeasurePreferred() const {
-    const auto* chain = Chain();
-    if (!chain || _text.empty()) return {0.0f, 0.0f};
+    const ShapedText* shaped = _text.empty() ? nullptr : Shaped();
+    if (!shaped) return {0.0f, 0.0f};
     TextSettings settings = Settings();
     settings.wrap = false;
     settings.bestFit = false;
     constexpr float kUnbounded = 1.0e6f;
     const TextLayout wide =
-        LayoutText(_text, *chain, UiFonts().Atlas(), settings, {0.0f, 0.0f, kUnbounded, kUnbounded});
+        LayoutText(*shaped, UiFonts().Atlas(), settings, {0.0f, 0.0f, kUnbounded, kUnbounded});
     float height = wide.bounds.height;
     if (_wrap) {
         const RectTransform* transform = Rect();
@@ -141,7 +153,7 @@ Vector2 Text::MeasurePreferred() const {
         if (width > 0.0f && width < wide.bounds.width) {
             TextSettings wrapped = Settings();
             wrapped.bestFit = false;
-            height = LayoutText(_text, *chain, UiFonts().Atlas(), wrapped, {0.0f, 0.0f, width, kUnbounded})
+            height = LayoutText(*shaped, UiFonts().Atlas(), wrapped, {0.0f, 0.0f, width, kUnbounded})
                          .bounds.height;
         }
     }

@@ -8,6 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text/font_library.h"
 #include "engine/ui/text/text_layout.h"
+#include "engine/ui/text/text_shaping.h"
 
 namespace engine {
 
@@ -38,6 +39,9 @@ public:
 
     // The laid-out characters, as they stand after the last layout.
     const TextLayout& Layout() const;
+    // How often the text has been shaped: once for each change of its words or its font, however often
+    // it is laid out again in a new box or at a new size.
+    uint64_t ShapeCount() const { return _shapeCount; }
     // The box the text needs unwrapped (width) and wrapped in the current width (height).
     Vector2 PreferredSize() const;
 
@@ -52,6 +56,8 @@ protected:
         _valid = false;
         _preferred.reset();
     }
+    // Null when the font is not installed.
+    const ShapedText* Shaped() const;
     void AddQuads(UiMesh& mesh, const std::vector<GlyphQuad>& quads) const;
 
     std::string _text;
@@ -78,6 +84,8 @@ private:
     mutable bool _valid = false;
     mutable Vector2 _laidOutSize{0.0f};
     mutable uint64_t _atlasSize = 0;
+    mutable std::optional<ShapedText> _shaped;  // dropped when the words or the font change
+    mutable uint64_t _shapeCount = 0;
     mutable std::vector<const Font*> _chain;
     mutable std::string _chainFont;
     mutable bool _fontMissing = false;

@@ -217,6 +217,34 @@ TEST(RichText, GlyphQuadsCanBeEditedAndWrittenBack) {
     EXPECT_EQ(firstColor(), kWhite);
 }
 
+TEST(Text, ShapesOnlyWhenItsWordsOrFontChange) {
+    TestWorld world;
+    UiScene ui(world);
+    RectTransform& rect = ui.Element("Score", {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 100});
+    auto& text = rect.GetGameObject().AddComponent<RichText>();
+    text.SetText("Level 12");
+    ui.canvas->BuildDrawList();
+    EXPECT_EQ(text.ShapeCount(), 1u);
+    // A new box, size, alignment or best fit lays the same glyphs out again.
+    rect.SetSizeDelta({200, 60});
+    text.SetSize(20);
+    text.SetAlignment(TextAnchor::MiddleCenter);
+    text.SetBestFit(true, 10, 40);
+    text.PreferredSize();
+    ui.canvas->BuildDrawList();
+    world.RunFrames(3);
+    text.SetText("Level 12");
+    ui.canvas->BuildDrawList();
+    EXPECT_EQ(text.ShapeCount(), 1u);
+    EXPECT_EQ(text.Layout().fontSize, 40.0f);  // best fit in the new box
+    text.SetText("Level 13");
+    ui.canvas->BuildDrawList();
+    EXPECT_EQ(text.ShapeCount(), 2u);
+    text.SetFontName(std::string(FontLibrary::kFallbackFont));
+    ui.canvas->BuildDrawList();
+    EXPECT_EQ(text.ShapeCount(), 3u);
+}
+
 TEST(Text, ShadowGoesBeneathInItsOwnColour) {
     TestWorld world;
     UiScene ui(world);

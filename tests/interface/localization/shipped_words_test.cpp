@@ -29,6 +29,8 @@ using testing_support::TestWorld;
 
 namespace {
 
+const char* const kGames[] = {"crendle", "drubbet", "fennow", "oskary", "plimsy", "vantic", "zorbel"};
+
 // Two Latin letters in a row: a word rather than a number, a sign or a mark.
 bool HasLatinWord(const std::string& text) {
     for (size_t i = 0; i + 1 < text.size(); ++i)
@@ -88,8 +90,7 @@ TEST(ShippedWords, EveryGameShowsOnlyTranslatedWords) {
                                            "ZORBEL", "II", "On", "English",
                                            // Oskary's blade stage, written by its view from the blade IDs.
                                            "Wooden Blade"};
-    const char* games[] = {"crendle", "drubbet", "fennow", "oskary", "plimsy", "vantic", "zorbel"};
-    for (const char* game : games) {
+    for (const char* game : kGames) {
         SCOPED_TRACE(game);
         TestWorld world(engine::WorldOptions{.game = game});
         engine::SetLocaleOverride("ja_JP");
@@ -117,6 +118,87 @@ TEST(ShippedWords, EveryTranslationHasItsGlyphsInItsLanguagesFont) {
                                                [c](const engine::Font* font) { return font->HasGlyph(c); });
                 EXPECT_TRUE(drawn || c == U' ') << key << ": U+" << std::hex << static_cast<uint32_t>(c);
             }
+    }
+}
+
+namespace {
+
+// The words a label shows in a language, its parameters filled with the widest digits.
+std::string Filled(const std::string& words) {
+    std::string out;
+    bool inParameter = false;
+    for (char c : words) {
+        if (c == '{') {
+            inParameter = true;
+            out += "888";
+        }
+        if (!inParameter) out += c;
+        if (c == '}') inParameter = false;
+    }
+    return out;
+}
+
+// Where a label's glyphs are inked: each quad holds the distance field's spread around its outline.
+engine::TextRect Ink(const engine::TextLayout& layout) {
+    const float spread =
+        static_cast<float>(engine::Font::kSdfSpread) / engine::Font::kSdfSize * layout.fontSize;
+    float bottom = 1e9f, top = -1e9f;
+    for (const engine::GlyphQuad& quad : layout.quads) {
+        if (!quad.visible) continue;
+        bottom = std::min(bottom, quad.positions[0].y + spread);
+        top = std::max(top, quad.positions[1].y - spread);
+    }
+    if (top < bottom) return {layout.bounds.x, layout.bounds.y, layout.bounds.width, 0.0f};
+    return {layout.bounds.x, bottom, layout.bounds.width, top - bottom};
+}
+
+}  // namespace
+
+TEST(ShippedWords, EveryTranslatedLabelFitsItsBoxInEveryLanguage) {
+    constexpr float kSlack = 1.0f;  // pixels
+    for (const char* game : kGames) {
+        SCOPED_TRACE(game);
+        TestWorld world(engine::WorldOptions{.game = game});
+        engine::SetLocaleOverride("en_US");
+        world->LoadScene(0);
+        world.RunFrames(2);
+        auto* data = world->GetContent().Load<LocalizationDataManager>("common/localization.yaml");
+        std::vector<std::pair<LocalizationUITextAssign*, engine::Text*>> labels;
+        for (engine::Scene* scene : world->Scenes())
+            for (engine::GameObject* root : scene->Roots())
+                for (auto* assign : root->GetComponentsInChildren<LocalizationUITextAssign>(true)) {
+                    engine::Text* label = assign->UseStandardUIText && assign->StandardUIText
+                                              ? assign->StandardUIText.Get()
+                                              : static_cast<engine::Text*>(assign->RichTextLabel.Get());
+                    if (label && label->Rect()) labels.emplace_back(assign, label);
+                }
+        ASSERT_FALSE(labels.empty());
+        for (int i = 0; i < data->LanguageCount; ++i) {
+            const auto& language = data->LanguageDataList[static_cast<size_t>(i)];
+            SCOPED_TRACE(language.LanguageID);
+            const auto words = data->LoadLanguage(i);
+            for (auto& [assign, label] : labels) {
+                const auto found = words.find(assign->ContentKey);
+                if (found == words.end()) continue;
+                label->SetFontName(language.FontDataAssetList.front().FontAsset);
+                label->SetText(Filled(found->second));
+            }
+            // The layout groups size their elements to the new words at the frame's end.
+            world.RunFrames(2);
+            for (auto& [assign, label] : labels) {
+                const engine::TextRect box = label->Rect()->Rect();
+                // A box not laid out yet: its panel has never been shown.
+                if (box.width <= 0.0f || box.height <= 0.0f) continue;
+                const engine::TextLayout& layout = label->Layout();
+                const engine::TextRect ink = Ink(layout);
+                const bool fits = ink.x >= box.x - kSlack && ink.Right() <= box.Right() + kSlack &&
+                                  ink.y >= box.y - kSlack && ink.Top() <= box.Top() + kSlack;
+                EXPECT_TRUE(fits) << label->GetGameObject().Path() << " \"" << label->GetText() << "\" at "
+                                  << layout.fontSize << " px: " << ink.width << " x " << ink.height << " in "
+                                  << box.width << " x " << box.height;
+            }
+        }
+        world->Shutdown();
     }
 }
 

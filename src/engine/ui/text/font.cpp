@@ -7,18 +7,27 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_MODULE_H
+#include <harfbuzz/hb-ft.h>
+#include <harfbuzz/hb-ot.h>
+#include <harfbuzz/hb.h>
 
 namespace engine {
 
 FontError::FontError(std::filesystem::path file, const std::string& reason)
     : std::runtime_error(fmt::format("font {}: {}", file.string(), reason)), _file(std::move(file)) {}
 
-// Each font has its own FreeType instance, so fonts share no state and can be dropped in any order.
+// Each font has its own FreeType instance, so fonts share no state and can be dropped in any order. The
+// shaper reads the tables through the same face and keeps a reference to it.
 struct Font::Face {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
+    hb_font_t* shaper = nullptr;
+    hb_buffer_t* buffer = nullptr;  // reused by every run, so shaping allocates only as texts grow
+    hb_language_t language = nullptr;
 
     ~Face() {
+        if (buffer) hb_buffer_destroy(buffer);
+        if (shaper) hb_font_destroy(shaper);
         if (face) FT_Done_Face(face);
         if (library) FT_Done_FreeType(library);
     }
@@ -45,7 +54,16 @@ Font::Font(const std::filesystem::path& file, int faceIndex) : _face(std::make_u
     _ascender = static_cast<float>(face->ascender) / _unitsPerEm;
     _descender = static_cast<float>(face->descender) / _unitsPerEm;
     _lineHeight = static_cast<float>(face->height) / _unitsPerEm;
-    _hasKerning = FT_HAS_KERNING(face);
+
+    _face->shaper = hb_ft_font_create_referenced(face);
+    // Advances from the font's own metrics, in font units: the same at every size, unhinted, and free of
+    // the pixel size the face is set to for the distance fields.
+    hb_ot_font_set_funcs(_face->shaper);
+    hb_font_set_scale(_face->shaper, face->units_per_EM, face->units_per_EM);
+    _face->buffer = hb_buffer_create();
+    if (!hb_buffer_allocation_successful(_face->buffer)) throw FontError(file, "no memory to shape with");
+    // Fixed rather than taken from the process's locale, so that a text shapes the same on every machine.
+    _face->language = hb_language_from_string("und", -1);
 }
 
 Font::~Font() = default;
@@ -65,11 +83,30 @@ float Font::Advance(uint32_t glyph) const {
     return ems;
 }
 
-float Font::Kerning(uint32_t left, uint32_t right) const {
-    if (!_hasKerning || left == 0 || right == 0) return 0.0f;
-    FT_Vector kerning{};
-    if (FT_Get_Kerning(_face->face, left, right, FT_KERNING_UNSCALED, &kerning) != 0) return 0.0f;
-    return static_cast<float>(kerning.x) / _unitsPerEm;
+void Font::Shape(std::u32string_view text, size_t begin, size_t count, std::vector<ShapedGlyph>& out) const {
+    if (count == 0 || begin + count > text.size()) return;
+    hb_buffer_t* buffer = _face->buffer;
+    hb_buffer_clear_contents(buffer);
+    static_assert(sizeof(char32_t) == sizeof(uint32_t));
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()),
+                        static_cast<unsigned>(begin), static_cast<int>(count));
+    // Every language the game ships runs left to right. Clusters by character keep a mark apart from its
+    // base, so that each character still finds its own glyph.
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_set_language(buffer, _face->language);
+    hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(_face->shaper, buffer, nullptr, 0);
+    unsigned length = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &length);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+    out.reserve(out.size() + length);
+    for (unsigned i = 0; i < length; ++i) {
+        out.push_back({infos[i].codepoint, infos[i].cluster,
+                       static_cast<float>(positions[i].x_advance) / _unitsPerEm,
+                       static_cast<float>(positions[i].x_offset) / _unitsPerEm,
+                       static_cast<float>(positions[i].y_offset) / _unitsPerEm});
+    }
 }
 
 GlyphSdf Font::RenderSdf(uint32_t glyph) const {

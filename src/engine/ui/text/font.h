@@ -1,4 +1,5 @@
-// One font face loaded from a file: its metrics in ems and its glyphs as signed-distance images.
+// One font face loaded from a file: its metrics in ems, its shaping, and its glyphs as signed-distance
+// images.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +24,15 @@ private:
 };
 
 // A glyph's distance field: one byte per pixel, row 0 at the top, 128 on the outline, higher inside.
+// One glyph of a shaped run. Everything is in ems.
+struct ShapedGlyph {
+    uint32_t glyph = 0;
+    uint32_t cluster = 0;  // the index, in the whole text, of the first character the glyph stands for
+    float advance = 0.0f;  // from this glyph's pen to the next one's, kerning included
+    float offsetX = 0.0f;  // from the pen to where the glyph is drawn, as marks are placed on their base
+    float offsetY = 0.0f;
+};
+
 struct GlyphSdf {
     int width = 0;
     int height = 0;
@@ -56,10 +67,13 @@ public:
     float Ascender() const { return _ascender; }
     float Descender() const { return _descender; }
     float LineHeight() const { return _lineHeight; }
+    // The glyph's own advance, before shaping adjusts it.
     float Advance(uint32_t glyph) const;
-    // The adjustment between two glyphs of this font, 0 when the font has no kerning.
-    float Kerning(uint32_t left, uint32_t right) const;
-    bool HasKerning() const { return _hasKerning; }
+
+    // Shapes `count` characters of `text` from `begin`, left to right, by the font's own substitution and
+    // positioning tables (ligatures, kerning, marks); the rest of the text is context. Appends the glyphs
+    // to `out` in visual order with clusters rising.
+    void Shape(std::u32string_view text, size_t begin, size_t count, std::vector<ShapedGlyph>& out) const;
 
     // The glyph rendered at kSdfSize; empty (0 x 0) for a glyph with no outline, such as a space.
     GlyphSdf RenderSdf(uint32_t glyph) const;
@@ -75,7 +89,6 @@ private:
     float _descender = 0.0f;
     float _lineHeight = 0.0f;
     float _unitsPerEm = 1.0f;
-    bool _hasKerning = false;
     mutable std::unordered_map<uint32_t, float> _advances;
 };
 

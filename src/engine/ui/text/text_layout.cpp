@@ -8,24 +8,15 @@
 
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/glyph_atlas.h"
-#include "engine/ui/text/utf8.h"
+#include "engine/ui/text/text_shaping.h"
 
 namespace engine {
 namespace {
 
 constexpr float kTolerance = 1e-3f;
 
-enum class Kind { Glyph, Space, Newline, Control };
-
-struct Resolved {
-    char32_t character = 0;
-    Kind kind = Kind::Glyph;
-    const Font* font = nullptr;
-    uint32_t glyph = 0;
-    float advance = 0.0f;  // ems
-    bool breakBefore = false;
-    bool breakAfter = false;
-};
+using Kind = ShapedCharacter::Kind;
+using Break = ShapedCharacter::Break;
 
 struct Line {
     int begin = 0;
@@ -39,118 +30,50 @@ struct Breaking {
     bool brokeWord = false;
 };
 
-bool IsIdeograph(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
-           (c >= 0x20000 && c <= 0x3FFFF);
-}
-
-bool IsBreakingSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || c == 0x200B; }
-
-bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
-
-Resolved Resolve(char32_t c, std::span<const Font* const> fonts) {
-    Resolved r;
-    r.character = c;
-    if (c == U'\n') {
-        r.kind = Kind::Newline;
-        return r;
-    }
-    if (c == U'\t') {
-        // A tab is four of the primary font's spaces.
-        r.kind = Kind::Space;
-        r.advance = 4.0f * fonts[0]->Advance(fonts[0]->GlyphIndex(U' '));
-        r.breakAfter = true;
-        return r;
-    }
-    if (IsControl(c)) {
-        r.kind = Kind::Control;
-        return r;
-    }
-    for (const Font* font : fonts) {
-        if (const uint32_t glyph = font->GlyphIndex(c)) {
-            r.font = font;
-            r.glyph = glyph;
-            break;
-        }
-    }
-    if (!r.font) {
-        for (const Font* font : fonts) {
-            if (const uint32_t glyph = font->GlyphIndex(kReplacementCharacter)) {
-                r.font = font;
-                r.glyph = glyph;
-                break;
-            }
-        }
-    }
-    if (!r.font) r.font = fonts[0];  // its glyph 0, the font's own mark for a missing character
-    r.advance = r.font->Advance(r.glyph);
-    if (IsBreakingSpace(c)) {
-        r.kind = Kind::Space;
-        r.breakAfter = true;
-    } else if (IsIdeograph(c)) {
-        r.breakBefore = true;
-        r.breakAfter = true;
-    }
-    return r;
-}
-
-float Kern(const Resolved* previous, const Resolved& current) {
-    if (!previous || previous->font != current.font || !current.font) return 0.0f;
-    return current.font->Kerning(previous->glyph, current.glyph);
-}
-
 // Greedy breaking in ems; the result is the same at every size for the same width in ems.
-Breaking Break(const std::vector<Resolved>& text, bool wrap, float width, float spacing) {
+Breaking BreakLines(const ShapedText& text, bool wrap, float width, float spacing) {
+    const std::vector<ShapedCharacter>& characters = text.characters;
     Breaking result;
-    result.pens.assign(text.size(), 0.0f);
-    const int count = static_cast<int>(text.size());
+    result.pens.assign(characters.size(), 0.0f);
+    const int count = static_cast<int>(characters.size());
     int i = 0;
     while (true) {
         const int start = i;
         int lastBreak = -1;
-        bool endedByNewline = false;
         float x = 0.0f;
-        const Resolved* previous = nullptr;
         for (; i < count; ++i) {
-            const Resolved& r = text[i];
-            if (r.kind == Kind::Newline) {
-                ++i;
-                endedByNewline = true;
-                break;
-            }
-            if (r.breakBefore) lastBreak = i;
-            const float advance = Kern(previous, r) + r.advance;
-            if (wrap && r.kind != Kind::Space && i > start && x + advance > width + kTolerance) {
+            const ShapedCharacter& c = characters[i];
+            if (wrap && c.kind == Kind::Glyph && i > start && x + c.advance > width + kTolerance) {
                 if (lastBreak > start) {
                     i = lastBreak;
                 } else {
                     result.brokeWord = true;
+                    // Even a word broken anywhere keeps a ligature or an accented letter whole.
+                    while (i > start + 1 && !characters[i].draws) --i;
                 }
                 break;
             }
-            x += advance + spacing;
-            previous = &r;
-            if (r.breakAfter) lastBreak = i + 1;
+            x += c.advance + spacing;
+            if (c.breakAfter == Break::Must && i + 1 < count) {
+                ++i;
+                break;
+            }
+            if (c.breakAfter == Break::Allowed) lastBreak = i + 1;
         }
         Line line{start, i, 0.0f};
         float pen = 0.0f;
-        previous = nullptr;
         for (int k = start; k < i; ++k) {
-            const Resolved& r = text[k];
-            if (r.kind == Kind::Newline || r.kind == Kind::Control) {
-                result.pens[k] = pen;
-                continue;
-            }
-            pen += Kern(previous, r);
+            const ShapedCharacter& c = characters[k];
             result.pens[k] = pen;
-            if (r.kind == Kind::Glyph) line.width = std::max(line.width, pen + r.advance);
-            pen += r.advance + spacing;
-            previous = &r;
+            if (c.kind == Kind::LineBreak || c.kind == Kind::Control) continue;
+            if (c.kind == Kind::Glyph) line.width = std::max(line.width, pen + c.advance);
+            pen += c.advance + spacing;
         }
         result.lines.push_back(line);
         if (i >= count) {
             // A final line break opens an empty last line, where a caret would go.
-            if (endedByNewline) result.lines.push_back({count, count, 0.0f});
+            if (count > 0 && characters.back().kind == Kind::LineBreak)
+                result.lines.push_back({count, count, 0.0f});
             break;
         }
     }
@@ -169,9 +92,9 @@ struct Measure {
     }
 };
 
-bool Fits(const std::vector<Resolved>& text, const TextSettings& settings, const Measure& measure,
-          const TextRect& box, float size) {
-    const Breaking breaking = Break(text, settings.wrap, box.width / size, settings.characterSpacing);
+bool Fits(const ShapedText& text, const TextSettings& settings, const Measure& measure, const TextRect& box,
+          float size) {
+    const Breaking breaking = BreakLines(text, settings.wrap, box.width / size, settings.characterSpacing);
     if (breaking.brokeWord) return false;
     if (measure.BlockHeight(static_cast<int>(breaking.lines.size())) * size > box.height + kTolerance) {
         return false;
@@ -182,7 +105,7 @@ bool Fits(const std::vector<Resolved>& text, const TextSettings& settings, const
     return true;
 }
 
-float FitSize(const std::vector<Resolved>& text, const TextSettings& settings, const Measure& measure,
+float FitSize(const ShapedText& text, const TextSettings& settings, const Measure& measure,
               const TextRect& box) {
     float low = std::min(settings.minSize, settings.maxSize);
     float high = std::max(settings.minSize, settings.maxSize);
@@ -201,13 +124,14 @@ float FitSize(const std::vector<Resolved>& text, const TextSettings& settings, c
 
 TextLayout LayoutText(std::string_view utf8, std::span<const Font* const> fonts, GlyphAtlas& atlas,
                       const TextSettings& settings, const TextRect& box) {
-    if (fonts.empty() || !fonts[0]) throw std::invalid_argument("text needs at least one font");
-    const std::u32string characters = DecodeUtf8(utf8);
-    std::vector<Resolved> text;
-    text.reserve(characters.size());
-    for (const char32_t c : characters) text.push_back(Resolve(c, fonts));
+    return LayoutText(ShapeText(utf8, fonts), atlas, settings, box);
+}
 
-    const Measure measure{*fonts[0], settings.lineSpacing};
+TextLayout LayoutText(const ShapedText& text, GlyphAtlas& atlas, const TextSettings& settings,
+                      const TextRect& box) {
+    if (!text.primary) throw std::invalid_argument("text needs at least one font");
+    const Font* const primary = text.primary;
+    const Measure measure{*primary, settings.lineSpacing};
     TextLayout layout;
     const float size = settings.bestFit ? FitSize(text, settings, measure, box) : settings.fontSize;
     layout.fontSize = size;
@@ -215,7 +139,7 @@ TextLayout LayoutText(std::string_view utf8, std::span<const Font* const> fonts,
         throw std::invalid_argument(fmt::format("a font size of {} pixels cannot be laid out", size));
     }
 
-    const Breaking breaking = Break(text, settings.wrap, box.width / size, settings.characterSpacing);
+    const Breaking breaking = BreakLines(text, settings.wrap, box.width / size, settings.characterSpacing);
     const int lineCount = static_cast<int>(breaking.lines.size());
     int shown = lineCount;
     if (settings.overflow == TextOverflow::Truncate) {
@@ -230,14 +154,14 @@ TextLayout LayoutText(std::string_view utf8, std::span<const Font* const> fonts,
     float top = box.Top();
     if (row == 1) top = box.y + 0.5f * (box.height + blockHeight);
     if (row == 2) top = box.y + blockHeight;
-    const float firstBaseline = top - fonts[0]->Ascender() * size;
+    const float firstBaseline = top - primary->Ascender() * size;
 
     struct Pending {
         int quad;
         AtlasGlyph glyph;
     };
     std::vector<Pending> pending;
-    layout.quads.resize(text.size());
+    layout.quads.resize(text.characters.size());
     bool anyShown = false;
     float minX = 0.0f, maxX = 0.0f, minY = 0.0f, maxY = 0.0f;
     for (int index = 0; index < lineCount; ++index) {
@@ -249,8 +173,8 @@ TextLayout LayoutText(std::string_view utf8, std::span<const Font* const> fonts,
         const float baseline = firstBaseline - static_cast<float>(index) * measure.LineAdvance() * size;
         const bool lineShown = index < shown;
         if (lineShown) {
-            const float lineTop = baseline + fonts[0]->Ascender() * size;
-            const float lineBottom = baseline + fonts[0]->Descender() * size;
+            const float lineTop = baseline + primary->Ascender() * size;
+            const float lineBottom = baseline + primary->Descender() * size;
             if (!anyShown) {
                 minX = x, maxX = x + width, minY = lineBottom, maxY = lineTop;
                 anyShown = true;
@@ -259,19 +183,19 @@ TextLayout LayoutText(std::string_view utf8, std::span<const Font* const> fonts,
             minY = std::min(minY, lineBottom), maxY = std::max(maxY, lineTop);
         }
         for (int k = line.begin; k < line.end; ++k) {
-            const Resolved& r = text[k];
+            const ShapedCharacter& c = text.characters[k];
             GlyphQuad& quad = layout.quads[k];
-            quad.character = r.character;
+            quad.character = c.character;
             quad.color = settings.color;
             quad.line = index;
             const Vector2 pen{x + breaking.pens[k] * size, baseline};
             quad.positions.fill(pen);
-            if (!lineShown || r.kind != Kind::Glyph) continue;
-            const AtlasGlyph& glyph = atlas.Glyph(*r.font, r.glyph);
+            if (!lineShown || c.kind != Kind::Glyph || !c.draws) continue;
+            const AtlasGlyph& glyph = atlas.Glyph(*c.font, c.glyph);
             if (glyph.IsEmpty()) continue;
-            const float left = pen.x + glyph.left * size;
+            const float left = pen.x + (c.offsetX + glyph.left) * size;
             const float right = left + glyph.emWidth * size;
-            const float upper = pen.y + glyph.top * size;
+            const float upper = pen.y + (c.offsetY + glyph.top) * size;
             const float lower = upper - glyph.emHeight * size;
             quad.positions = {Vector2{left, lower}, Vector2{left, upper}, Vector2{right, upper},
                               Vector2{right, lower}};

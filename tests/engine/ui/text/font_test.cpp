@@ -6,6 +6,7 @@
 
 #include "engine/log/log.h"
 #include "engine/ui/text/font_library.h"
+#include "engine/ui/text/text_shaping.h"
 
 namespace engine {
 namespace {
@@ -109,6 +110,41 @@ TEST(FontLibrary, DiscoverySkipsDamagedFilesWithAWarning) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].level, LogLevel::Warning);
     EXPECT_NE(lines[0].text.find(broken.string()), std::string::npos) << lines[0].text;
+}
+
+// The game's font keeps its kerning in its positioning table, which only shaping reads. It is loaded from a
+// folder of its own, so no other installed font can stand in for it.
+TEST(Font, TheGameFontKernsByItsOwnTables) {
+    TempFolder folder;
+    fs::copy_file(FontLibrary().Find(FontLibrary::kGameFont).File(), folder.path / "game.ttf");
+    FontLibrary library({folder.path});
+    ASSERT_EQ(library.Names(), std::vector<std::string>{"Quicksand Bold"});
+    const Font& font = library.Find(FontLibrary::kGameFont);
+    const std::vector<const Font*> fonts{&font};
+    const float size = 100;
+    TextSettings settings;
+    settings.fontSize = size;
+    settings.wrap = false;
+    const auto width = [&](std::string_view text) {
+        return LayoutText(text, fonts, library.Atlas(), settings, {0, 0, 0, 0}).bounds.width;
+    };
+    for (const char* pair : {"AV", "To", "LT"}) {
+        SCOPED_TRACE(pair);
+        const std::string text(pair);
+        const float apart = width(text.substr(0, 1)) + width(text.substr(1, 1));
+        const ShapedText shaped = ShapeText(text, fonts);
+        ASSERT_EQ(shaped.characters.size(), 2u);
+        const float own = font.Advance(shaped.characters[0].glyph);
+        // Drawn closer by the pair's adjustment, and by nothing else.
+        EXPECT_LT(shaped.characters[0].advance, own - 0.01f);
+        EXPECT_NEAR(width(text), apart + (shaped.characters[0].advance - own) * size, 1e-2f);
+        const TextLayout layout = LayoutText(shaped, library.Atlas(), settings, {0, 0, 0, 0});
+        const AtlasGlyph& second = library.Atlas().Glyph(font, shaped.characters[1].glyph);
+        EXPECT_NEAR(layout.quads[1].positions[0].x - second.left * size, shaped.characters[0].advance * size,
+                    1e-2f);
+    }
+    // A pair the font does not adjust keeps its advances.
+    EXPECT_NEAR(width("HH"), 2 * width("H"), 1e-2f);
 }
 
 // Quicksand's I is a plain bar standing on the baseline, so its field can be checked by hand.

@@ -232,24 +232,62 @@ TEST_F(TextLayoutTest, SpacingMovesPensAndBaselines) {
     EXPECT_NEAR(b.bounds.width - a.bounds.width, 0.25f * size, 1e-3f);  // none after the last character
 }
 
-TEST_F(TextLayoutTest, KerningMovesPairsTogether) {
-    const Font* kerned = nullptr;
-    for (const std::string& name : library.Names()) {
-        const Font& font = library.Find(name);
-        if (font.HasKerning() && font.Kerning(font.GlyphIndex(U'A'), font.GlyphIndex(U'V')) < 0) {
-            kerned = &font;
-            break;
+TEST_F(TextLayoutTest, LinesEndWhereTheirLanguageLetsThem) {
+    // Japanese never starts a line with its closing marks; English breaks only after its spaces.
+    const std::string japanese =
+        "ドラッグで操作、離してかみつく。まっすぐ飛んで加速！「ゴー！」と言ったら、指を離して色を変えよう。";
+    const std::string english = "Drag to steer, then let go to bite: the apple is yours once you reach it.";
+    const std::u32string mustNotStart = U"。、！」";
+    const float size = 30;
+    const struct {
+        const std::string& text;
+        float fromEms;  // the narrowest box tried: it holds the longest piece that may not break, 「ゴー！」
+                        // or "steer,"
+    } cases[] = {{japanese, 5.5f}, {english, Width("steer,", size) / size}};
+    for (const auto& c : cases) {
+        const std::u32string characters = DecodeUtf8(c.text);
+        for (float ems = c.fromEms; ems < 12.0f; ems += 0.25f) {
+            SCOPED_TRACE(fmt::format("{} ems: {}", ems, c.text));
+            TextSettings settings;
+            settings.fontSize = size;
+            const TextRect box{0, 0, ems * size, 2000};
+            const TextLayout layout = Lay(c.text, settings, box);
+            ASSERT_EQ(layout.quads.size(), characters.size());
+            EXPECT_GT(layout.lineCount, 1);
+            EXPECT_LE(layout.bounds.width, box.width + 0.05f);
+            for (size_t i = 1; i < characters.size(); ++i) {
+                if (layout.quads[i].line == layout.quads[i - 1].line) continue;
+                EXPECT_EQ(mustNotStart.find(characters[i]), std::u32string::npos) << "line starts at " << i;
+                if (c.text == english) {
+                    EXPECT_EQ(characters[i - 1], U' ') << "word broken at " << i;
+                }
+            }
         }
     }
-    if (!kerned) GTEST_SKIP() << "no installed font has a kerning table";
-    const std::vector<const Font*> fonts{kerned};
+}
+
+TEST_F(TextLayoutTest, LigaturesAndComposedLettersKeepAQuadForEachCharacter) {
+    // The font draws f and i as one glyph, and an e with a combining accent as its é: the first character
+    // shows the glyph, the second keeps its quad, hidden, so that each character is still found by its
+    // index; the text is as wide as with the single character that stands for both.
+    const struct {
+        const char* pair;
+        const char* single;
+    } cases[] = {{"fix", "\uFB01x"}, {"e\u0301x", "\u00E9x"}};
     TextSettings settings;
-    settings.fontSize = 100;
-    const TextLayout layout = LayoutText("AV", fonts, library.Atlas(), settings, {0, 0, 1000, 1000});
-    const uint32_t a = kerned->GlyphIndex(U'A'), v = kerned->GlyphIndex(U'V');
-    const float expected = (kerned->Advance(a) + kerned->Kerning(a, v)) * 100;
-    const float vLeft = library.Atlas().Glyph(*kerned, v).left * 100;
-    EXPECT_NEAR(layout.quads[1].positions[0].x - vLeft, expected, 1e-3f);
+    settings.fontSize = 40;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.single);
+        const TextLayout pair = Lay(c.pair, settings, {0, 0, 1000, 500});
+        const TextLayout single = Lay(c.single, settings, {0, 0, 1000, 500});
+        ASSERT_EQ(pair.quads.size(), 3u);
+        EXPECT_TRUE(pair.quads[0].visible);
+        EXPECT_FALSE(pair.quads[1].visible);
+        EXPECT_TRUE(pair.quads[2].visible);
+        EXPECT_EQ(pair.quads[0].uvs, single.quads[0].uvs);
+        EXPECT_EQ(pair.quads[2].positions, single.quads[1].positions);
+        EXPECT_NEAR(pair.bounds.width, single.bounds.width, 1e-3f);
+    }
 }
 
 TEST_F(TextLayoutTest, UvsHoldWhenTheAtlasGrowsDuringLayout) {
