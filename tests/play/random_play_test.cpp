@@ -19,7 +19,7 @@
 #include "engine/time/clock.h"
 #include "interface/countdown/start_countdown_view.h"
 #include "interface/developer_options/developer_options_game_bridges.h"
-#include "source_dir.h"
+#include "play/rig_player.h"
 #include "support/test_world.h"
 
 using namespace engine;
@@ -29,15 +29,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kLongestLevel = 240.0f;  // seconds of play without an ending: a stalled level
-
-std::vector<std::string> ShippedGames() {
-    std::vector<std::string> games;
-    for (const auto& entry : std::filesystem::directory_iterator(QEL_SOURCE_DIR "/content")) {
-        if (std::filesystem::exists(entry.path() / "build.yaml")) games.push_back(entry.path().filename());
-    }
-    std::sort(games.begin(), games.end());
-    return games;
-}
 
 float SoakSeconds() {
     const char* minutes = std::getenv("QEL_SOAK_MINUTES");
@@ -189,5 +180,5 @@ TEST_P(RandomPlay, SurvivesSeededRandomInput) {
     EXPECT_GT(ended, 0) << "random input never ended a level";
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, RandomPlay, ::testing::ValuesIn(ShippedGames()),
+INSTANTIATE_TEST_SUITE_P(Games, RandomPlay, ::testing::ValuesIn(testing_support::ShippedGames()),
                          [](const auto& info) { return info.param; });

@@ -1,6 +1,7 @@
 // Plays Zorbel as a player would: it reads the track ahead, but acts only through the pointer.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "core/flow/game_states.h"
@@ -398,4 +399,17 @@ TEST(ZorbelRewardScreen, AnAwardClaimedAfterAWonLevelIsOwnedAfterARestart) {
     Autopilot again(saves);
     EXPECT_TRUE(again.Shop().SkinPurchaseDataManager->GetSkinDataForID(awarded)->IsOwned());
     EXPECT_EQ(again.OwnedSkins(), 2);
+}
+
+// The weigh-in's payout on a balance at the top of an int keeps it there, also after a restart.
+TEST(ZorbelAutopilot, AFullPurseStaysFullAfterAWin) {
+    const std::string saves = FreshSaveFolder();
+    SaveCoins(saves, std::numeric_limits<int>::max());
+    {
+        Autopilot pilot(saves);
+        ASSERT_TRUE(pilot.PlayLevel());
+        EXPECT_EQ(pilot.Coins(), std::numeric_limits<int>::max());
+    }
+    Autopilot again(saves);
+    EXPECT_EQ(again.Coins(), std::numeric_limits<int>::max());
 }

@@ -5,6 +5,7 @@
 #include "core/services/camera_manager.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/input/input.h"
+#include "engine/math/saturating.h"
 #include "engine/math/scalar.h"
 #include "engine/object/world.h"
 #include "engine/physics/collider.h"
@@ -32,7 +33,7 @@ struct PickupStatics {
 
 void AddCurrency(int amount) {
     CurrencyController& currency = Must(CurrencyController::Instance());
-    currency.SetCurrentCurrency(currency.CurrentCurrency() + amount);
+    currency.SetCurrentCurrency(engine::SaturatingAdd(currency.CurrentCurrency(), amount));
 }
 
 }  // namespace

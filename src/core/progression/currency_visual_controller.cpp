@@ -6,6 +6,7 @@
 #include "effects/tween/restartable_scale_tween.h"
 #include "engine/input/input.h"
 #include "engine/math/quaternion.h"
+#include "engine/math/saturating.h"
 #include "engine/object/world.h"
 #include "engine/reflect/math_serializers.h"
 #include "interface/floating_text/floating_text.h"
@@ -39,7 +40,7 @@ void CurrencyVisualController::OnCurrencyChangedCallback(int amount) {
 
 void CurrencyVisualController::OnFloatingTextCompletedSafeCallback(FloatingText* text) {
     CurrencyController& currency = Must(CurrencyController::Instance());
-    currency.SetCurrentCurrency(currency.CurrentCurrency() + text->Amount);
+    currency.SetCurrentCurrency(engine::SaturatingAdd(currency.CurrentCurrency(), text->Amount));
 }
 
 void CurrencyVisualController::SpawnCurrencySingleAtPosition(const engine::Vector3& worldSpacePosition,

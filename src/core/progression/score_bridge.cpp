@@ -5,6 +5,7 @@
 #include "core/progress/lives_controller.h"
 #include "core/progression/score_manager.h"
 #include "core/utilities/scene_singleton.h"
+#include "engine/math/saturating.h"
 
 DESCRIBE(ScoreBridge, engine::Component) {
     FIELDS(ScoreDelayedValue, CanGiveScoreOnWin, ScoreOnLevelCompleteTotal, ScoreOnLevelCompletePerLife,
@@ -37,8 +38,9 @@ void ScoreBridge::OnGameWon(int /*levelIndex*/) {
     if (CanGiveScoreOnWin) {
         const LivesController* lives = LivesController::Instance();
         const int livesLeft = lives ? lives->CurrentLives : 0;
-        score.SetCurrentScore(score.CurrentScore + ScoreOnLevelCompleteTotal +
-                              ScoreOnLevelCompletePerLife * livesLeft);
+        score.SetCurrentScore(engine::SaturatingAdd(
+            score.CurrentScore,
+            engine::SaturatingAdd(ScoreOnLevelCompleteTotal, ScoreOnLevelCompletePerLife * livesLeft)));
     }
     score.SetDisplayScore(score.CurrentScore);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/utilities/scene_singleton.h"
+#include "engine/math/saturating.h"
 #include "engine/object/world.h"
 #include "engine/storage/preference_store.h"
 
@@ -30,11 +31,13 @@ void ScoreManager::SetCurrentScore(int newValue) {
     }
 }
 
-void ScoreManager::AddToCurrentScore(int addValue) { SetCurrentScore(CurrentScore + addValue); }
+void ScoreManager::AddToCurrentScore(int addValue) {
+    SetCurrentScore(engine::SaturatingAdd(CurrentScore, addValue));
+}
 
 void ScoreManager::AddToCurrentScore(int addValue, engine::Vector2 screenSpacePosition) {
     if (!IsScoringAllowed) return;
-    SetCurrentScore(CurrentScore + addValue);
+    SetCurrentScore(engine::SaturatingAdd(CurrentScore, addValue));
     if (addValue > 0) OnScoreAddedAtPosition.Invoke(addValue, screenSpacePosition);
 }
 

@@ -3,6 +3,7 @@
 #include "core/levels/level_manager.h"
 #include "core/progression/currency_controller.h"
 #include "core/utilities/scene_singleton.h"
+#include "engine/math/saturating.h"
 #include "engine/physics/collider.h"
 
 DESCRIBE(ChangeActiveAfterLevelX, engine::Component) {
@@ -44,7 +45,7 @@ void ChangeCurrencyEffect::Execute() { Execute(CurrencyOffset); }
 
 void ChangeCurrencyEffect::Execute(int amount) {
     CurrencyController& currency = Must(CurrencyController::Instance());
-    int result = currency.CurrentCurrency() + amount;
+    int result = engine::SaturatingAdd(currency.CurrentCurrency(), amount);
     if (!CanGoToNegativeCurrency && result < 0) result = 0;
     currency.SetCurrentCurrency(result);
 }

@@ -180,6 +180,10 @@ void BezierSegment3DMeshGenerator::DestroyMesh() {
     MeshFilter->SetMesh({});
 }
 
+void BezierSegment3DMeshGenerator::Destroyed() {
+    if (_generated) engine::World::Current().Destroy(_generated.Get());
+}
+
 void BezierSegment3DMeshGenerator::DrawOverlay(engine::Overlay& overlay) {
     if (CanDrawGizmosAlways) DrawMarker(overlay);
 }

@@ -54,6 +54,8 @@ public:
     float GizmoVectorLength = 5.0f;
 
 private:
+    // The mesh this generator built goes with it; one shared from its template stays.
+    void Destroyed() override;
     void DrawOverlay(engine::Overlay& overlay) override;
     void DrawOverlaySelected(engine::Overlay& overlay) override;
     void DrawMarker(engine::Overlay& overlay) const;

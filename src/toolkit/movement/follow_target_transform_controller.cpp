@@ -18,6 +18,12 @@ DESCRIBE(FollowTargetTransformController, GameplayBehaviourBaseUpdateable) {
     OPERATIONS(ApplyInstant, UpdatePosition, ApplyRotationCorrection);
 }
 
+void FollowTargetTransformController::Created() {
+    if (!CameraTransform) return;
+    _placedPosition = CameraTransform->Position();
+    _placedRotation = CameraTransform->Rotation();
+}
+
 void FollowTargetTransformController::SetTarget(engine::Transform* target) {
     _target = target;
     if (target) MaxPositionReached = target->Position();
@@ -31,6 +37,14 @@ void FollowTargetTransformController::Setup() {
 void FollowTargetTransformController::Stop() {
     GameplayBehaviourBaseUpdateable::Stop();
     StopRoutine("CorrectRotationCRT");
+}
+
+void FollowTargetTransformController::Unsetup(bool isQuittingGameplay) {
+    GameplayBehaviourBaseUpdateable::Unsetup(isQuittingGameplay);
+    if (!isQuittingGameplay || !CameraTransform) return;
+    StopRoutine("CorrectRotationCRT");
+    _target = nullptr;
+    CameraTransform->SetPositionAndRotation(_placedPosition, _placedRotation);
 }
 
 void FollowTargetTransformController::UpdatePosition() {

@@ -23,6 +23,9 @@ public:
     void Setup() override;
     // Also ends a running rotation correction.
     void Stop() override;
+    // Leaving for the menu puts the follower back where the scene placed it, so the menu stands on the
+    // same view as at the start, wherever the level was left.
+    void Unsetup(bool isQuittingGameplay) override;
     void CustomUpdate() override {}
 
     // One follow step; nothing without a target.
@@ -51,9 +54,12 @@ public:
     engine::Vector3 MaxPositionReached{0.0f};
 
 private:
+    void Created() override;
     void EndOfFrame() override;
     void PhysicsTick() override;
     engine::Routine CorrectRotationCRT();
 
     engine::Ref<engine::Transform> _target;
+    engine::Vector3 _placedPosition{0.0f};
+    engine::Quaternion _placedRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -22,6 +22,11 @@ DESCRIBE(GenericStraightRunnerLevelController, GameplayBehaviourBase) {
     OPERATIONS(CheckIDLevelDataLocal);
 }
 
+void GenericStraightRunnerLevelController::Created() {
+    if (FinishLineTransform) _placedFinishLine = FinishLineTransform->Position();
+    if (LongFloorRootTransform) _placedLongFloor = LongFloorRootTransform->Position();
+}
+
 const std::vector<GenericStraightRunnerLevelSerializableData>&
 GenericStraightRunnerLevelController::PieceList() const {
     return LevelContainerDataSO ? LevelContainerDataSO->DataList : LevelPieceList;
@@ -111,11 +116,14 @@ void GenericStraightRunnerLevelController::Setup() {
     }
 }
 
-void GenericStraightRunnerLevelController::Unsetup(bool /*isQuittingGameplay*/) {
+void GenericStraightRunnerLevelController::Unsetup(bool isQuittingGameplay) {
     for (const auto& instance : InstanceList) {
         if (instance) engine::Destroy(*instance);
     }
     InstanceList.clear();
+    if (!isQuittingGameplay) return;
+    if (FinishLineTransform) FinishLineTransform->SetPosition(_placedFinishLine);
+    if (LongFloorRootTransform) LongFloorRootTransform->SetPosition(_placedLongFloor);
 }
 
 void GenericStraightRunnerLevelController::CheckIDLevelData(LevelDataSO_GenericRunnerLanes* levelDataSO) {

@@ -17,7 +17,8 @@ public:
 
     // Builds the track of the level manager's current level, which must be a lane-runner level.
     void Setup() override;
-    // Destroys every instance made by Setup; the finish line and the long floor stay where they are.
+    // Destroys every instance made by Setup. Between levels the finish line and the long floor stay where
+    // they are; leaving for the menu puts them back where the scene placed them, as the menu first saw them.
     void Unsetup(bool isQuittingGameplay) override;
     engine::GameObject* SpawnFloor(engine::Vector3 position);
 
@@ -45,7 +46,11 @@ public:
     std::vector<engine::Ref<engine::GameObject>> InstanceList;
 
 private:
+    void Created() override;
     const std::vector<GenericStraightRunnerLevelSerializableData>& PieceList() const;
     engine::GameObject& Place(const engine::GameObject& prefab, engine::Vector3 position);
     bool IsIgnored(const std::string& id) const;
+
+    engine::Vector3 _placedFinishLine{0.0f};
+    engine::Vector3 _placedLongFloor{0.0f};
 };

@@ -1,6 +1,7 @@
 // The run's score and the saved best, the chunk track and the reward phrases.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "core/progression/manual_score_track.h"
@@ -62,6 +63,25 @@ TEST(ScoreManager, PositionalAddsFollowTheScoringSwitch) {
         score.AddToCurrentScore(1);
         EXPECT_EQ(score.CurrentScore, c.score + 1) << "the plain add ignores the switch";
     }
+}
+
+// A score near the top stays there: a wrapped score would be negative and the record lost.
+TEST(ScoreManager, AddsSaturateAtTheIntLimits) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    TestWorld world;
+    PreferenceStore store;
+    world->SetPreferences(&store);
+    auto& score = world.Spawn<ScoreManager>("Score");
+    score.SetCurrentScore(kMax - 1);
+    score.AddToCurrentScore(5);
+    EXPECT_EQ(score.CurrentScore, kMax);
+    score.AddToCurrentScore(5, Vector2(1, 2));
+    EXPECT_EQ(score.CurrentScore, kMax);
+    EXPECT_EQ(score.MaxScore, kMax);
+    EXPECT_EQ(store.GetInt("PPKey_MaxScore", 0), kMax);
+    score.SetCurrentScore(std::numeric_limits<int>::min() + 1);
+    score.AddToCurrentScore(-5);
+    EXPECT_EQ(score.CurrentScore, std::numeric_limits<int>::min());
 }
 
 TEST(ManualScoreTrack, ChunkUnderAPositionAlongZ) {

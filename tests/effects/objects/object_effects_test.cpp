@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "core/flow/game_rig.h"
 #include "core/levels/level_manager.h"
@@ -244,25 +245,39 @@ TEST(ChangeColliderActiveInChildren, SwitchesOwnAndActiveDescendantsColliders) {
     EXPECT_TRUE(root.GetComponent<BoxCollider>()->IsEnabled());
 }
 
-TEST(ChangeCurrencyEffect, AddsAndClampsAtZeroWhenNegativesAreRefused) {
+TEST(ChangeCurrencyEffect, AddsClampsAtZeroWhenNegativesAreRefusedAndSaturates) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
     const struct {
         bool allowNegative;
+        int saved;
+        int amount;
         int expected;
-    } cases[] = {{false, 0}, {true, -6}};
+    } cases[] = {
+        {false, 4, -10, 0},
+        {true, 4, -10, -6},
+        // A balance near the top is kept, never wrapped into the negatives (and then to 0).
+        {false, kMax, 25, kMax},
+        {false, kMax - 10, 25, kMax},
+        {true, kMin + 3, -10, kMin},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(fmt::format("negatives {}", c.allowNegative));
+        SCOPED_TRACE(fmt::format("negatives {}, {} {:+}", c.allowNegative, c.saved, c.amount));
         TestWorld world;
         PreferenceStore store;
-        store.SetInt("PPKey_Currency", 4);
+        store.SetInt("PPKey_Currency", c.saved);
         world->SetPreferences(&store);
         world.Spawn<CurrencyController>("Currency");
         auto& effect = world.Spawn<ChangeCurrencyEffect>("Spend");
-        effect.CurrencyOffset = -10;
+        effect.CurrencyOffset = c.amount;
         effect.CanGoToNegativeCurrency = c.allowNegative;
         effect.Execute();
         EXPECT_EQ(CurrencyController::Instance()->CurrentCurrency(), c.expected);
-        effect.Execute(20);
-        EXPECT_EQ(CurrencyController::Instance()->CurrentCurrency(), c.expected + 20);
+        EXPECT_EQ(store.GetInt("PPKey_Currency", 0), c.expected) << "what is saved";
+        if (c.expected < kMax - 20) {
+            effect.Execute(20);
+            EXPECT_EQ(CurrencyController::Instance()->CurrentCurrency(), c.expected + 20);
+        }
     }
 }
 

@@ -94,8 +94,8 @@ LevelDataSerializable: {{LevelDataAreaString: "{}", CustomDataStringList: [{}]}}
             - {{ID: g, Prefab: fennow/templates/grass_patch.yaml}}
             - {{ID: f, Prefab: fennow/templates/flower_patch.yaml}}
   - name: Finish
+  # Where the game's scene places it: the menu after a quit shows the view from there.
   - name: CameraRig
-    position: [3, 4, 5]
     components:
       - CameraManager
       - FollowTargetTransformController: {{CameraTransform: .}}

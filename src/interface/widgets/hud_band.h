@@ -1,0 +1,42 @@
+// The band at the top of the screen where the HUD stands, and the world labels that give way to it: a
+// label fades as it climbs toward the band and is gone inside it, so the HUD reads over a track's labels.
+#pragma once
+
+#include "engine/object/component.h"
+#include "engine/object/ref_serializer.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+
+// Marks the HUD's band on a screen canvas; while it is shown, labels keep out of it.
+class HudBand : public engine::Component {
+public:
+    static void Describe(engine::Type<HudBand>& type);
+
+    // The shown band, or null when the HUD is hidden.
+    static HudBand* Shown();
+    // Its lower edge, in pixels from the bottom of the screen.
+    float LowerEdge() const;
+
+private:
+    void Enabled() override;
+    void Disabled() override;
+};
+
+// Sets its label's canvas group alpha from where the label stands on the screen: 1 at FadeHeight pixels
+// of the reference screen below the band and further down, 0 where any corner of it reaches the band.
+class HudBandLabelFade : public engine::Component {
+public:
+    static void Describe(engine::Type<HudBandLabelFade>& type);
+
+    engine::Ref<engine::CanvasGroup> Group;
+    engine::Ref<engine::RectTransform> Label;
+    float FadeHeight = 120.0f;  // pixels of a 1920-high screen
+
+private:
+    void LateTick() override;
+    void AuthoringReset() override;
+    engine::Camera* ViewingCamera();
+
+    engine::Ref<engine::Camera> _camera;
+};

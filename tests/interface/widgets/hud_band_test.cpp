@@ -1,0 +1,52 @@
+// World labels giving way to the HUD's band at the top of the screen.
+#include <gtest/gtest.h>
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas_group.h"
+#include "interface/scene_path.h"
+#include "interface/widgets/hud_band.h"
+#include "support/test_world.h"
+
+using namespace engine;
+
+// The band's lower edge stands at 800 of 960 pixels; the label, a metre square 10 m ahead, climbs the
+// screen with its height (83 pixels a metre), and fades over the 60 pixels under the band.
+TEST(HudBandLabelFade, FadesALabelAsItClimbsIntoTheShownBand) {
+    TestWorld world;
+    world->GetInput().SetScreenSize(540, 960);
+    world.LoadScene(R"(objects:
+  - {name: Eye, components: [Camera]}
+  - name: Hud
+    components: [Canvas]
+    children:
+      - name: Band
+        components:
+          - RectTransform: {_anchorMin: [0, 1], _anchorMax: [1, 1], _pivot: [0.5, 1], _sizeDelta: [0, 160]}
+          - HudBand
+  - name: Label
+    position: [0, 0, 10]
+    components: [{Canvas: {_renderMode: World}}, {RectTransform: {_sizeDelta: [1, 1]}}, CanvasGroup, HudBandLabelFade]
+)");
+    const struct {
+        float height;  // metres
+        float alpha;
+    } cases[] = {{0.0f, 1.0f}, {2.5f, 1.0f}, {2.99f, 0.5f}, {3.2f, 0.2f}, {3.4f, 0.0f}, {6.0f, 0.0f}};
+    GameObject& hud = At("Hud");
+    Transform& label = At("Label").GetTransform();
+    const CanvasGroup& group = *At("Label").GetComponent<CanvasGroup>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} m up", c.height));
+        label.SetPosition({0.0f, c.height, 10.0f});
+        world.RunFrames(2);
+        EXPECT_NEAR(group.Alpha(), c.alpha, 0.05f);
+    }
+    // Without the HUD nothing gives way; behind the camera a label is not on the screen.
+    hud.SetActive(false);
+    world.RunFrames(2);
+    EXPECT_EQ(group.Alpha(), 1.0f);
+    hud.SetActive(true);
+    label.SetPosition({0.0f, 6.0f, -10.0f});
+    world.RunFrames(2);
+    EXPECT_EQ(group.Alpha(), 1.0f);
+}
