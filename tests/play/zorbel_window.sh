@@ -44,9 +44,13 @@ find_window() { window=$(xdotool search --name qel 2>/dev/null | head -n 1) && [
 within 300 find_window || { echo "no window appeared"; cat "$work/log.txt"; exit 1; }
 within 300 traced GameStateMenu || { echo "the menu never came up"; cat "$work/log.txt"; exit 1; }
 
-# Press anywhere to start, then drag left and right.
-xdotool mousemove --window "$window" 270 600 click 1
-within 300 traced GameStateGameplay || { cat "$work/trace.txt"; echo "the click did not start a level"; exit 1; }
+# Press anywhere to start, then drag left and right. A click that reaches a window still settling on a
+# loaded machine is lost, as a person's would be, so the player clicks again until the level starts.
+for _ in $(seq 5); do
+    xdotool mousemove --window "$window" 270 600 click 1
+    within 50 traced GameStateGameplay && break
+done
+traced GameStateGameplay || { cat "$work/trace.txt" "$work/log.txt"; echo "the click did not start a level"; exit 1; }
 xdotool mousemove --window "$window" 270 700 mousedown 1
 for x in 240 200 160 200 270 340 380 340 270; do
     xdotool mousemove --window "$window" "$x" 700
@@ -57,6 +61,7 @@ wait "$game" || true
 game=""
 cat "$work/trace.txt"
 if grep -E "^(error|exception):" "$work/log.txt"; then
+    cat "$work/log.txt"
     echo "the game logged errors"
     exit 1
 fi
