@@ -350,7 +350,7 @@ TEST(PlimsyAutopilot, NoPlaceHeldAcrossTheRoadWinsFromTheFourthLevelOn) {
 }
 
 TEST(PlimsyAutopilot, TheRunnerStaysWholeOnScreenAtTheEdgesOfItsSteering) {
-    for (const auto [width, height] : {std::pair{540, 960}, std::pair{540, 1260}, std::pair{720, 960}}) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1260}, std::pair{720, 960}}) {
         for (const float x : {-2.0f, 2.0f, -2.2f, 2.2f}) {
             SCOPED_TRACE(fmt::format("{}x{} at x {}", width, height, x));
             Autopilot pilot(FreshSaveFolder(), width, height);
@@ -367,8 +367,8 @@ TEST(PlimsyAutopilot, TheRunnerStaysWholeOnScreenAtTheEdgesOfItsSteering) {
             Camera* camera = Camera::Main();
             const Transform& body = player->GetTransform();
             const Vector3 centre = body.Position() + body.Up() * 0.55f;
-            for (const Vector3 edge : {centre + body.Right() * 0.5f, centre - body.Right() * 0.5f,
-                                       centre + body.Up() * 0.65f, centre - body.Up() * 0.5f}) {
+            for (const Vector3& edge : {centre + body.Right() * 0.5f, centre - body.Right() * 0.5f,
+                                        centre + body.Up() * 0.65f, centre - body.Up() * 0.5f}) {
                 const Vector3 seen = camera->WorldToScreenPoint(edge, {width, height});
                 EXPECT_GE(seen.x, 0.0f);
                 EXPECT_LE(seen.x, static_cast<float>(width));
