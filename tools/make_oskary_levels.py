@@ -6,7 +6,7 @@ spiked block that loses the level; "g" a patch of grass across the whole track, 
 lane free, and the cuttables lie where a runner who dodges well can take most of them. The first level
 teaches with two lone spikes on the middle lane, late; from level 3 on the middle lane holds spikes, so a
 runner left alone does not reach the finish, and from level 4 on spikes stand on each side lane somewhere
-too, so no runner held in one place across the track reaches it. A level lasts from about 15 to 27 seconds.
+too, so no runner held in one place across the track reaches it. A level lasts from about 16 to 27 seconds.
 """
 import os
 import random
@@ -20,8 +20,8 @@ OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", 
 
 # (rows, chance of a spike row, chance of a grass patch in a row, melons among the cuttables)
 LEVELS = [
-    (18, 0.0, 0.25, 0.0),
-    (20, 0.15, 0.25, 0.1),
+    (20, 0.0, 0.25, 0.0),
+    (21, 0.15, 0.25, 0.1),
     (22, 0.25, 0.3, 0.2),
     (24, 0.3, 0.3, 0.2),
     (26, 0.35, 0.3, 0.25),
@@ -63,8 +63,10 @@ def make_level(index, rows, spike_chance, grass_chance, melon_chance):
         for lane in range(LANES):
             lanes[lane][row] = cells[lane]
     if index == 0:
+        # Each lone spike has a cuttable either side to steer for, and none just before it.
         for row in (rows // 2, rows - 4):
-            lanes[1][row] = "o"
+            lanes[1][row - 1] = "_"
+            lanes[0][row], lanes[1][row], lanes[2][row] = cut(), "o", cut()
     if index >= FIRST_HELD_LEVEL:
         # A spike reaches a runner up to 0.92 from its lane and lanes lie 1.5 apart, so spikes on the middle
         # lane and on each side lane reach every place across the track: one row each way round.

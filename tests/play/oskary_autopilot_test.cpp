@@ -23,11 +23,12 @@ constexpr float kMoveFactor = 6.0f;  // the player template's sideways factor
 constexpr int kLanes = 3;
 constexpr float kLaneSize = 1.5f;
 
-// What a piece is worth to a runner in its lane: spikes lose, cuttables charge; others are neutral.
+// What a piece is worth to a runner in its lane: spikes lose, cuttables charge; others are neutral. A
+// cuttable cut as the runner nears it still holds the lane it was worth taking, so that its row is passed
+// where it was met and not crossed to the far lane.
 int Worth(GameObject& piece) {
     if (piece.Layer() == LayerMask::NameToLayer("Obstacle")) return -1000;
-    if (auto* cuttable = piece.GetComponent<OskaryCuttableObjectController>())
-        return cuttable->DidTrigger() ? 0 : 10;
+    if (piece.GetComponent<OskaryCuttableObjectController>()) return 10;
     return 0;
 }
 

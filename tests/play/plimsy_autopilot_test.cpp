@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "geometry/track/generic_curve_level_controller.h"
 #include "geometry/track/generic_curve_movement_controller.h"
+#include "interface/views/level_view.h"
 #include "minigames/plimsy/plimsy_pickup_controller.h"
 #include "minigames/plimsy/plimsy_player_main_controller.h"
 #include "minigames/plimsy/plimsy_player_pickup_controller.h"
@@ -48,6 +49,7 @@ public:
 
     PlimsyPlayerMainController* Player() { return FindFirst<PlimsyPlayerMainController>(); }
     bool HintShown() { return FindFirst<PlimsyTutorialHintView>()->IsShowing(); }
+    std::string ShownLevelNumber() { return FindFirst<LevelView>()->LevelText_RichText->GetText(); }
     bool ShowsText(const std::string& text) {
         for (RichText* label : engine::World::Current().FindAll<RichText>())
             if (label->GetText() == text && label->GetGameObject().ActiveInHierarchy()) return true;
@@ -308,7 +310,7 @@ TEST(PlimsyAutopilot, TheHintShowsOnTheFirstLevelOnlyAndTheSecondHasItsOwnRoad) 
         ASSERT_TRUE(pilot.In<GameStateGameplay>());
         EXPECT_TRUE(pilot.HintShown());
         EXPECT_TRUE(pilot.ShowsText("Drag to steer"));
-        EXPECT_TRUE(pilot.ShowsText("Level 1"));
+        EXPECT_EQ(pilot.ShownLevelNumber(), "1");
         firstRoad =
             dynamic_cast<LevelDataFromTextBaseSerializable&>(*LevelManager::Instance()->CurrentLevelData)
                 .LevelDataAreaString;
@@ -325,7 +327,7 @@ TEST(PlimsyAutopilot, TheHintShowsOnTheFirstLevelOnlyAndTheSecondHasItsOwnRoad) 
         EXPECT_TRUE(pilot.PlayLevel());
         pilot.Start();
         EXPECT_EQ(pilot.Level(), 1) << "a won first level is not played again";
-        EXPECT_TRUE(pilot.ShowsText("Level 2"));
+        EXPECT_EQ(pilot.ShownLevelNumber(), "2");
         EXPECT_NE(
             dynamic_cast<LevelDataFromTextBaseSerializable&>(*LevelManager::Instance()->CurrentLevelData)
                 .LevelDataAreaString,
@@ -364,7 +366,8 @@ TEST(PlimsyAutopilot, TheRunnerStaysWholeOnScreenAtTheEdgesOfItsSteering) {
             ASSERT_NE(player, nullptr);
             EXPECT_NEAR(player->MovementController()->XCurrent(), x, 0.01f);
             // The body with what it wears: half a unit round its centre, and its top knot.
-            Camera* camera = Camera::Main();
+            Camera* camera = FindFirst<Camera>();
+            ASSERT_NE(camera, nullptr);
             const Transform& body = player->GetTransform();
             const Vector3 centre = body.Position() + body.Up() * 0.55f;
             for (const Vector3& edge : {centre + body.Right() * 0.5f, centre - body.Right() * 0.5f,
