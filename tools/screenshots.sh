@@ -42,7 +42,7 @@ frames() {
         zorbel) echo "500 1070 1190 1396" ;;
         vantic) echo "300 680 850 264" ;;
         plimsy) echo "300 980 1130 520" ;;
-        oskary) echo "360 900 1060 345" ;;
+        oskary) echo "360 900 1060 400" ;;
         crendle) echo "400 1100 1230 0" ;;
         fennow) echo "300 640 785 1330" ;;
         drubbet) echo "300 470 640 960" ;;
