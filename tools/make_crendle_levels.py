@@ -2,7 +2,9 @@
 """Writes Crendle's levels: rings of glasses on the turntable, more of them and stacked higher as it goes.
 
 Every ring shares one radius, the cannon's line, so each glass can be turned into it. A stacked ring has the
-count and angle of the one below, so its glasses stand on theirs. The par is the balls a careful player needs.
+count and angle of the one below, so its glasses stand on theirs; a stack is two glasses high at most, as a
+third would sway off before the first ball. The par is the balls a careful player needs, and a level lasts
+from about 15 to 40 seconds.
 """
 import os
 import sys
@@ -16,16 +18,16 @@ STACK = 0.76  # a glass is 0.75 high
 
 # (glasses per ring, stacked rings, angle offset, par)
 LEVELS = [
-    (6, 1, 0, 3),
-    (8, 1, 15, 3),
-    (10, 1, 0, 4),
-    (6, 2, 30, 4),
-    (12, 1, 10, 5),
-    (8, 2, 0, 4),
-    (14, 1, 5, 5),
-    (10, 2, 18, 5),
-    (8, 3, 0, 6),
-    (12, 3, 12, 7),
+    (8, 1, 0, 5),
+    (10, 1, 15, 6),
+    (12, 1, 0, 7),
+    (8, 2, 30, 6),
+    (14, 1, 10, 8),
+    (10, 2, 0, 7),
+    (16, 1, 5, 9),
+    (12, 2, 18, 8),
+    (14, 2, 0, 9),
+    (16, 2, 12, 10),
 ]
 
 

@@ -3,8 +3,10 @@
 
 Cells: "_" empty; "c" a bamboo stalk and "m" a watermelon, both cut in passing to charge the katana; "o" a
 spiked block that loses the level; "g" a patch of grass across the whole track, written on the middle lane. Row 0 stays empty. Every row with spikes leaves a
-lane free, and the cuttables lie where a runner who dodges well can take most of them. From level 3 on the
-middle lane holds spikes, so a runner left alone does not reach the finish.
+lane free, and the cuttables lie where a runner who dodges well can take most of them. The first level
+teaches with two lone spikes on the middle lane, late; from level 3 on the middle lane holds spikes, so a
+runner left alone does not reach the finish, and from level 4 on spikes stand on each side lane somewhere
+too, so no runner held in one place across the track reaches it. A level lasts from about 16 to 27 seconds.
 """
 import os
 import random
@@ -18,17 +20,18 @@ OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", 
 
 # (rows, chance of a spike row, chance of a grass patch in a row, melons among the cuttables)
 LEVELS = [
-    (14, 0.0, 0.25, 0.0),
-    (16, 0.15, 0.25, 0.1),
-    (18, 0.25, 0.3, 0.2),
-    (20, 0.3, 0.3, 0.2),
-    (22, 0.35, 0.3, 0.25),
-    (24, 0.4, 0.35, 0.3),
-    (26, 0.45, 0.35, 0.3),
-    (28, 0.5, 0.35, 0.35),
-    (30, 0.55, 0.4, 0.35),
-    (32, 0.6, 0.4, 0.4),
+    (20, 0.0, 0.25, 0.0),
+    (21, 0.15, 0.25, 0.1),
+    (22, 0.25, 0.3, 0.2),
+    (24, 0.3, 0.3, 0.2),
+    (26, 0.35, 0.3, 0.25),
+    (28, 0.4, 0.35, 0.3),
+    (30, 0.45, 0.35, 0.3),
+    (32, 0.5, 0.35, 0.35),
+    (34, 0.55, 0.4, 0.35),
+    (36, 0.6, 0.4, 0.4),
 ]
+FIRST_HELD_LEVEL = 3  # zero-based: from level 4 on no held place across the track wins
 
 
 def make_level(index, rows, spike_chance, grass_chance, melon_chance):
@@ -59,6 +62,19 @@ def make_level(index, rows, spike_chance, grass_chance, melon_chance):
             cells[1] = "g"
         for lane in range(LANES):
             lanes[lane][row] = cells[lane]
+    if index == 0:
+        # Each lone spike has a cuttable either side to steer for, and none just before it.
+        for row in (rows // 2, rows - 4):
+            lanes[1][row - 1] = "_"
+            lanes[0][row], lanes[1][row], lanes[2][row] = cut(), "o", cut()
+    if index >= FIRST_HELD_LEVEL:
+        # A spike reaches a runner up to 0.92 from its lane and lanes lie 1.5 apart, so spikes on the middle
+        # lane and on each side lane reach every place across the track: one row each way round.
+        spiked = [row for row in range(rows) if lanes[1][row] == "o"]
+        picks = [spiked[len(spiked) // 3], spiked[2 * len(spiked) // 3]] if len(spiked) >= 3 else [8, rows - 4]
+        for row, free in zip(picks, (2, 0)):
+            for lane in range(LANES):
+                lanes[lane][row] = cut() if lane == free else "o"
     # Every level shows the grass at least once, early on.
     if "g" not in lanes[1]:
         lanes[1][3] = "g"

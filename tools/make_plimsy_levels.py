@@ -4,8 +4,11 @@
 Cells (comma separated, one line per lane, left to right): "_" empty; "0" and "1" bubbles of side 1 and
 side 2; "A" and "B" walls of side 1 and side 2 (a wall of the other side slows the runner); "g" a grey
 bubble that suits either side; "X" a spiked hazard that kills. The first rows and the last stay empty.
-Every row leaves a lane without a hazard. From level 3 on the middle lane holds hazards, so a runner left
-alone does not reach the end. Level 7 brings its own runner, who loses on a bubble of the wrong side.
+Every row leaves a lane without a hazard, and a level lasts from about 16 to 31 seconds. The first level
+teaches: a few hazards on the middle lane only, late, so a runner who steers once gets round them. From
+level 3 on the middle lane holds hazards, and from level 4 on each lane and each gap between two lanes meets
+a hazard somewhere, so no runner held in one place across the road reaches the end. Level 7 brings its own
+runner, who loses on a bubble of the wrong side.
 
 Also writes the level looks' materials and the runner's five face sprites.
 """
@@ -36,18 +39,22 @@ PALETTES = [
 # (content rows, hazard chance in a row, middle lane hazards, wall chance, curve amplitude, climb per segment,
 #  accessories worn)
 LEVELS = [
-    (10, 0.0, False, 0.0, 3.0, 0.0, ["sprout"]),
-    (12, 0.35, False, 0.2, 4.0, 0.5, ["sprout"]),
-    (13, 0.45, True, 0.25, 5.0, 1.0, ["bow"]),
-    (14, 0.5, True, 0.3, 6.0, 1.0, ["bow"]),
-    (15, 0.55, True, 0.3, 7.0, 1.5, ["specs"]),
-    (16, 0.6, True, 0.35, 7.0, 2.0, ["specs", "sprout"]),
-    (16, 0.5, True, 0.0, 6.0, 1.5, ["bow", "specs"]),
-    (17, 0.65, True, 0.35, 8.0, 2.0, ["sprout", "bow"]),
-    (18, 0.7, True, 0.4, 9.0, 2.5, ["specs"]),
-    (20, 0.75, True, 0.45, 10.0, 3.0, ["sprout", "bow", "specs"]),
+    (14, 0.0, False, 0.0, 3.0, 0.0, ["sprout"]),
+    (16, 0.35, False, 0.2, 4.0, 0.5, ["sprout"]),
+    (18, 0.45, True, 0.25, 5.0, 1.0, ["bow"]),
+    (20, 0.5, True, 0.3, 6.0, 1.0, ["bow"]),
+    (22, 0.55, True, 0.3, 7.0, 1.5, ["specs"]),
+    (24, 0.6, True, 0.35, 7.0, 2.0, ["specs", "sprout"]),
+    (24, 0.5, True, 0.0, 6.0, 1.5, ["bow", "specs"]),
+    (26, 0.65, True, 0.35, 8.0, 2.0, ["sprout", "bow"]),
+    (28, 0.7, True, 0.4, 9.0, 2.5, ["specs"]),
+    (30, 0.75, True, 0.45, 10.0, 3.0, ["sprout", "bow", "specs"]),
 ]
 STRICT_LEVEL = 6  # zero-based: level 7
+FIRST_HELD_LEVEL = 3  # zero-based: from level 4 on no held place across the road wins
+# Hazard lanes that, one row each, reach every place across the road: each lane alone and each pair of
+# neighbours (a hazard reaches a runner up to 1.05 from its lane, and lanes lie 2 apart).
+COVERING_ROWS = [[0, 1], [2], [1, 2], [0]]
 
 
 def hex_rgb(text):
@@ -198,6 +205,10 @@ def make_rows(index, rows, hazard, middle, walls):
             for lane in chosen:
                 cells[lane] = "X"
         out.append(cells)
+    if index == 0:
+        # The first hazards come late and one at a time, on the middle lane.
+        for r in (rows // 2, rows // 2 + 3, rows - 3):
+            out[r][1] = "X"
     if middle:
         # A runner that never steers meets a hazard.
         for r in (2, 3):
@@ -205,6 +216,18 @@ def make_rows(index, rows, hazard, middle, walls):
                 out[r][1] = "X"
                 if all(c == "X" for c in out[r]):
                     out[r][0] = "0"
+    if index >= FIRST_HELD_LEVEL:
+        # Spread over the level, rows whose hazards together reach every place across the road; the lanes
+        # they leave free keep their bubbles.
+        step = (rows - 6) // len(COVERING_ROWS)
+        for k, lanes in enumerate(COVERING_ROWS):
+            r = 5 + k * step + rng.randrange(max(1, step - 1))
+            kept = [c for c in out[r] if c not in ("X", "_")] or ["g"]
+            for lane in range(LANES):
+                if lane in lanes:
+                    out[r][lane] = "X"
+                elif out[r][lane] == "X":
+                    out[r][lane] = kept[0]
     return out
 
 

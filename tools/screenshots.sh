@@ -27,17 +27,22 @@ tap 20 > "$work/start.txt"
     echo "60 down 0.5 0.4"
     awk 'BEGIN { for (f = 61; f < 2000; ++f) printf "%d move %.4f 0.4\n", f, 0.5 + 0.3 * sin((f - 60) / 90) }'
 } > "$work/sweep.txt"
+# Plimsy's and Oskary's first levels hold hazards on the middle lane: the runner is steered to the left lane.
+{
+    tap 20
+    steer 40 0.17
+} > "$work/left.txt"
 
 # game: play finale win lose (frames; 0 = not taken). The first level is won untouched at about
-# zorbel 1100, vantic 758, plimsy 799, oskary 824, fennow 693, drubbet 552 (see --trace); Crendle, swept,
-# at 1142. The lose runs below are lost at about zorbel 1389, vantic 257, plimsy 2165, oskary 1920,
-# fennow 1252, drubbet 772.
+# zorbel 1100, vantic 758, fennow 693, drubbet 552 (see --trace); Plimsy and Oskary, steered left, at 1045 and
+# 960; Crendle, swept, at 1142. The lose runs below are lost at about zorbel 1389, vantic 257, plimsy 512,
+# oskary 334, fennow 1252, drubbet 772.
 frames() {
     case "$1" in
         zorbel) echo "500 1070 1190 1396" ;;
         vantic) echo "300 680 850 264" ;;
-        plimsy) echo "300 700 890 2172" ;;
-        oskary) echo "360 790 915 2000" ;;
+        plimsy) echo "300 980 1130 520" ;;
+        oskary) echo "360 900 1060 400" ;;
         crendle) echo "400 1100 1230 0" ;;
         fennow) echo "300 640 785 1330" ;;
         drubbet) echo "300 470 640 960" ;;
@@ -50,16 +55,15 @@ frames() {
 
 # The lose run's input; each picture catches the crash just after it. Zorbel's second level has a barrier
 # in the lane right of the middle (its first win brings the award screen, skipped with "No, thanks");
-# Vantic's first has a -5 gate on the left, more bees than its young swarm has; Plimsy plays its first
-# level twice, as the tutorial and as itself, and its second has hazards in the side lanes; Oskary's third
-# level has spikes in the middle lane; Fennow's second has rocks in the middle and left lanes, met without
+# Vantic's first has a -5 gate on the left, more bees than its young swarm has; Plimsy's and Oskary's first
+# levels are lost untouched, on a hazard of the middle lane; Fennow's second has rocks in the middle and left lanes, met without
 # a bite as the finger stays down; Drubbet's second is lost untouched.
 lose_run() {
     case "$1" in
         zorbel) tap 20; tap 1110; tap 1150 0.29; steer 1230 0.67 ;;
         vantic) tap 20; steer 40 0.33 ;;
-        plimsy) tap 20; tap 809; tap 1598; steer 1640 0.33 ;;
-        oskary) tap 20; tap 834; tap 1717 ;;
+        plimsy) tap 20 ;;
+        oskary) tap 20 ;;
         fennow) tap 20; tap 703; steer 760 0.33 1100 ;;
         drubbet) tap 20; tap 562 ;;
     esac
@@ -79,6 +83,7 @@ for game in "${games[@]}"; do
     read -r play finale win lose <<< "$(frames "$game")"
     run="$work/start.txt"
     [[ $game != crendle ]] || run="$work/sweep.txt"
+    [[ $game != plimsy && $game != oskary ]] || run="$work/left.txt"
     lose_run "$game" > "$work/lose-$game.txt"
     shot "$game" 10 "$work/start.txt" menu &
     shot "$game" "$play" "$run" play &

@@ -46,6 +46,7 @@ public:
         Tap(Screen() * 0.5f);
         EXPECT_TRUE(In<GameStateGameplay>());
         const int level = Level();
+        const float started = Time::Now();
         for (int frame = 0; frame < 60 * 120 && In<GameStateGameplay>(); ++frame) {
             if (onFrame && !onFrame(frame)) return false;
             Steer();
@@ -57,6 +58,7 @@ public:
             return false;
         }
         _lastBalls = CrendleCannonManager::Instance()->UsedBallCountThisLevel;
+        seconds = Time::Now() - started;
         Frames(endScreenFrames);
         Tap(Screen() * 0.5f);  // the end screen goes on at a press anywhere
         Frames(10);
@@ -89,6 +91,7 @@ public:
     }
 
     int LastBalls() const { return _lastBalls; }
+    float seconds = 0.0f;  // of game time from the start to the win of the last level won
 
     // Every glass still inside has been hit and is on its way out: the moment before the win.
     bool LastGlassInFlight() {
@@ -165,12 +168,12 @@ TEST(CrendleAutopilot, WinsEveryLevelPausesRestartsQuitsAndKeepsItsSave) {
             }
             if (level == 4) {
                 EXPECT_FALSE(pilot.PlayLevel([&](int frame) { return frame < 150; }));
-                EXPECT_GT(12 - pilot.Standing(), 0) << "glasses were knocked";
-                EXPECT_LT(pilot.Glasses().GlassInstances.size(), 12u)
+                EXPECT_GT(14 - pilot.Standing(), 0) << "glasses were knocked";
+                EXPECT_LT(pilot.Glasses().GlassInstances.size(), 14u)
                     << "glasses that flew out of every camera's view left the manager's list";
                 pilot.Restart();
                 EXPECT_EQ(pilot.Level(), level) << "a restart keeps the level";
-                EXPECT_EQ(pilot.Glasses().GlassInstances.size(), 12u) << "with every glass back";
+                EXPECT_EQ(pilot.Glasses().GlassInstances.size(), 14u) << "with every glass back";
                 EXPECT_LE(CrendleCannonManager::Instance()->UsedBallCountThisLevel, 1);
                 pilot.QuitToMenu();
             }
@@ -183,6 +186,7 @@ TEST(CrendleAutopilot, WinsEveryLevelPausesRestartsQuitsAndKeepsItsSave) {
                 return true;
             })) << "the autopilot wins every shipped level";
             EXPECT_GE(pilot.LastBalls(), 1);
+            EXPECT_LE(pilot.seconds, 45.0f);
         }
         EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
         // Past the last level the list repeats: start one and quit from it.
@@ -214,5 +218,28 @@ TEST(CrendleAutopilot, LeavingTheRingAloneDoesNotWinTheLaterLevels) {
         for (int frame = 0; frame < 60 * 30 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
         EXPECT_TRUE(pilot.In<GameStateGameplay>());
         EXPECT_GT(pilot.Standing(), 0);
+    }
+}
+
+TEST(CrendleAutopilot, EveryLevelsGlassesStayUpOnTheTurningRingUntilABallComes) {
+    for (int level = 0; level < 10; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        Autopilot pilot(FreshSaveFolder());
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        CrendleCannonManager::Instance()->Autofire = false;
+        pilot.Tap(pilot.Screen() * 0.5f);
+        const int spawned = static_cast<int>(pilot.Glasses().GlassInstances.size());
+        // The ring is turned to and fro, as a player lines a glass up.
+        const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.35f);
+        pilot.Touch(from);
+        for (int frame = 0; frame < 60 * 4; ++frame) {
+            pilot.DragTo(from + Vector2(120.0f * std::sin(frame / 20.0f), 0.0f));
+            pilot.Frames(1);
+        }
+        pilot.Lift();
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        EXPECT_EQ(pilot.Standing(), spawned);
+        for (const auto& glass : pilot.Glasses().GlassInstances)
+            EXPECT_GT(Dot(glass->MyRigidbody->Rotation() * kUp, kUp), 0.99f) << "a glass tipped over";
     }
 }

@@ -4,7 +4,9 @@
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/levels/level_manager.h"
+#include "core/progression/skin_button_ui.h"
 #include "engine/input/input.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/time/clock.h"
 #include "minigames/oskary/oskary_cuttable_object_controller.h"
 #include "minigames/oskary/oskary_player_katana_controller.h"
@@ -21,11 +23,12 @@ constexpr float kMoveFactor = 6.0f;  // the player template's sideways factor
 constexpr int kLanes = 3;
 constexpr float kLaneSize = 1.5f;
 
-// What a piece is worth to a runner in its lane: spikes lose, cuttables charge; others are neutral.
+// What a piece is worth to a runner in its lane: spikes lose, cuttables charge; others are neutral. A
+// cuttable cut as the runner nears it still holds the lane it was worth taking, so that its row is passed
+// where it was met and not crossed to the far lane.
 int Worth(GameObject& piece) {
     if (piece.Layer() == LayerMask::NameToLayer("Obstacle")) return -1000;
-    if (auto* cuttable = piece.GetComponent<OskaryCuttableObjectController>())
-        return cuttable->DidTrigger() ? 0 : 10;
+    if (piece.GetComponent<OskaryCuttableObjectController>()) return 10;
     return 0;
 }
 
@@ -46,13 +49,34 @@ public:
             if (frame == pauseAtFrame) PauseAndResume();
             Steer(crash);
             Frames(1);
+            ExpectNothingWholeInTheSwordsman();
         }
         if (FingerDown()) Lift();
+    }
+
+    // A stalk or melon that the swordsman's body reaches is cut by then: none shows whole inside him.
+    void ExpectNothingWholeInTheSwordsman() {
+        OskaryPlayerMainController* player = Player();
+        GameObject* root = engine::World::Current().FindObject("LevelRoot");
+        if (!player || !root || player->CurrentGameState() != Run::Running) return;
+        const Vector3 at = player->GetTransform().Position();
+        for (Transform* piece : root->GetTransform().Children()) {
+            if (!piece->GetGameObject().GetComponent<OskaryCuttableObjectController>()) continue;
+            const Transform* whole = piece->Find("Whole");
+            const Vector3 d = piece->Position() - at;
+            // The body's half width and depth, and a stalk's or melon's half width.
+            if (whole && whole->GetGameObject().ActiveSelf() && std::abs(d.x) < 0.32f + 0.3f &&
+                std::abs(d.z) < 0.32f + 0.3f && _wholeInside++ == 0)
+                ADD_FAILURE() << fmt::format("a whole {} inside the swordsman at ({:.2f}, {:.2f})",
+                                             piece->GetGameObject().Name(), piece->Position().x,
+                                             piece->Position().z);
+        }
     }
 
     // Plays the current level to its end; `crash` steers into the spikes it sees.
     bool PlayLevel(bool crash = false, int pauseAtFrame = -1) {
         Start();
+        const float started = Time::Now();
         RunToTheBlock(crash, pauseAtFrame);
         if (In<GameStateGameOver>() && !crash) {
             const Vector3 at = Player()->GetTransform().Position();
@@ -71,11 +95,14 @@ public:
             return false;
         }
         const bool won = In<GameStateLevelWon>();
+        seconds = Time::Now() - started;
         Frames(30);
         Tap(Screen() * 0.5f);  // the end screen goes on at a press anywhere
         Frames(10);
         return won;
     }
+
+    float seconds = 0.0f;  // of game time from the start to the end of the last level played
 
     void PauseAndResume() {
         OpenPause();
@@ -86,6 +113,8 @@ public:
     }
 
 private:
+    int _wholeInside = 0;
+
     void Steer(bool crash) {
         OskaryPlayerMainController* player = Player();
         if (!player || player->CurrentGameState() != Run::Running) return;
@@ -153,6 +182,8 @@ TEST(OskaryAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
         EXPECT_EQ(pilot.Level(), 0);
         EXPECT_TRUE(pilot.PlayLevel(/*crash=*/false, /*pauseAtFrame=*/200));
         EXPECT_GT(pilot.Coins(), 0) << "the last slash pays";
+        float last = pilot.seconds;
+        EXPECT_GE(last, 15.0f);
         for (int level = 1; level < 10; ++level) {
             SCOPED_TRACE(fmt::format("level {}", level + 1));
             ASSERT_EQ(pilot.Level(), level);
@@ -180,13 +211,28 @@ TEST(OskaryAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
             }
             EXPECT_TRUE(pilot.PlayLevel()) << "the autopilot wins every shipped level";
             EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
+            EXPECT_GE(pilot.seconds, 15.0f);
+            EXPECT_LE(pilot.seconds, 45.0f);
+            EXPECT_GT(pilot.seconds, last) << "each level is longer than the one before";
+            last = pilot.seconds;
         }
         EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+        // The coins buy a gi colour in the menu's shop, and the next swordsman wears it.
+        const int coins = pilot.Coins();
+        pilot.Tap(pilot.Canvas(-540 + 200, 960 - 270));
+        for (SkinButtonUI* cell : engine::World::Current().FindAll<SkinButtonUI>())
+            if (cell->MyIndex == 1) cell->Click();
+        EXPECT_EQ(pilot.Coins(), coins - 300);
         coinsAfterWins = pilot.Coins();
         // The next level is under way: pause it and quit to the menu.
         pilot.Start();
         ASSERT_TRUE(pilot.In<GameStateGameplay>());
         ExpectSoundStart(pilot);
+        const Transform* torso = pilot.Player()->GetTransform().Find("Model/Hips/Torso");
+        ASSERT_NE(torso, nullptr);
+        EXPECT_EQ(ToColor32(torso->GetGameObject().GetComponent<MeshRenderer>()->Material()->MainColor()),
+                  (Color32{0xe0, 0x34, 0x4f, 0xff}))
+            << "the crimson gi";
         pilot.Frames(30);
         pilot.QuitToMenu();
         EXPECT_TRUE(pilot.In<GameStateMenu>());
@@ -201,12 +247,31 @@ TEST(OskaryAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
 }
 
 TEST(OskaryAutopilot, RunningStraightLosesTheLaterLevels) {
-    for (int level : {2, 6, 9}) {
+    for (int level : {0, 2, 6, 9}) {
         SCOPED_TRACE(fmt::format("level {}", level + 1));
         Autopilot pilot(FreshSaveFolder());
         LevelManager::Instance()->SetCurrentLevelIndex(level);
         pilot.Tap(pilot.Screen() * 0.5f);
         for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
         EXPECT_TRUE(pilot.In<GameStateGameOver>());
+    }
+}
+
+TEST(OskaryAutopilot, NoPlaceHeldAcrossTheTrackWinsFromTheFourthLevelOn) {
+    for (int level = 3; level < 10; ++level) {
+        for (const float x : {-1.6f, -1.1f, -0.75f, -0.4f, 0.0f, 0.4f, 0.75f, 1.1f, 1.6f}) {
+            SCOPED_TRACE(fmt::format("level {} held at x {}", level + 1, x));
+            Autopilot pilot(FreshSaveFolder());
+            LevelManager::Instance()->SetCurrentLevelIndex(level);
+            pilot.Start();
+            const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
+            pilot.Touch(from);
+            pilot.Frames(1);
+            pilot.DragTo(from + Vector2(x * pilot.Screen().x / kMoveFactor, 0.0f));
+            pilot.Frames(2);
+            EXPECT_NEAR(pilot.Player()->GetTransform().Position().x, x, 0.05f);
+            for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+            EXPECT_TRUE(pilot.In<GameStateGameOver>());
+        }
     }
 }

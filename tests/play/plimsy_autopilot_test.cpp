@@ -7,15 +7,17 @@
 
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
+#include "core/levels/level_data.h"
 #include "core/levels/level_manager.h"
-#include "core/progress/tutorial_manager.h"
 #include "engine/input/input.h"
 #include "engine/object/layer_mask.h"
+#include "engine/render/camera.h"
 #include "engine/storage/preference_store.h"
 #include "engine/time/clock.h"
 #include "engine/ui/text.h"
 #include "geometry/track/generic_curve_level_controller.h"
 #include "geometry/track/generic_curve_movement_controller.h"
+#include "interface/views/level_view.h"
 #include "minigames/plimsy/plimsy_pickup_controller.h"
 #include "minigames/plimsy/plimsy_player_main_controller.h"
 #include "minigames/plimsy/plimsy_player_pickup_controller.h"
@@ -42,16 +44,17 @@ struct Seen {
 
 class Autopilot : public testing_support::PointerPlayer {
 public:
-    explicit Autopilot(const std::string& saves) : PointerPlayer("plimsy", saves) {}
+    explicit Autopilot(const std::string& saves, int width = 540, int height = 960)
+        : PointerPlayer("plimsy", saves, width, height) {}
 
     PlimsyPlayerMainController* Player() { return FindFirst<PlimsyPlayerMainController>(); }
     bool HintShown() { return FindFirst<PlimsyTutorialHintView>()->IsShowing(); }
+    std::string ShownLevelNumber() { return FindFirst<LevelView>()->LevelText_RichText->GetText(); }
     bool ShowsText(const std::string& text) {
         for (RichText* label : engine::World::Current().FindAll<RichText>())
             if (label->GetText() == text && label->GetGameObject().ActiveInHierarchy()) return true;
         return false;
     }
-    int SavedTutorial() { return World()->Preferences()->GetInt(TutorialManager::PPKey_DidPlayTutorial, 0); }
 
     // Starts the level from the menu; the first drag after it steers.
     void Start() {
@@ -62,11 +65,13 @@ public:
     // Plays the current level to its end; `crash` heads for hazards. Returns true for a win.
     bool PlayLevel(bool crash = false, int pauseAtFrame = -1) {
         Start();
+        const float started = engine::Time::Now();
         for (int frame = 0; frame < 60 * 90 && In<GameStateGameplay>(); ++frame) {
             if (frame == pauseAtFrame) PauseAndResume();
             Steer(crash);
             Frames(1);
         }
+        seconds = engine::Time::Now() - started;
         if (FingerDown()) Lift();
         if (In<GameStateGameOver>() && !crash) {
             auto* movement = Player() ? Player()->MovementController() : nullptr;
@@ -96,6 +101,7 @@ public:
     }
 
     bool shownPerfect = false;
+    float seconds = 0.0f;  // of game time from the start to the end of the last level played
 
     // Drives until the road is behind the player (the run-out), steering round what comes.
     void PlayToRunOut() {
@@ -226,21 +232,33 @@ void ExpectSoundClock() {
     EXPECT_FLOAT_EQ(engine::Time::FixedStep(), 0.02f);
 }
 
+// Held in one place across the road from the start, with the finger down the whole way (so without a flip) or
+// lifted once (one flip), a runner is popped on every level from the fourth on.
+bool WinsHeldAt(int level, float x, bool lift) {
+    Autopilot pilot(FreshSaveFolder());
+    LevelManager::Instance()->SetCurrentLevelIndex(level);
+    pilot.Tap(pilot.Screen() * 0.5f);
+    const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
+    pilot.Touch(from);
+    pilot.Frames(1);
+    pilot.DragTo(from + Vector2(x * pilot.Screen().x / kMoveFactor, 0.0f));
+    pilot.Frames(1);
+    if (lift) pilot.Lift();
+    for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+    EXPECT_FALSE(pilot.In<GameStateGameplay>()) << "the level never ended";
+    return pilot.In<GameStateLevelWon>();
+}
+
 }  // namespace
 
-TEST(PlimsyAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsLevel) {
+TEST(PlimsyAutopilot, WinsEveryLevelInItsTimeLosesOnPurposePausesQuitsAndKeepsItsLevel) {
     const std::string saves = FreshSaveFolder();
     {
         Autopilot pilot(saves);
         ASSERT_TRUE(pilot.In<GameStateMenu>());
         EXPECT_EQ(pilot.Level(), 0);
-        // A fresh install plays the first level as the tutorial, then once more as itself.
-        EXPECT_TRUE(pilot.PlayLevel(/*crash=*/false, /*pauseAtFrame=*/200));
-        EXPECT_FALSE(pilot.shownPerfect) << "no perfect win in the tutorial";
-        EXPECT_EQ(pilot.Level(), 0);
-        EXPECT_TRUE(pilot.PlayLevel());
-        EXPECT_TRUE(pilot.shownPerfect) << "a level won after the tutorial is perfect";
-        for (int level = 1; level < 10; ++level) {
+        float last = 0.0f;
+        for (int level = 0; level < 10; ++level) {
             SCOPED_TRACE(fmt::format("level {}", level + 1));
             ASSERT_EQ(pilot.Level(), level);
             if (level == 3) {
@@ -257,7 +275,13 @@ TEST(PlimsyAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsLevel) {
                 EXPECT_EQ(pilot.Level(), level);
                 ExpectSoundClock();
             }
-            EXPECT_TRUE(pilot.PlayLevel()) << "the autopilot wins every shipped level";
+            EXPECT_TRUE(pilot.PlayLevel(/*crash=*/false, /*pauseAtFrame=*/level == 0 ? 200 : -1))
+                << "the autopilot wins every shipped level";
+            EXPECT_TRUE(pilot.shownPerfect) << "a won level is perfect";
+            EXPECT_GE(pilot.seconds, 15.0f);
+            EXPECT_LE(pilot.seconds, 45.0f);
+            EXPECT_GE(pilot.seconds, last - 1.0f) << "no level is much shorter than the one before";
+            last = pilot.seconds;
             ExpectSoundClock();
         }
         EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
@@ -276,8 +300,9 @@ TEST(PlimsyAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsLevel) {
     EXPECT_TRUE(again.PlayLevel());
 }
 
-TEST(PlimsyAutopilot, TheTutorialHintShowsUntilTheFirstLevelIsWonAndNotAfterARestart) {
+TEST(PlimsyAutopilot, TheHintShowsOnTheFirstLevelOnlyAndTheSecondHasItsOwnRoad) {
     const std::string saves = FreshSaveFolder();
+    std::string firstRoad;
     {
         Autopilot pilot(saves);
         EXPECT_FALSE(pilot.HintShown()) << "not in the menu";
@@ -285,21 +310,29 @@ TEST(PlimsyAutopilot, TheTutorialHintShowsUntilTheFirstLevelIsWonAndNotAfterARes
         ASSERT_TRUE(pilot.In<GameStateGameplay>());
         EXPECT_TRUE(pilot.HintShown());
         EXPECT_TRUE(pilot.ShowsText("Drag to steer"));
+        EXPECT_EQ(pilot.ShownLevelNumber(), "1");
+        firstRoad =
+            dynamic_cast<LevelDataFromTextBaseSerializable&>(*LevelManager::Instance()->CurrentLevelData)
+                .LevelDataAreaString;
         pilot.QuitToMenu();
         ASSERT_TRUE(pilot.In<GameStateMenu>());
         EXPECT_FALSE(pilot.HintShown());
     }
     {
-        // Quit is not a win: still the tutorial after a restart.
+        // Quit is not a win: the first level again after a restart, with its hint.
         Autopilot pilot(saves);
-        EXPECT_EQ(pilot.SavedTutorial(), 0);
         pilot.Start();
         EXPECT_TRUE(pilot.HintShown());
         pilot.QuitToMenu();
         EXPECT_TRUE(pilot.PlayLevel());
-        EXPECT_EQ(pilot.SavedTutorial(), 1) << "the won tutorial is saved";
         pilot.Start();
-        EXPECT_FALSE(pilot.HintShown()) << "the same level again, without the hint";
+        EXPECT_EQ(pilot.Level(), 1) << "a won first level is not played again";
+        EXPECT_EQ(pilot.ShownLevelNumber(), "2");
+        EXPECT_NE(
+            dynamic_cast<LevelDataFromTextBaseSerializable&>(*LevelManager::Instance()->CurrentLevelData)
+                .LevelDataAreaString,
+            firstRoad);
+        EXPECT_FALSE(pilot.HintShown());
         pilot.QuitToMenu();
     }
     Autopilot again(saves);
@@ -309,13 +342,42 @@ TEST(PlimsyAutopilot, TheTutorialHintShowsUntilTheFirstLevelIsWonAndNotAfterARes
     EXPECT_EQ(again.World()->CaughtFailures(), 0);
 }
 
-TEST(PlimsyAutopilot, LeavingTheRunnerAloneLosesTheLaterLevels) {
-    for (int level : {4, 9}) {
-        SCOPED_TRACE(fmt::format("level {}", level + 1));
-        Autopilot pilot(FreshSaveFolder());
-        LevelManager::Instance()->SetCurrentLevelIndex(level);
-        pilot.Tap(pilot.Screen() * 0.5f);
-        for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
-        EXPECT_TRUE(pilot.In<GameStateGameOver>());
+TEST(PlimsyAutopilot, NoPlaceHeldAcrossTheRoadWinsFromTheFourthLevelOn) {
+    for (int level = 3; level < 10; ++level) {
+        for (const float x : {-2.2f, -1.5f, -1.0f, -0.5f, 0.0f, 0.5f, 1.0f, 1.5f, 2.2f}) {
+            SCOPED_TRACE(fmt::format("level {} held at x {}", level + 1, x));
+            EXPECT_FALSE(WinsHeldAt(level, x, /*lift=*/x == 0.0f));
+        }
+    }
+}
+
+TEST(PlimsyAutopilot, TheRunnerStaysWholeOnScreenAtTheEdgesOfItsSteering) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1260}, std::pair{720, 960}}) {
+        for (const float x : {-2.0f, 2.0f, -2.2f, 2.2f}) {
+            SCOPED_TRACE(fmt::format("{}x{} at x {}", width, height, x));
+            Autopilot pilot(FreshSaveFolder(), width, height);
+            pilot.Tap(pilot.Screen() * 0.5f);
+            const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
+            pilot.Touch(from);
+            pilot.Frames(1);
+            pilot.DragTo(from + Vector2(x * pilot.Screen().x / kMoveFactor, 0.0f));
+            pilot.Frames(30);
+            PlimsyPlayerMainController* player = pilot.Player();
+            ASSERT_NE(player, nullptr);
+            EXPECT_NEAR(player->MovementController()->XCurrent(), x, 0.01f);
+            // The body with what it wears: half a unit round its centre, and its top knot.
+            Camera* camera = FindFirst<Camera>();
+            ASSERT_NE(camera, nullptr);
+            const Transform& body = player->GetTransform();
+            const Vector3 centre = body.Position() + body.Up() * 0.55f;
+            for (const Vector3& edge : {centre + body.Right() * 0.5f, centre - body.Right() * 0.5f,
+                                        centre + body.Up() * 0.65f, centre - body.Up() * 0.5f}) {
+                const Vector3 seen = camera->WorldToScreenPoint(edge, {width, height});
+                EXPECT_GE(seen.x, 0.0f);
+                EXPECT_LE(seen.x, static_cast<float>(width));
+                EXPECT_GE(seen.y, 0.0f);
+                EXPECT_LE(seen.y, static_cast<float>(height));
+            }
+        }
     }
 }

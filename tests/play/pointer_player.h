@@ -32,8 +32,10 @@ class PointerPlayer {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    PointerPlayer(std::string_view game, const std::string& saves) {
-        _world = std::make_unique<TestWorld>(engine::WorldOptions{.game = std::string(game)});
+    PointerPlayer(std::string_view game, const std::string& saves, int screenWidth = 540,
+                  int screenHeight = 960) {
+        _world = std::make_unique<TestWorld>(engine::WorldOptions{
+            .game = std::string(game), .screenWidth = screenWidth, .screenHeight = screenHeight});
         _store.Open(saves + "/preferences.txt");
         (*_world)->SetPreferences(&_store);
         (*_world)->LoadScene(0);

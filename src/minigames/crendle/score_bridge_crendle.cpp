@@ -1,6 +1,7 @@
 #include "minigames/crendle/score_bridge_crendle.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/flow/gameplay_manager.h"
 #include "core/levels/level_manager.h"
@@ -12,7 +13,8 @@
 #include "minigames/crendle/crendle_level_data.h"
 
 DESCRIBE(ScoreBridgeCrendle, engine::Component) {
-    FIELDS(ScreenCenterPositionReferenceTransform, ScoreForParBall, ScoreReductionPerBallBeyondParBall);
+    FIELDS(ScreenCenterPositionReferenceTransform, ScoreForParBall, ScoreReductionPerBallBeyondParBall,
+           OnWinScore, OnWinBonus);
     OPERATIONS(OnGlassCountInsideChanged, OnGameWon);
 }
 
@@ -39,4 +41,6 @@ void ScoreBridgeCrendle::OnGameWon(int /*levelIndex*/) {
     ScoreManager& score = Must(ScoreManager::Instance());
     score.SetCurrentScore(score.CurrentScore + bonus);
     score.SetDisplayScore(score.CurrentScore);
+    OnWinScore.Invoke(std::to_string(score.CurrentScore));
+    OnWinBonus.Invoke("+" + std::to_string(bonus));
 }

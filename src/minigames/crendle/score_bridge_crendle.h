@@ -2,6 +2,7 @@
 // each ball fired beyond the level's par.
 #pragma once
 
+#include "core/events/scene_events.h"
 #include "engine/object/component.h"
 #include "engine/object/ref_serializer.h"
 
@@ -16,6 +17,9 @@ public:
     engine::Ref<engine::Transform> ScreenCenterPositionReferenceTransform;
     int ScoreForParBall = 20;
     int ScoreReductionPerBallBeyondParBall = 5;
+    // Raised once the won score stands, for the end screen: the score, then the bonus as "+" and its amount.
+    SceneEventString OnWinScore;
+    SceneEventString OnWinBonus;
 
 private:
     void Started() override;

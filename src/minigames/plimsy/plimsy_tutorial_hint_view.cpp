@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/flow/gameplay_manager.h"
-#include "core/progress/tutorial_manager.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/time/clock.h"
 
@@ -21,10 +20,8 @@ void PlimsyTutorialHintView::Started() {
     manager.OnUnsetup.AddListener(this, [this](bool) { Hide(); });
 }
 
-void PlimsyTutorialHintView::OnGameStart(int) {
-    const TutorialManager* tutorial = TutorialManager::Instance();
-    const bool show = tutorial && tutorial->IsPlayingTutorial;
-    if (engine::GameObject* hint = Hint.Get()) hint->SetActive(show);
+void PlimsyTutorialHintView::OnGameStart(int levelIndex) {
+    if (engine::GameObject* hint = Hint.Get()) hint->SetActive(levelIndex == 0);
     _swayTime = 0.0f;
 }
 

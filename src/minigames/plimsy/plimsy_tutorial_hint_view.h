@@ -1,4 +1,4 @@
-// Shows Plimsy's first-level hint, how to steer and flip, while the tutorial level is being played: from the
+// Shows Plimsy's first-level hint, how to steer and flip, while the first level is being played: from the
 // level's start until it ends. A finger sways under the words to show the drag.
 #pragma once
 
@@ -11,7 +11,7 @@ class PlimsyTutorialHintView : public engine::Component {
 public:
     static void Describe(engine::Type<PlimsyTutorialHintView>& type);
 
-    // Shows the hint exactly when the tutorial manager says the tutorial is being played.
+    // Shows the hint exactly when the level is the first one.
     void OnGameStart(int levelIndex);
     void Hide();
     bool IsShowing() const;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/flow/game_logic.h"
 #include "engine/physics/rigidbody.h"
 #include "minigames/crendle/crendle_ball.h"
 #include "minigames/crendle/crendle_rig.h"
+#include "minigames/crendle/score_bridge_crendle.h"
 
 using namespace engine;
 
@@ -82,18 +86,24 @@ TEST(CrendleCannon, AWideBallThroughAStackCountsOneFirstGlass) {
     EXPECT_EQ(first, 1);
 }
 
-TEST(ScoreBridgeCrendle, TheWinBonusShrinksWithEachBallBeyondPar) {
+TEST(ScoreBridgeCrendle, TheWinBonusShrinksWithEachBallBeyondParAndIsAnnounced) {
     const struct { int balls, bonus; } cases[] = {{1, 20}, {3, 10}, {5, 0}, {7, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.balls);
         TestWorld world;
         CrendleRig rig =
             StartCrendleLevel(world, {.levels = {"[{Radius: 2, GlassCount: 1}]"}, .cannonX = 8.0f});
+        std::vector<std::string> announced;
+        auto* bridge = FindFirst<ScoreBridgeCrendle>();
+        bridge->OnWinScore.AddListener(nullptr, [&](std::string text) { announced.push_back(text); });
+        bridge->OnWinBonus.AddListener(nullptr, [&](std::string text) { announced.push_back(text); });
         world.RunSeconds(0.3f);
         for (int i = 0; i < c.balls; ++i) rig.cannon->Fire();
         KnockOut(rig.Glass(0));
         world.RunSeconds(0.3f);
         EXPECT_TRUE(rig.manager->IsGameWon() || !rig.manager->IsInGameplay());
         EXPECT_EQ(rig.Score(), 1 + c.bonus);
+        EXPECT_EQ(announced,
+                  (std::vector<std::string>{std::to_string(1 + c.bonus), fmt::format("+{}", c.bonus)}));
     }
 }
