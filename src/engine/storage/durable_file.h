@@ -14,7 +14,12 @@ struct FileContents {
     std::string error;                 // why it could not be read, as the system says it
 };
 
-FileContents ReadWholeFile(const std::filesystem::path& path);
+// Far above any save, input file or content file written for the game.
+inline constexpr size_t kMaxReadBytes = size_t{64} << 20;
+
+// Reads a regular file whole, following symlinks. A FIFO, a device, a socket or a folder is refused without
+// being read (so a FIFO with no writer cannot block), and so is a file of more than `maxBytes`.
+FileContents ReadWholeFile(const std::filesystem::path& path, size_t maxBytes = kMaxReadBytes);
 
 // Replaces the file at `path` so that it always holds either the old or the new bytes: writes
 // "<path>.tmp", syncs it, reads it back and compares, renames it over `path`, then syncs the folder.
