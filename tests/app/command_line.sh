@@ -54,8 +54,8 @@ expect 2 "$long" --check --content "$long"
 expect 2 "$work/empty" zorbel --content "$work/empty" --headless --frames 1
 expect 2 "$work/file" zorbel --content "$content" --save-dir "$work/file" --headless --frames 1
 expect 2 "$work/folder" "${game[@]}" --frames 1 --input "$work/folder"
-expect 2 "a device" "${game[@]}" --frames 1 --input /dev/zero
-expect 2 "a FIFO" "${game[@]}" --frames 1 --input "$work/fifo"
+expect 2 "not a regular file" "${game[@]}" --frames 1 --input /dev/zero
+expect 2 "not a regular file" "${game[@]}" --frames 1 --input "$work/fifo"
 expect 2 "long-line.txt:1: " "${game[@]}" --frames 1 --input "$work/long-line.txt"
 if [[ $(wc -c <"$work/err") -gt 1000 ]]; then
     echo "a bad input line is echoed whole: $(wc -c <"$work/err") bytes of message"
@@ -89,9 +89,9 @@ mkfifo "$work/save-fifo/preferences.txt"
 echo "not a save" >"$work/save-fifo-backup/preferences.txt"
 mkfifo "$work/save-fifo-backup/preferences.txt.bak"
 ln -s /dev/zero "$work/save-device/preferences.txt"
-save_test fifo "a FIFO"
-save_test fifo-backup "a FIFO"
-save_test device "a device"
+save_test fifo "not a regular file"
+save_test fifo-backup "not a regular file"
+save_test device "not a regular file"
 
 # A scene the game reaches only after the boot scene, gone from a copy of the content.
 cp -r "$content" "$work/broken"

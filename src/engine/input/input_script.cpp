@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/storage/durable_file.h"
+#include "engine/device/regular_file.h"
 
 namespace engine {
 namespace {
@@ -86,10 +86,9 @@ InputScript InputScript::Parse(std::string_view text, std::string_view file) {
 }
 
 InputScript InputScript::Load(const std::string& path) {
-    const FileContents contents = ReadWholeFile(path);
-    if (!contents.bytes)
-        throw std::invalid_argument(fmt::format("{}: cannot be read ({})", path, contents.error));
-    return Parse(*contents.bytes, path);
+    // An input file is written by hand or recorded from play: far less than this.
+    constexpr size_t kMaxBytes = size_t{64} << 20;
+    return Parse(ReadRegularFile(path, kMaxBytes), path);
 }
 
 void InputScript::Feed(uint64_t frame, Input& input) const {

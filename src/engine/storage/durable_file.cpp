@@ -1,15 +1,14 @@
 #include "engine/storage/durable_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
-#include <cstdint>
 #include <system_error>
 
 #include <fmt/format.h>
+
+#include "engine/device/regular_file.h"
 
 namespace engine {
 namespace {
@@ -57,72 +56,18 @@ void SyncFolder(const std::filesystem::path& path, std::string& error) {
     if (fd >= 0) ::close(fd);
 }
 
-// Why a file of this kind is not read; empty for a regular file.
-std::string NotRegular(mode_t mode) {
-    if (S_ISREG(mode)) return {};
-    const char* kind = S_ISDIR(mode)                    ? "a folder"
-                       : S_ISFIFO(mode)                 ? "a FIFO"
-                       : S_ISSOCK(mode)                 ? "a socket"
-                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
-                                                        : "not a file";
-    return fmt::format("it is {}, not a regular file", kind);
-}
-
-std::string TooLarge(size_t maxBytes) {
-    return fmt::format("it is larger than {} bytes, the most that is read", maxBytes);
-}
-
 }  // namespace
 
 FileContents ReadWholeFile(const std::filesystem::path& path, size_t maxBytes) {
     FileContents contents;
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        contents.missing = errno == ENOENT;
-        contents.error = std::generic_category().message(errno);
-        return contents;
+    try {
+        contents.bytes = ReadRegularFile(path.string(), maxBytes);
+    } catch (const UnreadableFile& refused) {
+        std::error_code error;
+        contents.missing =
+            std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found;
+        contents.error = refused.reason;
     }
-    contents.error = NotRegular(info.st_mode);
-    if (!contents.error.empty()) return contents;
-    // Non-blocking, and checked again once open, in case a FIFO took the file's place meanwhile.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        contents.missing = errno == ENOENT;
-        contents.error = std::generic_category().message(errno);
-        return contents;
-    }
-    if (::fstat(fd, &info) != 0) {
-        contents.error = std::generic_category().message(errno);
-    } else {
-        contents.error = NotRegular(info.st_mode);
-        if (contents.error.empty() && static_cast<uint64_t>(info.st_size) > maxBytes)
-            contents.error = TooLarge(maxBytes);
-    }
-    if (!contents.error.empty()) {
-        ::close(fd);
-        return contents;
-    }
-    std::string bytes;
-    std::array<char, 16384> buffer;
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer.data(), buffer.size());
-        if (count == 0) break;
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            contents.error = std::generic_category().message(errno);
-            ::close(fd);
-            return contents;
-        }
-        // A file may grow while it is read.
-        if (bytes.size() + static_cast<size_t>(count) > maxBytes) {
-            contents.error = TooLarge(maxBytes);
-            ::close(fd);
-            return contents;
-        }
-        bytes.append(buffer.data(), static_cast<size_t>(count));
-    }
-    ::close(fd);
-    contents.bytes = std::move(bytes);
     return contents;
 }
 

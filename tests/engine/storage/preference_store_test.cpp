@@ -462,15 +462,17 @@ TEST_F(PreferenceStoreTest, WhatIsNoRegularFileIsRefusedUnreadAndSavedOver) {
         std::function<void(const fs::path& file, const fs::path& backup)> make;
         const char* why;
     } cases[] = {
-        {"a FIFO", [](const fs::path& file, const fs::path&) { ::mkfifo(file.c_str(), 0644); }, "a FIFO"},
+        {"a FIFO", [](const fs::path& file, const fs::path&) { ::mkfifo(file.c_str(), 0644); },
+         "not a regular file"},
         {"a FIFO as the backup of a damaged file",
          [](const fs::path& file, const fs::path& backup) {
              WriteBytes(file, "qel-preferences 1\n");
              ::mkfifo(backup.c_str(), 0644);
          },
-         "a FIFO"},
+         "not a regular file"},
         {"a link to an endless device",
-         [](const fs::path& file, const fs::path&) { fs::create_symlink("/dev/zero", file); }, "a device"},
+         [](const fs::path& file, const fs::path&) { fs::create_symlink("/dev/zero", file); },
+         "not a regular file"},
         {"a file larger than any save",
          [](const fs::path& file, const fs::path&) {
              WriteBytes(file, "qel-preferences 1\n");
