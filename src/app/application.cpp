@@ -2,10 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <chrono>
+#include <climits>
 #include <csignal>
-#include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "engine/content/content.h"
 #include "engine/device/application_state.h"
@@ -33,7 +35,7 @@ struct Options {
     uint64_t seed = 1;
     std::string size = "540x960";
     bool headless = false;
-    int frames = 600;
+    int frames = 600;          // at least 1
     bool framesGiven = false;  // a window then closes after that many frames
     std::string input;
     std::string screenshot;
@@ -41,6 +43,59 @@ struct Options {
     bool check = false;
     bool types = false;
 };
+
+template <typename T>
+std::optional<T> ParseDecimal(std::string_view text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// A whole number in decimal, from `low` to `high`. CLI11's own reading would take 0x10 as 16, 010 as 8 and
+// wrap -1 round to the largest unsigned number, so the text is checked here and handed on in plain digits.
+template <typename T>
+CLI::Validator WholeNumber(T low, T high) {
+    return CLI::Validator(
+        [low, high](std::string& text) -> std::string {
+            const std::optional<T> value = ParseDecimal<T>(text);
+            if (!value || *value < low || *value > high)
+                return fmt::format("\"{}\" is not a whole number from {} to {}", text, low, high);
+            text = fmt::format("{}", *value);
+            return {};
+        },
+        fmt::format("{}..{}", low, high));
+}
+
+constexpr int kMinSide = 64;
+
+// "WIDTHxHEIGHT" in pixels, each side at least kMinSide, and nothing after it.
+std::optional<engine::Vector2Int> ParseSize(std::string_view text) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto width = ParseDecimal<int>(text.substr(0, x));
+    const auto height = ParseDecimal<int>(text.substr(x + 1));
+    if (!width || !height || *width < kMinSide || *height < kMinSide) return std::nullopt;
+    return engine::Vector2Int(*width, *height);
+}
+
+const CLI::Validator kWindowSize(
+    [](std::string& text) -> std::string {
+        if (ParseSize(text)) return {};
+        return fmt::format("expected WIDTHxHEIGHT, as 540x960, each side at least {}", kMinSide);
+    },
+    "WxH");
+
+// A folder, or a path where one can be made.
+const CLI::Validator kFolderOrNothing(
+    [](std::string& text) -> std::string {
+        std::error_code error;
+        const auto status = std::filesystem::status(text, error);
+        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+            return fmt::format("'{}' is not a folder", text);
+        return {};
+    },
+    "DIR");
 
 int PrintTypes() {
     for (const engine::TypeInfo* type : engine::TypeRegistry::All()) {
@@ -81,10 +136,15 @@ bool SaveScreenshot(engine::Renderer& renderer, const std::string& path) {
 }
 
 int Play(const Options& options) {
-    int width = 540;
-    int height = 960;
-    if (std::sscanf(options.size.c_str(), "%dx%d", &width, &height) != 2 || width < 64 || height < 64) {
-        fmt::print(stderr, "error: --size takes WIDTHxHEIGHT, as 540x960\n");
+    const int errorsBefore = engine::Log::ErrorCount();
+    const engine::Vector2Int size = ParseSize(options.size).value();  // checked with the command line
+    const std::string saves =
+        options.saveDir.empty() ? engine::UserDataFolder(options.game) : options.saveDir;
+    std::error_code saveFolderError;
+    std::filesystem::create_directories(saves, saveFolderError);
+    if (saveFolderError) {
+        fmt::print(stderr, "error: the save folder '{}' cannot be made: {}\n", saves,
+                   saveFolderError.message());
         return 2;
     }
     engine::InputScript script;
@@ -100,7 +160,7 @@ int Play(const Options& options) {
     std::unique_ptr<engine::Window> window;
     if (!options.headless || !options.screenshot.empty()) {
         engine::WindowOptions windowOptions;
-        windowOptions.size = {width, height};
+        windowOptions.size = size;
         windowOptions.offscreen = options.headless;
         try {
             window = engine::Window::Open(windowOptions);
@@ -109,7 +169,7 @@ int Play(const Options& options) {
             return 2;
         }
     }
-    const engine::Vector2Int pixels = window ? window->PixelSize() : engine::Vector2Int(width, height);
+    const engine::Vector2Int pixels = window ? window->PixelSize() : size;
     engine::World world({.contentRoot = options.content,
                          .game = options.game,
                          .seed = options.seed,
@@ -117,9 +177,6 @@ int Play(const Options& options) {
                          .screenHeight = pixels.y,
                          .trace = options.trace});
     world.GetInput().SetMouseAsTouch(true);
-    const std::string saves =
-        options.saveDir.empty() ? engine::UserDataFolder(options.game) : options.saveDir;
-    std::filesystem::create_directories(saves);
     engine::PreferenceStore store;
     store.Open((std::filesystem::path(saves) / "preferences.txt").string());
     world.SetPreferences(&store);
@@ -129,7 +186,6 @@ int Play(const Options& options) {
     auto* passes = world.Service<engine::TexturePasses>();
     if (passes && window) passes->SetRenderer(renderer.get());
 
-    const int errorsBefore = engine::Log::ErrorCount();
     world.LoadScene(0);
     const bool contentBroken = engine::Log::ErrorCount() > errorsBefore;
     bool screenshotOk = true;
@@ -170,7 +226,9 @@ int Play(const Options& options) {
     if (passes) passes->SetRenderer(nullptr);
     store.Close();
     if (contentBroken || !screenshotOk) return 1;
-    return options.headless && world.CaughtFailures() > 0 ? 1 : 0;
+    // Headless runs check the game: an error met at any frame (a scene that fails to load later, a broken
+    // template spawned mid-level) or a caught failure fails the run.
+    return options.headless && engine::Log::ErrorCount() > errorsBefore ? 1 : 0;
 }
 
 }  // namespace
@@ -179,17 +237,23 @@ int Run(int argc, char** argv) {
     Options options;
     CLI::App cli{"qel: a one-finger game of seven mini-games"};
     cli.add_option("game", options.game, "the game to play");
-    cli.add_option("--content", options.content, "the content folder");
-    cli.add_option("--save-dir", options.saveDir, "where saves live (default: the user's data folder)");
-    cli.add_option("--seed", options.seed, "the random seed");
-    cli.add_option("--size", options.size, "the window's size, WIDTHxHEIGHT");
+    cli.add_option("--content", options.content, "the content folder")->check(CLI::ExistingDirectory);
+    cli.add_option("--save-dir", options.saveDir, "where saves live (default: the user's data folder)")
+        ->check(kFolderOrNothing);
+    cli.add_option("--seed", options.seed, "the random seed")
+        ->transform(WholeNumber<uint64_t>(0, UINT64_MAX));
+    cli.add_option("--size", options.size, "the window's size, WIDTHxHEIGHT")->check(kWindowSize);
     cli.add_flag("--headless", options.headless, "run without a window, at 1/60 s a frame");
-    cli.add_option("--frames", options.frames, "how many frames a run lasts (a window: until closed)");
-    cli.add_option("--input", options.input, "a file of input events");
+    cli.add_option("--frames", options.frames, "how many frames a run lasts (a window: until closed)")
+        ->transform(WholeNumber(1, INT_MAX));
+    cli.add_option("--input", options.input, "a file of input events")->check(CLI::ExistingFile);
     cli.add_option("--screenshot", options.screenshot, "draw the last frame into this PNG");
     cli.add_flag("--trace", options.trace, "print each change of game state");
     cli.add_flag("--check", options.check, "load every content file and print each error");
     cli.add_flag("--types", options.types, "list every type with its fields and operations");
+    cli.failure_message([](const CLI::App*, const CLI::Error& e) {
+        return fmt::format("error: {}; qel --help lists the options\n", e.what());
+    });
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -197,17 +261,23 @@ int Run(int argc, char** argv) {
     }
     options.framesGiven = cli.count("--frames") > 0;
     std::signal(SIGTERM, [](int) { g_terminate = 1; });
-    if (options.types) return PrintTypes();
-    if (options.check) return Check(options.content);
-    if (options.game.empty()) options.game = "zorbel";
-    engine::World probe({.contentRoot = options.content});
-    const auto games = probe.GetContent().Games();
-    if (std::find(games.begin(), games.end(), options.game) == games.end()) {
-        fmt::print(stderr, "error: there is no game \"{}\"; the games are: {}\n", options.game,
-                   fmt::join(games, ", "));
-        return 2;
-    }
+    // The last resort: whatever the loader or the disk throws ends the run with its message, never an abort.
     try {
+        if (options.types) return PrintTypes();
+        if (options.check) return Check(options.content);
+        if (options.game.empty()) options.game = "zorbel";
+        engine::World probe({.contentRoot = options.content});
+        const auto games = probe.GetContent().Games();
+        if (std::find(games.begin(), games.end(), options.game) == games.end()) {
+            if (games.empty()) {
+                fmt::print(stderr, "error: there is no game \"{}\"; '{}' holds no game at all\n",
+                           options.game, probe.GetContent().Root());
+            } else {
+                fmt::print(stderr, "error: there is no game \"{}\"; the games are: {}\n", options.game,
+                           fmt::join(games, ", "));
+            }
+            return 2;
+        }
         return Play(options);
     } catch (const std::exception& e) {
         fmt::print(stderr, "error: {}\n", e.what());

@@ -1,5 +1,7 @@
 #include "core/progression/currency_controller.h"
 
+#include <algorithm>
+
 #include "core/utilities/scene_singleton.h"
 #include "engine/object/world.h"
 #include "engine/storage/preference_store.h"
@@ -15,7 +17,14 @@ CurrencyController* CurrencyController::Instance() { return FindSceneSingleton<C
 
 void CurrencyController::Created() {
     auto* store = engine::World::Current().Preferences();
-    SetCurrentCurrency(store ? store->GetInt(PPKey_Currency, 0) : 0);
+    const int saved = store ? store->GetInt(PPKey_Currency, 0) : 0;
+    // No game pays out a debt; a negative balance in a save is damage, and the counter cannot show it.
+    const int balance = std::max(saved, 0);
+    if (balance != saved) {
+        store->SetInt(PPKey_Currency, balance);
+        store->Flush();
+    }
+    SetCurrentCurrency(balance);
 }
 
 void CurrencyController::SetCurrentCurrency(int value) {

@@ -1,5 +1,8 @@
 #include "effects/audio/audio_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/utilities/scene_singleton.h"
 #include "engine/object/world.h"
 #include "engine/storage/preference_store.h"
@@ -58,8 +61,12 @@ void AudioManager::SaveVolume() {
 }
 
 void AudioManager::LoadVolume() {
-    const engine::PreferenceStore* store = engine::World::Current().Preferences();
-    ChangeVolume(store ? store->GetFloat(PPKey_Volume, DEFAULT_VOLUME) : DEFAULT_VOLUME);
+    engine::PreferenceStore* store = engine::World::Current().Preferences();
+    const float saved = store ? store->GetFloat(PPKey_Volume, DEFAULT_VOLUME) : DEFAULT_VOLUME;
+    // The slider holds 0 to 1; a saved NaN or infinity is damage and gives the default.
+    const float volume = std::isfinite(saved) ? std::clamp(saved, 0.0f, 1.0f) : DEFAULT_VOLUME;
+    if (store && volume != saved) store->SetFloat(PPKey_Volume, volume);
+    ChangeVolume(volume);
     SetIsUnmuted((store ? store->GetInt(PPKey_IsUnmuted, DEFAULT_ISUNMUTED) : DEFAULT_ISUNMUTED) == 1);
 }
 

@@ -1,8 +1,8 @@
 #include "engine/input/input_script.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
+
+#include "engine/device/regular_file.h"
 
 namespace engine {
 namespace {
@@ -43,7 +43,11 @@ InputScript InputScript::Parse(std::string_view text, std::string_view file) {
             continue;
         }
         auto fail = [&](std::string_view why) {
-            throw std::invalid_argument(fmt::format("{}:{}: {} (\"{}\")", file, lineNumber, why, line));
+            // Enough of the line to find it; a runaway one would drown the log.
+            constexpr size_t kShown = 80;
+            const bool cut = line.size() > kShown;
+            throw std::invalid_argument(fmt::format("{}:{}: {} (\"{}{}\")", file, lineNumber, why,
+                                                    line.substr(0, kShown), cut ? "..." : ""));
         };
         InputEvent event;
         if (!ParseNumber(words[0], event.frame)) fail("a line starts with its frame number");
@@ -82,11 +86,9 @@ InputScript InputScript::Parse(std::string_view text, std::string_view file) {
 }
 
 InputScript InputScript::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::invalid_argument(fmt::format("{}: cannot be read", path));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    // An input file is written by hand or recorded from play: far less than this.
+    constexpr size_t kMaxBytes = size_t{64} << 20;
+    return Parse(ReadRegularFile(path, kMaxBytes), path);
 }
 
 void InputScript::Feed(uint64_t frame, Input& input) const {

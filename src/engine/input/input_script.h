@@ -22,6 +22,7 @@ class InputScript {
 public:
     // Throws std::invalid_argument naming the line for anything malformed.
     static InputScript Parse(std::string_view text, std::string_view file);
+    // Throws UnreadableFile for what is no regular file or too large to be one.
     static InputScript Load(const std::string& path);
     // Feeds the events of `frame` into `input` as a finger's and keys' events.
     void Feed(uint64_t frame, Input& input) const;

@@ -20,6 +20,8 @@ uint64_t Window::ContextGeneration() { return gContextAlive ? gGeneration : 0; }
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     // A hidden window needs no display: the offscreen driver gives a context on its own, where it exists.
     const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    // A hidden window is already what a headless run opens, so only a visible one can do without.
+    const char* const hint = options.offscreen ? "" : "; run with --headless to play without a picture";
     bool started = false;
     if (options.offscreen && !driverChosen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -27,9 +29,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
     }
     if (!started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error(
-            fmt::format("no display to open a window on ({}); run with --headless to play without a picture",
-                        SDL_GetError()));
+        throw std::runtime_error(fmt::format("no display to open a window on ({}){}", SDL_GetError(), hint));
     }
     std::unique_ptr<Window> window(new Window());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -63,9 +63,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     if (!window->_window || !window->_context) {
         const std::string error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error(fmt::format(
-            "cannot open an OpenGL ES 3.0 window ({}); run with --headless to play without a picture",
-            error));
+        throw std::runtime_error(fmt::format("cannot open {} OpenGL ES 3.0 window ({}){}",
+                                             options.offscreen ? "a hidden" : "an", error, hint));
     }
     SDL_GL_MakeCurrent(window->_window, window->_context);
     if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync) {

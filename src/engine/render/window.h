@@ -23,7 +23,7 @@ struct WindowOptions {
 class Window {
 public:
     // Throws std::runtime_error with a message for the player when no window or context can be made;
-    // with no display at all it says so and points at --headless.
+    // with no display at all it says so, and for a visible window points at --headless.
     static std::unique_ptr<Window> Open(const WindowOptions& options);
     ~Window();
     Window(const Window&) = delete;

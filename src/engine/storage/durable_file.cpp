@@ -3,11 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <system_error>
 
 #include <fmt/format.h>
+
+#include "engine/device/regular_file.h"
 
 namespace engine {
 namespace {
@@ -34,7 +35,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // Writes and syncs the whole file; on failure says what failed.
 std::string WriteSynced(const std::filesystem::path& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Non-blocking, so that a FIFO left in the file's place fails at once instead of waiting for a reader.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) return Describe("creating", path, errno);
     std::string error;
     if (!WriteAll(fd, bytes)) {
@@ -56,29 +58,16 @@ void SyncFolder(const std::filesystem::path& path, std::string& error) {
 
 }  // namespace
 
-FileContents ReadWholeFile(const std::filesystem::path& path) {
+FileContents ReadWholeFile(const std::filesystem::path& path, size_t maxBytes) {
     FileContents contents;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        contents.missing = errno == ENOENT;
-        contents.error = std::generic_category().message(errno);
-        return contents;
+    try {
+        contents.bytes = ReadRegularFile(path.string(), maxBytes);
+    } catch (const UnreadableFile& refused) {
+        std::error_code error;
+        contents.missing =
+            std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found;
+        contents.error = refused.reason;
     }
-    std::string bytes;
-    std::array<char, 16384> buffer;
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer.data(), buffer.size());
-        if (count == 0) break;
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            contents.error = std::generic_category().message(errno);
-            ::close(fd);
-            return contents;
-        }
-        bytes.append(buffer.data(), static_cast<size_t>(count));
-    }
-    ::close(fd);
-    contents.bytes = std::move(bytes);
     return contents;
 }
 

@@ -11,10 +11,15 @@ namespace engine {
 struct FileContents {
     std::optional<std::string> bytes;  // empty when the file could not be read
     bool missing = false;              // true when it does not exist
-    std::string error;                 // why it could not be read, as the system says it
+    std::string error;                 // why it was not read, as "cannot be read (...)" or "is ..."
 };
 
-FileContents ReadWholeFile(const std::filesystem::path& path);
+// Far above any save the game writes.
+inline constexpr size_t kMaxReadBytes = size_t{64} << 20;
+
+// Reads a regular file whole, following symlinks, as ReadRegularFile does: a FIFO, a device or a folder
+// is refused unread (so a FIFO with no writer cannot block), and so is a file of more than `maxBytes`.
+FileContents ReadWholeFile(const std::filesystem::path& path, size_t maxBytes = kMaxReadBytes);
 
 // Replaces the file at `path` so that it always holds either the old or the new bytes: writes
 // "<path>.tmp", syncs it, reads it back and compares, renames it over `path`, then syncs the folder.

@@ -47,7 +47,7 @@ Attempt TryLoad(const std::filesystem::path& path) {
     if (contents.missing) return attempt;
     attempt.outcome = Outcome::Bad;
     if (!contents.bytes) {
-        attempt.account = fmt::format("'{}' cannot be read ({})", path.string(), contents.error);
+        attempt.account = fmt::format("'{}' {}", path.string(), contents.error);
         return attempt;
     }
     std::string why;

@@ -1,6 +1,8 @@
 // Saved progression: the currency balance, experience levels and the player name, across restarts.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/progression/currency_controller.h"
 #include "core/progression/experience_level_controller.h"
 #include "core/progression/player_name_manager.h"
@@ -52,6 +54,21 @@ TEST(CurrencyController, EveryChangeIsWrittenAndFlushedAndEqualValuesDoNothing) 
     currency.ResetCurrency();
     EXPECT_EQ(*changes, (std::vector<int>{-3, 0})) << "a reset at 0 raises nothing";
     EXPECT_EQ(store.FlushCount(), flushes + 1) << "but still writes 0 and flushes";
+}
+
+TEST(CurrencyController, ANegativeSavedBalanceLoadsAsNothingAndIsWrittenBack) {
+    for (const int saved : {-1, -50, INT_MIN}) {
+        SCOPED_TRACE(saved);
+        TestWorld world;
+        PreferenceStore store;
+        store.SetInt("PPKey_Currency", saved);
+        world->SetPreferences(&store);
+        const int flushes = store.FlushCount();
+        auto& currency = world.Spawn<CurrencyController>("Currency");
+        EXPECT_EQ(currency.CurrentCurrency(), 0);
+        EXPECT_EQ(store.GetInt("PPKey_Currency", -1), 0);
+        EXPECT_EQ(store.FlushCount(), flushes + 1);
+    }
 }
 
 TEST(CurrencyController, ASavedBalanceIsLoadedBeforeAnEarlierComponentAdds) {

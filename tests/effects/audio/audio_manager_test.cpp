@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 
 #include "core/flow/game_rig.h"
@@ -137,6 +138,26 @@ TEST(AudioManagerTest, LoadsTheSavedSettingsWritesThemBackAndAnnouncesTwice) {
         EXPECT_EQ(store.GetFloat("PPKey_Volume", -1), c.volume);
         EXPECT_EQ(store.GetInt("PPKey_IsUnmuted", -1), c.writtenFlag);
         EXPECT_EQ(world->FindObject("Audio")->GetComponent<VolumeListener>()->heard, c.heard);
+    }
+}
+
+TEST(AudioManagerTest, ASavedVolumeOutsideTheSliderIsBroughtBackOnLoad) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float saved;
+        float loaded;
+    } cases[] = {{std::nanf(""), 0.5f}, {inf, 0.5f},   {-inf, 0.5f}, {-1.0f, 0.0f},
+                 {1e30f, 1.0f},         {1.01f, 1.0f}, {0.3f, 0.3f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        TestWorld world;
+        PreferenceStore store;
+        world->SetPreferences(&store);
+        store.SetFloat("PPKey_Volume", c.saved);
+        AudioManager& manager = LoadManager(world);
+        EXPECT_EQ(manager.CurrentVolumeScale(), c.loaded);
+        EXPECT_EQ(Source(world, "Music").Volume(), c.loaded);
+        EXPECT_EQ(store.GetFloat("PPKey_Volume", -1), c.loaded);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/storage/preference_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <limits>
 #include <random>
 #include <thread>
@@ -18,6 +20,7 @@
 #include <fmt/format.h>
 
 #include "engine/log/log.h"
+#include "engine/storage/durable_file.h"
 
 namespace engine {
 namespace {
@@ -31,6 +34,27 @@ std::string ReadBytes(const fs::path& path) {
 
 void WriteBytes(const fs::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::ssize(bytes));
+}
+
+// Runs `act`, which must not block on any of `fifos`. Should it, a peer opens them a few seconds later for a
+// moment, so that the test fails instead of hanging. Returns whether it finished in time.
+bool FinishesUnblocked(const std::function<void()>& act, const std::vector<fs::path>& fifos) {
+    using namespace std::chrono_literals;
+    std::promise<void> finished;
+    std::thread watchdog([&, done = finished.get_future()] {
+        if (done.wait_for(5s) == std::future_status::ready) return;
+        std::vector<int> peers;
+        for (const fs::path& fifo : fifos) peers.push_back(::open(fifo.c_str(), O_RDWR | O_NONBLOCK));
+        // Held open a moment, so that a writer it woke writes before its reader goes away.
+        std::this_thread::sleep_for(1s);
+        for (const int fd : peers)
+            if (fd >= 0) ::close(fd);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    act();
+    finished.set_value();
+    watchdog.join();
+    return std::chrono::steady_clock::now() - start < 5s;
 }
 
 // Each test gets its own folder, and fails on any warning or error in the log that it did not take.
@@ -430,6 +454,72 @@ TEST_F(PreferenceStoreTest, AFolderInTheFilesPlaceIsReportedAndLeftAlone) {
     EXPECT_TRUE(fs::is_directory(_file));
     EXPECT_FALSE(fs::exists(Sibling(".tmp")));
     EXPECT_EQ(store.GetInt("coins"), 2);
+}
+
+TEST_F(PreferenceStoreTest, WhatIsNoRegularFileIsRefusedUnreadAndSavedOver) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& file, const fs::path& backup)> make;
+        const char* why;
+    } cases[] = {
+        {"a FIFO", [](const fs::path& file, const fs::path&) { ::mkfifo(file.c_str(), 0644); },
+         "not a regular file"},
+        {"a FIFO as the backup of a damaged file",
+         [](const fs::path& file, const fs::path& backup) {
+             WriteBytes(file, "qel-preferences 1\n");
+             ::mkfifo(backup.c_str(), 0644);
+         },
+         "not a regular file"},
+        {"a link to an endless device",
+         [](const fs::path& file, const fs::path&) { fs::create_symlink("/dev/zero", file); },
+         "not a regular file"},
+        {"a file larger than any save",
+         [](const fs::path& file, const fs::path&) {
+             WriteBytes(file, "qel-preferences 1\n");
+             fs::resize_file(file, kMaxReadBytes + 1);  // sparse: nothing is written
+         },
+         "larger than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const fs::path& old : fs::directory_iterator(_folder)) fs::remove(old);
+        c.make(_file, Sibling(".bak"));
+        PreferenceStore store;
+        EXPECT_TRUE(FinishesUnblocked([&] { store.Open(_file); }, {_file, Sibling(".bak")}));
+        const std::vector<std::string> errors = Take();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.why), std::string::npos) << errors[0];
+        EXPECT_EQ(store.GetInt("coins", -1), -1);
+
+        store.SetInt("coins", 3);
+        store.Close();
+        PreferenceStore reread;
+        reread.Open(_file);
+        EXPECT_EQ(reread.GetInt("coins"), 3);
+        EXPECT_TRUE(Take().empty());
+    }
+}
+
+TEST_F(PreferenceStoreTest, AFifoLeftWhereTheNextSaveIsWrittenFailsItAtOnceAndIsCleared) {
+    ::mkfifo(Sibling(".tmp").c_str(), 0644);
+    PreferenceStore store;
+    store.Open(_file);
+    store.SetInt("coins", 3);
+    store.Flush();
+    EXPECT_TRUE(FinishesUnblocked(
+        [&] {
+            store.EndFrame();
+            store.WaitIdle();
+        },
+        {Sibling(".tmp")}));
+    EXPECT_EQ(Take().size(), 1u);
+    EXPECT_FALSE(fs::exists(Sibling(".tmp")));
+    store.SetInt("coins", 4);
+    store.Close();
+    EXPECT_EQ(store.WriteCount(), 1);
+    EXPECT_TRUE(Take().empty());
+    store.Open(_file);
+    EXPECT_EQ(store.GetInt("coins"), 4);
 }
 
 // A process killed at any moment leaves a file that loads whole, from one frame, never older than the last.
