@@ -29,13 +29,13 @@ tap 20 > "$work/start.txt"
 } > "$work/sweep.txt"
 
 # game: play finale win lose (frames; 0 = not taken). The first level is won untouched at about
-# zorbel 1100, vantic 758, plimsy 799, oskary 824, fennow 693, drubbet 552 (see --trace); Crendle, swept,
-# at 1142. The lose runs below are lost at about zorbel 1389, vantic 257, plimsy 2165, oskary 1920,
+# zorbel 1100, vantic 930, plimsy 799, oskary 824, fennow 693, drubbet 552 (see --trace); Crendle, swept,
+# at 1142. The lose runs below are lost at about zorbel 1389, vantic 1228, plimsy 2165, oskary 1920,
 # fennow 1252, drubbet 772.
 frames() {
     case "$1" in
         zorbel) echo "500 1070 1190 1396" ;;
-        vantic) echo "300 680 850 264" ;;
+        vantic) echo "300 850 975 1236" ;;
         plimsy) echo "300 700 890 2172" ;;
         oskary) echo "360 790 915 2000" ;;
         crendle) echo "400 1100 1230 0" ;;
@@ -50,14 +50,14 @@ frames() {
 
 # The lose run's input; each picture catches the crash just after it. Zorbel's second level has a barrier
 # in the lane right of the middle (its first win brings the award screen, skipped with "No, thanks");
-# Vantic's first has a -5 gate on the left, more bees than its young swarm has; Plimsy plays its first
+# Vantic's second, held on the left, takes more bees than its young swarm has by its third row; Plimsy plays its first
 # level twice, as the tutorial and as itself, and its second has hazards in the side lanes; Oskary's third
 # level has spikes in the middle lane; Fennow's second has rocks in the middle and left lanes, met without
 # a bite as the finger stays down; Drubbet's second is lost untouched.
 lose_run() {
     case "$1" in
         zorbel) tap 20; tap 1110; tap 1150 0.29; steer 1230 0.67 ;;
-        vantic) tap 20; steer 40 0.33 ;;
+        vantic) tap 20; tap 990; steer 1010 0.33 ;;
         plimsy) tap 20; tap 809; tap 1598; steer 1640 0.33 ;;
         oskary) tap 20; tap 834; tap 1717 ;;
         fennow) tap 20; tap 703; steer 760 0.33 1100 ;;
