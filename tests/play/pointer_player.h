@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -88,6 +89,27 @@ public:
         Frames(1);
     }
     bool FingerDown() const { return _fingerDown; }
+
+    // One drag that takes a lane runner sideways to `x`: the finger lands low in the middle, slides and
+    // lifts. `moveFactor` is the runner's sideways units for a drag across the whole screen.
+    void SlideRunnerTo(const engine::Transform& runner, float x, float moveFactor) {
+        if (x == runner.Position().x) return;
+        Touch(Screen() * engine::Vector2(0.5f, 0.3f));
+        Frames(1);
+        for (int i = 0; i < 4 && std::abs(x - runner.Position().x) > 0.001f; ++i) {
+            DragTo(_finger + engine::Vector2((x - runner.Position().x) * Screen().x / moveFactor, 0.0f));
+            Frames(3);
+        }
+        Lift();
+        EXPECT_NEAR(runner.Position().x, x, 0.01f);
+    }
+    // Steps on, untouched, until the level is won or lost; true for a win.
+    bool PlayOutLevel() {
+        for (int frame = 0; frame < 60 * 120 && !In<GameStateLevelWon>() && !In<GameStateGameOver>(); ++frame)
+            Frames(1);
+        EXPECT_TRUE(In<GameStateLevelWon>() || In<GameStateGameOver>()) << "the level ends";
+        return In<GameStateLevelWon>();
+    }
     engine::Vector2 Finger() const { return _finger; }
 
     template <class S>

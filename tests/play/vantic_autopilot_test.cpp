@@ -107,27 +107,15 @@ public:
     // Starts the level, slides the swarm to `x` with one drag (none for 0), lets go, and leaves it there.
     bool PlayHeldAt(float x) {
         Tap(Screen() * 0.5f);
-        SlideTo(x);
-        for (int frame = 0; frame < 60 * 90 && In<GameStateGameplay>(); ++frame) Frames(1);
-        for (int wait = 0; wait < 60 * 30 && !In<GameStateLevelWon>() && !In<GameStateGameOver>(); ++wait)
-            Frames(1);
-        EXPECT_TRUE(In<GameStateLevelWon>() || In<GameStateGameOver>()) << "the level ends";
-        return In<GameStateLevelWon>();
+        return HoldAt(x);
     }
-    // One drag that takes the swarm to `x`, then the finger lifts.
+    // In a level under way, the same from the drag on.
+    bool HoldAt(float x) {
+        SlideTo(x);
+        return PlayOutLevel();
+    }
     void SlideTo(float x) {
-        auto* player = FindFirst<VanticPlayerMainController>();
-        if (x != player->GetTransform().Position().x) {
-            Touch(Screen() * Vector2(0.5f, 0.3f));
-            Frames(1);
-            for (int i = 0; i < 4 && std::abs(x - player->GetTransform().Position().x) > 0.001f; ++i) {
-                const float dx = x - player->GetTransform().Position().x;
-                DragTo(Finger() + Vector2(dx * Screen().x / kMoveFactor, 0.0f));
-                Frames(3);
-            }
-            Lift();
-        }
-        EXPECT_NEAR(player->GetTransform().Position().x, x, 0.01f);
+        SlideRunnerTo(FindFirst<VanticPlayerMainController>()->GetTransform(), x, kMoveFactor);
     }
 
     float levelSeconds = 0.0f;  // of play in the last level, from the start tap to the win or the loss

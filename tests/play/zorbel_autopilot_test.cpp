@@ -118,26 +118,10 @@ public:
     // In a level under way, the same from the drag on.
     bool HoldAt(float x) {
         SlideTo(x);
-        for (int frame = 0; frame < 60 * 90 && In<GameStateGameplay>(); ++frame) Frames(1);
-        for (int wait = 0; wait < 60 * 30 && !In<GameStateLevelWon>() && !In<GameStateGameOver>(); ++wait)
-            Frames(1);
-        EXPECT_TRUE(In<GameStateLevelWon>() || In<GameStateGameOver>()) << "the level ends";
-        return In<GameStateLevelWon>();
+        return PlayOutLevel();
     }
-    // One drag that takes the magnet to `x`, then the finger lifts.
     void SlideTo(float x) {
-        auto* player = FindFirst<ZorbelPlayerMainController>();
-        if (x != player->GetTransform().Position().x) {
-            Touch(Screen() * Vector2(0.5f, 0.3f));
-            Frames(1);
-            for (int i = 0; i < 4 && std::abs(x - player->GetTransform().Position().x) > 0.001f; ++i) {
-                const float dx = x - player->GetTransform().Position().x;
-                DragTo(Finger() + Vector2(dx * Screen().x / kMoveFactor, 0.0f));
-                Frames(3);
-            }
-            Lift();
-        }
-        EXPECT_NEAR(player->GetTransform().Position().x, x, 0.01f);
+        SlideRunnerTo(FindFirst<ZorbelPlayerMainController>()->GetTransform(), x, kMoveFactor);
     }
 
     PostGameplayRewardManager& RewardScreen() { return *FindFirst<PostGameplayRewardManager>(); }
