@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -142,5 +143,24 @@ private:
     engine::Vector2 _finger{0.0f};
     bool _fingerDown = false;
 };
+
+// From the fourth level to the last of `levels`, a runner left alone after the start tap (x = 0), or held at
+// each other place of `holds`, does not win. A Pilot is a PointerPlayer with PlayHeldAt(x).
+template <class Pilot>
+void ExpectNoLaterLevelWonHeld(std::string_view game, std::initializer_list<float> holds, int levels = 10) {
+    for (int level = 3; level < levels; ++level) {
+        Pilot pilot(FreshSaveFolder(game));
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        for (const float x : holds) {
+            SCOPED_TRACE(fmt::format("level {} held at {}", level + 1, x));
+            ASSERT_EQ(pilot.Level(), level);
+            EXPECT_FALSE(pilot.PlayHeldAt(x));
+            pilot.Frames(30);
+            pilot.Tap(pilot.Screen() * 0.5f);  // try again
+            pilot.Frames(10);
+            if (pilot.Level() != level) break;
+        }
+    }
+}
 
 }  // namespace testing_support

@@ -220,19 +220,8 @@ TEST(VanticAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
 // From the fourth level on, a swarm left alone after the start tap, or held in any one place across the
 // track, runs out of bees before the finish line.
 TEST(VanticAutopilot, NoLaterLevelIsWonLeftAloneOrHeldInOnePlace) {
-    for (int level = 3; level < 10; ++level) {
-        Autopilot pilot(FreshSaveFolder());
-        LevelManager::Instance()->SetCurrentLevelIndex(level);
-        for (const float x : {0.0f, -1.5f, -1.1f, -0.75f, -0.4f, 0.4f, 0.75f, 1.1f, 1.5f}) {
-            SCOPED_TRACE(fmt::format("level {} held at {}", level + 1, x));
-            ASSERT_EQ(pilot.Level(), level);
-            EXPECT_FALSE(pilot.PlayHeldAt(x));
-            pilot.Frames(30);
-            pilot.Tap(pilot.Screen() * 0.5f);  // try again
-            pilot.Frames(10);
-            if (pilot.Level() != level) break;
-        }
-    }
+    testing_support::ExpectNoLaterLevelWonHeld<Autopilot>(
+        "vantic", {0.0f, -1.5f, -1.1f, -0.75f, -0.4f, 0.4f, 0.75f, 1.1f, 1.5f});
 }
 
 // The count's pill, seen on a tall phone: whole on the screen at either edge of the track, and clear of

@@ -275,19 +275,8 @@ TEST(ZorbelAutopilot, TheFirstDragAfterTheStartTapSteers) {
 // From the fourth level on, a magnet left alone after the start tap, or held in any one place across the
 // track, crashes before the weigh-in.
 TEST(ZorbelAutopilot, NoLaterLevelIsWonLeftAloneOrHeldInOnePlace) {
-    for (int level = 3; level < 10; ++level) {
-        Autopilot pilot(FreshSaveFolder());
-        LevelManager::Instance()->SetCurrentLevelIndex(level);
-        for (const float x : {0.0f, -2.0f, -1.5f, -1.0f, -0.5f, 0.5f, 1.0f, 1.5f, 2.0f}) {
-            SCOPED_TRACE(fmt::format("level {} held at {}", level + 1, x));
-            ASSERT_EQ(pilot.Level(), level);
-            EXPECT_FALSE(pilot.PlayHeldAt(x));
-            pilot.Frames(30);
-            pilot.Tap(pilot.Screen() * 0.5f);  // try again
-            pilot.Frames(10);
-            if (pilot.Level() != level) break;
-        }
-    }
+    testing_support::ExpectNoLaterLevelWonHeld<Autopilot>(
+        "zorbel", {0.0f, -2.0f, -1.5f, -1.0f, -0.5f, 0.5f, 1.0f, 1.5f, 2.0f});
 }
 
 // The barrier's edge and the horseshoe's side meet: that is a crash, at the barrier.
