@@ -5,7 +5,8 @@ Cells: "_" empty; gates "+5" "+10" "+20" "+30" (add), "x2" "x3" (multiply), "-5"
 "r" (adds 10, 25 or 50), "g" (adds 5 to 14), "k" and "f" (remove 10 onto their flowers), "o" an obstacle
 wall, "d" a draining patch. Row 0 stays empty; a gate row comes every other row and always offers one gate
 that helps, so a player who picks well can finish every level. From level 3 on the middle lane turns bad,
-so a swarm left alone does not reach the finish.
+so a swarm left alone does not reach the finish; from level 4 on neither does one held in a side lane, so the
+player has to cross from side to side.
 """
 import os
 import random
@@ -22,23 +23,45 @@ BAD = ["-5", "-10", "-20", "k", "f", "o", "d"]
 
 # (gate rows, good gates to draw from, bad gates to draw from, chance of a second good gate in a row)
 LEVELS = [
-    (5, ["+5", "+10", "x2"], ["-5"], 0.8),
-    (6, ["+5", "+10", "x2", "g"], ["-5", "-10"], 0.6),
-    (7, ["+10", "x2", "r", "g"], ["-5", "-10", "o"], 0.5),
-    (7, ["+10", "+20", "x2", "r"], ["-10", "o", "d"], 0.45),
-    (8, ["+10", "+20", "x2", "x3"], ["-10", "-20", "k", "o"], 0.4),
-    (8, ["+10", "+20", "x2", "r", "g"], ["-10", "-20", "f", "d", "o"], 0.35),
-    (9, ["+20", "+30", "x2", "x3"], ["-20", "k", "f", "o", "d"], 0.3),
-    (9, ["+10", "+30", "x2", "r"], ["-20", "-10", "o", "d", "k"], 0.25),
-    (10, ["+20", "+30", "x2", "x3", "g"], ["-20", "o", "d", "f"], 0.2),
-    (11, ["+20", "+30", "x2", "x3", "r"], ["-20", "o", "d", "k", "f"], 0.15),
+    (8, ["+5", "+10", "x2"], ["-5"], 0.8),
+    (8, ["+5", "+10", "x2", "g"], ["-5", "-10"], 0.6),
+    (8, ["+10", "x2", "r", "g"], ["-5", "-10", "o"], 0.5),
+    (8, ["+10", "+20", "x2", "r"], ["-10", "o", "d"], 0.45),
+    (9, ["+10", "+20", "x2", "x3"], ["-10", "-20", "k", "o"], 0.4),
+    (9, ["+10", "+20", "x2", "r", "g"], ["-10", "-20", "f", "d", "o"], 0.35),
+    (10, ["+20", "+30", "x2", "x3"], ["-20", "k", "f", "o", "d"], 0.3),
+    (10, ["+10", "+30", "x2", "r"], ["-20", "-10", "o", "d", "k"], 0.25),
+    (11, ["+20", "+30", "x2", "x3", "g"], ["-20", "o", "d", "f"], 0.2),
+    (12, ["+20", "+30", "x2", "x3", "r"], ["-20", "o", "d", "k", "f"], 0.15),
 ]
+
+
+# What a swarm of n bees holds past a cell, giving a random gate its best and a drain its least.
+def after(cell, n):
+    if cell == "_":
+        return n
+    if cell[0] in "+-":
+        return n + int(cell)
+    if cell[0] == "x":
+        return n * int(cell[1:])
+    return n + {"r": 50, "g": 14, "k": -10, "f": -10, "o": -20, "d": -3}[cell]
+
+
+def held_count(lanes, lane):
+    """The bees left to a swarm of one bee held in one lane from the start, 0 once it has run out."""
+    n = 1
+    for cell in lanes[lane]:
+        n = after(cell, n)
+        if n <= 0:
+            return 0
+    return n
 
 
 def make_level(index, gate_rows, good, bad, second_good):
     rng = random.Random(2000 + index)
     rows = 2 + gate_rows * 2
     lanes = [["_"] * rows for _ in range(LANES)]
+    good_lanes = {}
     for g in range(gate_rows):
         row = 2 + g * 2
         cells = [rng.choice(bad) for _ in range(LANES)]
@@ -58,6 +81,25 @@ def make_level(index, gate_rows, good, bad, second_good):
             cells[1] = "-20"
         for lane in range(LANES):
             lanes[lane][row] = cells[lane]
+        good_lanes[row] = good_lane
+    if index >= 3:
+        # The first row adds little; the three after it cross the swarm over: a small gift on one side with -20
+        # on the other, then twice the other way round. A swarm held on either side runs out there, before the gates that
+        # multiply come.
+        for side in (0, 2):
+            if lanes[side][2] not in ("+5", "+10", "g"):
+                lanes[side][2] = rng.choice(["+5", "+10", "g"])
+        first = rng.choice([0, 2])
+        for g, side, gift in ((1, first, rng.choice(["+5", "+10", "x2"])), (2, 2 - first, None), (3, 2 - first, None)):
+            row = 2 + g * 2
+            lanes[2 - side][row] = "-20"
+            # The middle stays open where the swarm crosses over, so that a wide swarm on its way does not
+            # clip it; a swarm left there has run out on the first row already.
+            lanes[1][row] = "_" if g < 3 else "-20"
+            lanes[side][row] = gift or (lanes[side][row] if lanes[side][row] in GOOD else rng.choice(good))
+            good_lanes[row] = side
+        for lane in (0, 2):
+            assert held_count(lanes, lane) == 0, f"level {index + 1}: a swarm held in lane {lane} wins"
     return "\n".join(";".join(lane) for lane in lanes)
 
 

@@ -2,7 +2,9 @@
 """Writes Zorbel's levels: five lanes of track text each, rising in difficulty.
 
 Cells: "_" empty, "n" nut, "b" bomb, "x" barrier, "m" track magnet, "p" plus zone, "q" minus zone,
-"s" slow zone. Row 0 stays empty so that the runner starts clear, and every row leaves a lane open.
+"s" slow zone. Row 0 stays empty so that the runner starts clear, and every row leaves a lane open. From the fourth level
+on every lane holds barriers in both halves of the track, so a magnet left alone, or held in any one place,
+crashes: the player has to follow the open lane.
 """
 import os
 import random
@@ -33,6 +35,7 @@ def make_level(index, rows, odds):
     rng = random.Random(1000 + index)
     lanes = [["_"] * rows for _ in range(LANES)]
     open_lane = 2
+    open_lanes = [open_lane] * rows
     for row in range(2, rows):
         # The open lane wanders by at most one lane a row, so a player can always follow it.
         open_lane = max(0, min(LANES - 1, open_lane + rng.choice([-1, 0, 0, 1])))
@@ -48,9 +51,18 @@ def make_level(index, rows, odds):
             if lane == open_lane and cell in "xbms":
                 cell = "n" if rng.random() < 0.5 else "_"
             lanes[lane][row] = cell
+        open_lanes[row] = open_lane
         # Later levels put a barrier in the middle now and then: standing still does not win.
         if index >= 4 and row % 7 == 3 and open_lane != 2:
             lanes[2][row] = "x"
+    if index >= 3:
+        half = rows // 2
+        for lane in range(LANES):
+            for first, last in ((3, half), (half, rows)):
+                if any(lanes[lane][row] == "x" for row in range(first, last)):
+                    continue
+                row = rng.choice([row for row in range(first, last) if open_lanes[row] != lane])
+                lanes[lane][row] = "x"
     return "\n".join(";".join(lane) for lane in lanes)
 
 

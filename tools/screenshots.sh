@@ -34,13 +34,13 @@ tap 20 > "$work/start.txt"
 } > "$work/left.txt"
 
 # game: play finale win lose (frames; 0 = not taken). The first level is won untouched at about
-# zorbel 1100, vantic 758, fennow 693, drubbet 552 (see --trace); Plimsy and Oskary, steered left, at 1045 and
-# 960; Crendle, swept, at 1142. The lose runs below are lost at about zorbel 1389, vantic 257, plimsy 512,
+# zorbel 1100, vantic 930, fennow 693, drubbet 552 (see --trace); Plimsy and Oskary, steered left, at 1045 and
+# 960; Crendle, swept, at 1142. The lose runs below are lost at about zorbel 1389, vantic 1228, plimsy 512,
 # oskary 334, fennow 1252, drubbet 772.
 frames() {
     case "$1" in
         zorbel) echo "500 1070 1190 1396" ;;
-        vantic) echo "300 680 850 264" ;;
+        vantic) echo "300 850 975 1236" ;;
         plimsy) echo "300 980 1130 520" ;;
         oskary) echo "360 900 1060 400" ;;
         crendle) echo "400 1100 1230 0" ;;
@@ -55,13 +55,13 @@ frames() {
 
 # The lose run's input; each picture catches the crash just after it. Zorbel's second level has a barrier
 # in the lane right of the middle (its first win brings the award screen, skipped with "No, thanks");
-# Vantic's first has a -5 gate on the left, more bees than its young swarm has; Plimsy's and Oskary's first
-# levels are lost untouched, on a hazard of the middle lane; Fennow's second has rocks in the middle and left lanes, met without
+# Vantic's second, held on the left, takes more bees than its young swarm has by its third row; Plimsy's and
+# Oskary's first levels are lost untouched, on a hazard of the middle lane; Fennow's second has rocks in the middle and left lanes, met without
 # a bite as the finger stays down; Drubbet's second is lost untouched.
 lose_run() {
     case "$1" in
         zorbel) tap 20; tap 1110; tap 1150 0.29; steer 1230 0.67 ;;
-        vantic) tap 20; steer 40 0.33 ;;
+        vantic) tap 20; tap 990; steer 1010 0.33 ;;
         plimsy) tap 20 ;;
         oskary) tap 20 ;;
         fennow) tap 20; tap 703; steer 760 0.33 1100 ;;

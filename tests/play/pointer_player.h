@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,6 +92,27 @@ public:
         Frames(1);
     }
     bool FingerDown() const { return _fingerDown; }
+
+    // One drag that takes a lane runner sideways to `x`: the finger lands low in the middle, slides and
+    // lifts. `moveFactor` is the runner's sideways units for a drag across the whole screen.
+    void SlideRunnerTo(const engine::Transform& runner, float x, float moveFactor) {
+        if (x == runner.Position().x) return;
+        Touch(Screen() * engine::Vector2(0.5f, 0.3f));
+        Frames(1);
+        for (int i = 0; i < 4 && std::abs(x - runner.Position().x) > 0.001f; ++i) {
+            DragTo(_finger + engine::Vector2((x - runner.Position().x) * Screen().x / moveFactor, 0.0f));
+            Frames(3);
+        }
+        Lift();
+        EXPECT_NEAR(runner.Position().x, x, 0.01f);
+    }
+    // Steps on, untouched, until the level is won or lost; true for a win.
+    bool PlayOutLevel() {
+        for (int frame = 0; frame < 60 * 120 && !In<GameStateLevelWon>() && !In<GameStateGameOver>(); ++frame)
+            Frames(1);
+        EXPECT_TRUE(In<GameStateLevelWon>() || In<GameStateGameOver>()) << "the level ends";
+        return In<GameStateLevelWon>();
+    }
     engine::Vector2 Finger() const { return _finger; }
 
     template <class S>
@@ -122,5 +145,24 @@ private:
     engine::Vector2 _finger{0.0f};
     bool _fingerDown = false;
 };
+
+// From the fourth level to the last of `levels`, a runner left alone after the start tap (x = 0), or held at
+// each other place of `holds`, does not win. A Pilot is a PointerPlayer with PlayHeldAt(x).
+template <class Pilot>
+void ExpectNoLaterLevelWonHeld(std::string_view game, std::initializer_list<float> holds, int levels = 10) {
+    for (int level = 3; level < levels; ++level) {
+        Pilot pilot(FreshSaveFolder(game));
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        for (const float x : holds) {
+            SCOPED_TRACE(fmt::format("level {} held at {}", level + 1, x));
+            ASSERT_EQ(pilot.Level(), level);
+            EXPECT_FALSE(pilot.PlayHeldAt(x));
+            pilot.Frames(30);
+            pilot.Tap(pilot.Screen() * 0.5f);  // try again
+            pilot.Frames(10);
+            if (pilot.Level() != level) break;
+        }
+    }
+}
 
 }  // namespace testing_support

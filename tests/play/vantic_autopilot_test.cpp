@@ -16,11 +16,14 @@
 #include "engine/ui/text.h"
 #include "minigames/vantic/vantic_player_main_controller.h"
 #include "minigames/vantic/vantic_player_swarm_main_controller.h"
+#include "minigames/vantic/vantic_player_view.h"
+#include "minigames/vantic/vantic_swarm_element_controller.h"
 #include "minigames/vantic/vantic_swarm_pickup_controller.h"
 #include "minigames/vantic/vantic_swarm_pickup_timed_controller.h"
 #include "play/laps.h"
 #include "play/pointer_player.h"
 #include "support/test_world.h"
+#include "toolkit/camera/main_camera.h"
 #include "toolkit/movement/generic_straight_runner_movement_controller.h"
 
 using namespace engine;
@@ -57,12 +60,14 @@ public:
     // Plays the current level to its end; `crash` steers into the worst gate it sees.
     bool PlayLevel(bool crash = false, int pauseAtFrame = -1) {
         Tap(Screen() * 0.5f);
-        for (int frame = 0; frame < 60 * 90; ++frame) {
+        int frame = 0;
+        for (; frame < 60 * 90; ++frame) {
             if (!In<GameStateGameplay>()) break;
             if (frame == pauseAtFrame) PauseAndResume();
             Steer(crash);
             Frames(1);
         }
+        levelSeconds = static_cast<float>(frame) * kFrame;
         if (FingerDown()) Lift();
         if (In<GameStateGameOver>() && !crash) {
             const Vector3 at = FindFirst<VanticPlayerMainController>()->GetTransform().Position();
@@ -98,6 +103,22 @@ public:
         Frames(10);
         return won;
     }
+
+    // Starts the level, slides the swarm to `x` with one drag (none for 0), lets go, and leaves it there.
+    bool PlayHeldAt(float x) {
+        Tap(Screen() * 0.5f);
+        return HoldAt(x);
+    }
+    // In a level under way, the same from the drag on.
+    bool HoldAt(float x) {
+        SlideTo(x);
+        return PlayOutLevel();
+    }
+    void SlideTo(float x) {
+        SlideRunnerTo(FindFirst<VanticPlayerMainController>()->GetTransform(), x, kMoveFactor);
+    }
+
+    float levelSeconds = 0.0f;  // of play in the last level, from the start tap to the win or the loss
 
     void PauseAndResume() {
         OpenPause();
@@ -177,6 +198,8 @@ TEST(VanticAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
                 EXPECT_EQ(pilot.Level(), level) << "a lost level is played again";
             }
             EXPECT_TRUE(pilot.PlayLevel()) << "the autopilot wins every shipped level";
+            EXPECT_GE(pilot.levelSeconds, 15.0f);
+            EXPECT_LE(pilot.levelSeconds, 45.0f);
         }
         EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
         coinsAfterWins = pilot.Coins();
@@ -194,14 +217,40 @@ TEST(VanticAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
     EXPECT_EQ(again.Coins(), coinsAfterWins);
 }
 
-TEST(VanticAutopilot, LeavingTheSwarmAloneLosesTheLaterLevels) {
-    for (int level : {4, 9}) {
-        SCOPED_TRACE(fmt::format("level {}", level + 1));
-        Autopilot pilot(FreshSaveFolder());
-        LevelManager::Instance()->SetCurrentLevelIndex(level);
-        pilot.Tap(pilot.Screen() * 0.5f);
-        for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
-        EXPECT_TRUE(pilot.In<GameStateGameOver>());
+// From the fourth level on, a swarm left alone after the start tap, or held in any one place across the
+// track, runs out of bees before the finish line.
+TEST(VanticAutopilot, NoLaterLevelIsWonLeftAloneOrHeldInOnePlace) {
+    testing_support::ExpectNoLaterLevelWonHeld<Autopilot>(
+        "vantic", {0.0f, -1.5f, -1.1f, -0.75f, -0.4f, 0.4f, 0.75f, 1.1f, 1.5f});
+}
+
+// The count's pill, seen on a tall phone: whole on the screen at either edge of the track, and clear of
+// the bees it counts.
+TEST(VanticAutopilot, TheBeeCountStaysOnATallScreenAndOffTheSwarm) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.Tap(pilot.Screen() * 0.5f);
+    const Vector2Int tall(540, 1260);
+    auto* swarm = FindFirst<VanticPlayerSwarmMainController>();
+    for (const float x : {1.5f, -1.5f, 0.0f}) {
+        SCOPED_TRACE(fmt::format("at {}", x));
+        pilot.SlideTo(x);
+        pilot.Frames(40);
+        const Camera& camera = *MainCamera();
+        Vector2 low(1.0e9f), high(-1.0e9f);
+        for (const Vector3& corner :
+             FindFirst<VanticPlayerView>()->GetGameObject().GetComponent<RectTransform>()->WorldCorners()) {
+            const Vector3 p = camera.WorldToScreenPoint(corner, tall);
+            low = glm::min(low, Vector2(p));
+            high = glm::max(high, Vector2(p));
+        }
+        EXPECT_GE(low.x, 0.0f);
+        EXPECT_LE(high.x, 540.0f);
+        ASSERT_FALSE(swarm->SpawnList().empty());
+        for (const auto& bee : swarm->SpawnList()) {
+            const Vector3 p = camera.WorldToScreenPoint(bee->MyTransform()->Position(), tall);
+            EXPECT_FALSE(p.x > low.x && p.x < high.x && p.y > low.y && p.y < high.y)
+                << "a bee under the pill";
+        }
     }
 }
 
@@ -228,6 +277,7 @@ struct Row {
     std::string Level() { return view.CurrentUpgradeIndexText->GetText(); }
     std::string Price() { return view.NextIndexPriceText->GetText(); }
     bool Enabled() { return view.PurchaseButton->Interactable(); }
+    bool Hinted() { return view.UpgradeRoot->ActiveSelf(); }
 };
 
 Row RowOf(const std::string& id) {
@@ -281,6 +331,25 @@ TEST(VanticUpgrades, AStartUpgradeBoughtInTheMenuAddsBeesAndSurvivesARestart) {
     again.Tap(again.Screen() * 0.5f);
     ASSERT_TRUE(again.In<GameStateGameplay>());
     EXPECT_EQ(again.Bees(), 1 + 2);
+}
+
+// The red hints mark every row the coins still cover, not only until the first purchase.
+TEST(VanticUpgrades, HintsStayOnTheRowsTheCoinsStillCover) {
+    const std::string saves = FreshSaveFolder();
+    SaveCoins(saves, 200);
+    Autopilot pilot(saves);
+    Row bees = RowOf("StartBees");
+    Row coins = RowOf("BeeCoins");
+    EXPECT_TRUE(bees.Hinted());
+    EXPECT_TRUE(coins.Hinted());
+    pilot.TapOn(bees.Buy());  // 40
+    EXPECT_EQ(pilot.Coins(), 160);
+    EXPECT_TRUE(bees.Hinted()) << "100 for the next level is covered";
+    EXPECT_TRUE(coins.Hinted());
+    pilot.TapOn(coins.Buy());  // 60
+    EXPECT_EQ(pilot.Coins(), 100);
+    EXPECT_TRUE(bees.Hinted());
+    EXPECT_EQ(coins.Hinted(), coins.Enabled()) << "a hint only where a tap would buy";
 }
 
 // Bought coin levels multiply what each bee home earns, fractions carried from bee to bee.

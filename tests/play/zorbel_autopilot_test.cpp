@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "interface/reward/post_gameplay_reward_manager.h"
 #include "minigames/zorbel/zorbel_player_main_controller.h"
+#include "minigames/zorbel/zorbel_player_pickup_controller.h"
 #include "play/laps.h"
 #include "play/pointer_player.h"
 #include "support/test_world.h"
@@ -63,12 +64,14 @@ public:
     // Plays the current level to its end; `crash` steers into the first barrier it sees.
     bool PlayLevel(bool crash = false, int pauseAtFrame = -1) {
         Tap(Screen() * 0.5f);
-        for (int frame = 0; frame < 60 * 90; ++frame) {
+        int frame = 0;
+        for (; frame < 60 * 90; ++frame) {
             if (!In<GameStateGameplay>()) break;
             if (frame == pauseAtFrame) PauseAndResume();
             Steer(crash);
             Frames(1);
         }
+        levelSeconds = static_cast<float>(frame) * kFrame;
         if (FingerDown()) Lift();
         if (In<GameStateGameOver>() && !crash) {
             const Vector3 at = FindFirst<ZorbelPlayerMainController>()->GetTransform().Position();
@@ -101,10 +104,25 @@ public:
         }
         const bool won = In<GameStateLevelWon>();
         Frames(30);
+        if (!leaveEndScreen) return won;
         Tap(Screen() * 0.5f);  // the end screen goes on at a press anywhere
         Frames(10);
         if (passRewardScreen) PassRewardScreen();
         return won;
+    }
+
+    // Starts the level, slides the magnet to `x` with one drag (none for 0), lets go, and leaves it there.
+    bool PlayHeldAt(float x) {
+        Tap(Screen() * 0.5f);
+        return HoldAt(x);
+    }
+    // In a level under way, the same from the drag on.
+    bool HoldAt(float x) {
+        SlideTo(x);
+        return PlayOutLevel();
+    }
+    void SlideTo(float x) {
+        SlideRunnerTo(FindFirst<ZorbelPlayerMainController>()->GetTransform(), x, kMoveFactor);
     }
 
     PostGameplayRewardManager& RewardScreen() { return *FindFirst<PostGameplayRewardManager>(); }
@@ -123,8 +141,10 @@ public:
         Frames(10);
     }
 
+    bool leaveEndScreen = true;
     bool passRewardScreen = true;
     bool claimAwards = true;
+    float levelSeconds = 0.0f;  // of play in the last level, from the start tap to the win or the loss
 
     void PauseAndResume() {
         OpenPause();
@@ -215,6 +235,8 @@ TEST(ZorbelAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
                 EXPECT_EQ(pilot.Level(), level) << "a lost level is played again";
             }
             EXPECT_TRUE(pilot.PlayLevel()) << "the autopilot wins every shipped level";
+            EXPECT_GE(pilot.levelSeconds, 15.0f);
+            EXPECT_LE(pilot.levelSeconds, 45.0f);
         }
         EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
         coinsAfterWins = pilot.Coins();
@@ -249,6 +271,71 @@ TEST(ZorbelAutopilot, TheFirstDragAfterTheStartTapSteers) {
     pilot.Lift();
     EXPECT_GT(FindFirst<ZorbelPlayerMainController>()->GetTransform().Position().x - startX, 0.5f)
         << "the finger that started the level was already lifted: nothing is left to wait for";
+}
+
+// From the fourth level on, a magnet left alone after the start tap, or held in any one place across the
+// track, crashes before the weigh-in.
+TEST(ZorbelAutopilot, NoLaterLevelIsWonLeftAloneOrHeldInOnePlace) {
+    testing_support::ExpectNoLaterLevelWonHeld<Autopilot>(
+        "zorbel", {0.0f, -2.0f, -1.5f, -1.0f, -0.5f, 0.5f, 1.0f, 1.5f, 2.0f});
+}
+
+// The barrier's edge and the horseshoe's side meet: that is a crash, at the barrier.
+TEST(ZorbelAutopilot, AMagnetThatTouchesABarrierWithItsSideCrashes) {
+    Autopilot pilot(FreshSaveFolder());
+    LevelManager::Instance()->SetCurrentLevelIndex(1);
+    pilot.Tap(pilot.Screen() * 0.5f);
+    Vector3 first(0.0f, 0.0f, 1.0e9f);
+    for (Transform* piece : engine::World::Current().FindObject("LevelRoot")->GetTransform().Children()) {
+        if (piece->GetGameObject().Name() == "Barrier" && piece->Position().z < first.z)
+            first = piece->Position();
+    }
+    ASSERT_LT(first.z, 1.0e9f);
+    // Its stripes are 0.67 wide and the smallest magnet 0.88 wide: 0.6 apart they overlap.
+    EXPECT_FALSE(pilot.HoldAt(first.x + (first.x < 1.0f ? 0.6f : -0.6f)));
+    EXPECT_NEAR(FindFirst<ZorbelPlayerMainController>()->GetTransform().Position().z, first.z, 1.5f);
+}
+
+// A bomb that lands on the magnet knocks the load off and falls off with it: nothing floats on.
+TEST(ZorbelAutopilot, ABombThatLandsFallsOffWithTheLoad) {
+    Autopilot pilot(FreshSaveFolder());
+    LevelManager::Instance()->SetCurrentLevelIndex(2);
+    pilot.Tap(pilot.Screen() * 0.5f);
+    GameObject* bomb = nullptr;
+    for (Transform* piece : engine::World::Current().FindObject("LevelRoot")->GetTransform().Children()) {
+        if (piece->GetGameObject().Name() == "Bomb" &&
+            (!bomb || piece->Position().z < bomb->GetTransform().Position().z))
+            bomb = &piece->GetGameObject();
+    }
+    ASSERT_TRUE(bomb);
+    const Vector3 at = bomb->GetTransform().Position();
+    pilot.SlideTo(at.x);
+    auto* player = FindFirst<ZorbelPlayerMainController>();
+    while (pilot.In<GameStateGameplay>() && player->GetTransform().Position().z < at.z) pilot.Frames(1);
+    pilot.Frames(120);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    bool ridesOn = false;
+    for (const Transform* at = bomb->GetTransform().Parent(); at; at = at->Parent())
+        ridesOn = ridesOn || at == &player->GetTransform();
+    EXPECT_FALSE(ridesOn);
+    EXPECT_LT(bomb->GetTransform().Position().y, 0.5f) << "it lies on the track";
+}
+
+// A crash leaves the magnet in sight: it tips over where it hit, and what it carried falls off.
+TEST(ZorbelAutopilot, ACrashTipsTheMagnetOverAndShedsItsLoad) {
+    Autopilot pilot(FreshSaveFolder());
+    LevelManager::Instance()->SetCurrentLevelIndex(3);
+    ASSERT_FALSE(pilot.PlayHeldAt(0.0f));
+    ASSERT_TRUE(pilot.In<GameStateGameOver>());
+    auto* player = FindFirst<ZorbelPlayerMainController>();
+    auto* pickups = player->GetGameObject().GetComponent<ZorbelPlayerPickupController>();
+    const float z = player->GetTransform().Position().z;
+    pilot.Frames(60);
+    EXPECT_EQ(player->GetTransform().Position().z, z) << "it stays at the barrier";
+    EXPECT_TRUE(player->GetTransform().Find("Follow/Pulse/Model")->GetGameObject().ActiveInHierarchy());
+    EXPECT_NEAR(player->GetTransform().Find("Follow/Pulse")->LocalEulerAngles().x, 280.0f, 1.0f)
+        << "tipped over";
+    EXPECT_EQ(pickups->CurrentPickupCount(), 0);
 }
 
 // Ten laps of the shipped levels, a hundred levels, leave no more objects, bodies, listeners or routines
@@ -412,4 +499,26 @@ TEST(ZorbelAutopilot, AFullPurseStaysFullAfterAWin) {
     }
     Autopilot again(saves);
     EXPECT_EQ(again.Coins(), std::numeric_limits<int>::max());
+}
+
+// A quick click on the win screen, pressed and released within one frame, goes on to the awards and no
+// further: the card that appears under the finger is not picked.
+TEST(ZorbelRewardScreen, TheClickThatLeavesTheWinScreenPicksNoAward) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.leaveEndScreen = false;
+    ASSERT_TRUE(pilot.PlayLevel());
+    ASSERT_TRUE(pilot.In<GameStateLevelWon>());
+    PostGameplayRewardManager& screen = pilot.RewardScreen();
+    const auto corners =
+        screen.RewardButtonsList[1]->GetGameObject().GetComponent<RectTransform>()->WorldCorners();
+    const Vector2 middle((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+    pilot.World().Press(middle);
+    pilot.World().Release(middle);
+    pilot.Frames(5);
+    ASSERT_TRUE(pilot.RewardScreenShown());
+    EXPECT_EQ(screen.LastAwardIndex, -1);
+    EXPECT_FALSE(screen.RewardButtonsList[1]->RevealedImage->IsEnabled());
+    EXPECT_EQ(pilot.OwnedSkins(), 1);
+    pilot.TapOn(*screen.RewardButtonsList[1]);
+    EXPECT_EQ(screen.LastAwardIndex, 1) << "a click of its own picks it";
 }

@@ -110,8 +110,9 @@ void UpgradeView::EnableUpgradeRoots() {
     if (DidShowUpgradeText && !AlwaysShowUpgradeText) return;
     const int balance = Balance();
     for (int i = 0; i < RowCount(); ++i) {
-        // A top-level upgrade's next price is -1, which every balance covers.
-        if (ItemViewList[size_t(i)] && balance >= NextPrice(i))
+        // A top-level upgrade's next price is -1: there is nothing left to buy, so nothing to hint at.
+        const int price = NextPrice(i);
+        if (ItemViewList[size_t(i)] && price >= 0 && balance >= price)
             ItemViewList[size_t(i)]->UpgradeRoot->SetActive(true);
     }
 }

@@ -9,7 +9,7 @@
 #include "minigames/vantic/vantic_player_swarm_main_controller.h"
 
 DESCRIBE(VanticPlayerView, engine::Component) {
-    FIELDS(_mainController, _swarmController, _text, _scaleTween, _canvas, _didSet);
+    FIELDS(_mainController, _swarmController, _text, _scaleTween, _canvas, _didSet, _towardCentre);
 }
 
 void VanticPlayerView::Started() {
@@ -17,6 +17,15 @@ void VanticPlayerView::Started() {
     OnCurrentCountChanged(0, _swarmController->CurrentCount());
     _mainController->OnWin.AddListener(this, &VanticPlayerView::HideCanvas);
     _mainController->OnDie.AddListener(this, &VanticPlayerView::HideCanvas);
+}
+
+void VanticPlayerView::LateTick() {
+    engine::Transform& label = GetTransform();
+    const engine::Transform* runner = label.Parent();
+    if (_towardCentre == 0.0f || !runner) return;
+    engine::Vector3 at = label.Position();
+    at.x = runner->Position().x * (1.0f - _towardCentre);
+    label.SetPosition(at);
 }
 
 void VanticPlayerView::OnCurrentCountChanged(int /*oldCount*/, int newCount) {

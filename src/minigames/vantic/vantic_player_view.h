@@ -17,6 +17,7 @@ public:
 
 private:
     void Started() override;
+    void LateTick() override;
     void OnCurrentCountChanged(int oldCount, int newCount);
     void HideCanvas();
 
@@ -26,4 +27,7 @@ private:
     engine::Ref<RestartableScaleTween> _scaleTween;
     engine::Ref<engine::Canvas> _canvas;
     bool _didSet = false;
+    // The share of the runner's sideways offset that the label leaves out, so that at the edges of the
+    // track it stays on a tall screen: 0 keeps it right over the runner.
+    float _towardCentre = 0.0f;
 };

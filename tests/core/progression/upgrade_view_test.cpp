@@ -118,6 +118,20 @@ TEST(UpgradeView, HintsShowInTheMenuUntilTheFirstPurchaseUnlessAlwaysAsked) {
     }
 }
 
+// Asked to show always, the hints stay on every row that the balance still covers after a purchase, and
+// leave a row that has reached its top.
+TEST(UpgradeView, HintsAskedAlwaysFollowWhatIsStillAffordable) {
+    TestWorld world;
+    PreferenceStore store;
+    const UpgradeMenu menu = LoadMenu(world, store, 100);
+    menu.view->AlwaysShowUpgradeText = true;
+    menu.magnet->Purchase();
+    EXPECT_EQ(menu.Shown(*menu.magnet), "MAX |  | cannot buy") << "nothing left to buy, nothing to hint at";
+    EXPECT_EQ(menu.Shown(*menu.speed), "Level 1 | 50 | can buy | coin | hint");
+    menu.speed->Purchase();
+    EXPECT_EQ(menu.Shown(*menu.speed), "Level 2 | 120 | cannot buy | coin");
+}
+
 TEST(UpgradeView, RowsBeyondTheUpgradesAreLeftAlone) {
     TestWorld world;
     PreferenceStore store;
