@@ -253,13 +253,14 @@ TEST(ChangeCurrencyEffect, AddsClampsAtZeroWhenNegativesAreRefusedAndSaturates) 
         int saved;
         int amount;
         int expected;
+        int spentBefore = 0;  // a saved balance is never negative: a load makes it 0
     } cases[] = {
         {false, 4, -10, 0},
         {true, 4, -10, -6},
         // A balance near the top is kept, never wrapped into the negatives (and then to 0).
         {false, kMax, 25, kMax},
         {false, kMax - 10, 25, kMax},
-        {true, kMin + 3, -10, kMin},
+        {true, 0, -10, kMin, kMin + 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("negatives {}, {} {:+}", c.allowNegative, c.saved, c.amount));
@@ -271,6 +272,7 @@ TEST(ChangeCurrencyEffect, AddsClampsAtZeroWhenNegativesAreRefusedAndSaturates) 
         auto& effect = world.Spawn<ChangeCurrencyEffect>("Spend");
         effect.CurrencyOffset = c.amount;
         effect.CanGoToNegativeCurrency = c.allowNegative;
+        if (c.spentBefore != 0) effect.Execute(c.spentBefore);
         effect.Execute();
         EXPECT_EQ(CurrencyController::Instance()->CurrentCurrency(), c.expected);
         EXPECT_EQ(store.GetInt("PPKey_Currency", 0), c.expected) << "what is saved";
