@@ -2,6 +2,9 @@
 // pointer.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
@@ -11,12 +14,16 @@
 #include "engine/object/census.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time/clock.h"
+#include "engine/ui/rect_transform.h"
 #include "interface/countdown/start_countdown_view.h"
 #include "minigames/drubbet/drubbet_obstacle_controller.h"
 #include "minigames/drubbet/drubbet_player_main_controller.h"
 #include "minigames/drubbet/drubbet_player_speed_controller.h"
+#include "play/held_positions.h"
+#include "play/hud_band.h"
 #include "play/pointer_player.h"
 #include "support/test_world.h"
+#include "toolkit/camera/main_camera.h"
 
 using namespace engine;
 
@@ -66,7 +73,7 @@ public:
     // Plays the current level to its end; `crash` steers into the nearest deadly obstacle.
     // With `quitAtFrame`, it quits to the menu at that frame instead.
     bool PlayLevel(bool crash = false, int pauseAtFrame = -1, Ending ending = Ending::Normal,
-                   int quitAtFrame = -1) {
+                   int quitAtFrame = -1, const std::function<void()>& eachFrame = nullptr) {
         Tap(Screen() * 0.5f);
         for (int wait = 0; wait < 120 && !In<GameStateGameplay>(); ++wait) Frames(1);
         EXPECT_TRUE(Countdown().IsCounting()) << "every level starts with the count";
@@ -81,6 +88,7 @@ public:
             }
             Steer(crash);
             Frames(1);
+            if (eachFrame) eachFrame();
             if (auto* score = ScoreManager::Instance())
                 _bestScore = std::max(_bestScore, score->CurrentScore);
         }
@@ -289,15 +297,46 @@ TEST(DrubbetAutopilot, TheCountHoldsEachStartAndAPauseOrAQuitDuringItLeavesTimeR
     EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
 }
 
-TEST(DrubbetAutopilot, FlyingStraightAloneLosesTheLaterLevels) {
-    for (int level : {1, 4, 9}) {
+// The arch's sign shows only once the camera sees it below the HUD and the progress bar, and each level
+// starts without it.
+TEST(DrubbetAutopilot, TheFinishSignNeverRunsIntoTheHud) {
+    Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+    GameObject& sign = engine::World::Current()
+                           .FindObject("Track")
+                           ->GetTransform()
+                           .Find("FinishLine/Arch/Label")
+                           ->GetGameObject();
+    Transform& flow = engine::World::Current().FindObject("Flow")->GetTransform();
+    const Vector2Int screen(pilot.Screen());
+    for (int level = 0; level < 2; ++level) {
         SCOPED_TRACE(fmt::format("level {}", level + 1));
-        Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-        LevelManager::Instance()->SetCurrentLevelIndex(level);
-        pilot.Tap(pilot.Screen() * 0.5f);
-        for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
-        EXPECT_TRUE(pilot.In<GameStateGameOver>());
+        int shownFrames = 0;
+        float worst = -1.0e9f;
+        bool first = true;
+        const bool won = pilot.PlayLevel(false, -1, Autopilot::Ending::Normal, -1, [&] {
+            if (std::exchange(first, false))
+                EXPECT_FALSE(sign.ActiveInHierarchy()) << "a level starts without it";
+            if (!pilot.In<GameStateGameplay>() || !sign.ActiveInHierarchy()) return;
+            ++shownFrames;
+            const float hud =
+                std::min(testing_support::HudBottom(flow.Find("UI/Hud")->GetGameObject(), screen.y),
+                         testing_support::HudBottom(flow.Find("Progress/Bar")->GetGameObject(), screen.y));
+            const float top =
+                testing_support::LabelTop(*sign.GetComponent<RectTransform>(), *MainCamera(), screen);
+            worst = std::max(worst, top - hud);
+        });
+        ASSERT_TRUE(won);
+        EXPECT_GT(shownFrames, 5) << "the sign shows on the way in";
+        EXPECT_LT(worst, 0.0f) << "pixels of the sign above the HUD's lower edge";
     }
+}
+
+// From the second level on, walls that stop even a flight that never steered shut every lane in turn: a
+// flyer left alone, or held in any one place, from the middle to either edge, meets one.
+TEST(DrubbetAutopilot, NeitherIdlingNorAHeldPositionWinsALevel) {
+    testing_support::ExpectNoLazyWin("drubbet", 1, kShippedLevels - 1,
+                                     testing_support::LazyWays({0.125f, 0.25f, 0.5f}),
+                                     [] { return Time::Scale() > 0.0f; });
 }
 
 // Ten laps of the shipped levels, a hundred levels, leave no more objects, bodies, listeners or routines
