@@ -29,9 +29,9 @@ tap 20 > "$work/start.txt"
 } > "$work/sweep.txt"
 
 # game: play finale win lose (frames; 0 = not taken). The first level is won untouched at about
-# zorbel 1100, vantic 758, plimsy 799, oskary 824, fennow 693, drubbet 552 (see --trace); Crendle, swept,
-# at 1142. The lose runs below are lost at about zorbel 1389, vantic 257, plimsy 2165, oskary 1920,
-# fennow 1252, drubbet 772.
+# zorbel 1100, vantic 758, plimsy 799, oskary 824 (see --trace); Crendle, swept, at 1142; Fennow, biting
+# through its wall, at 1132; Drubbet, flown in the right lane, at 1184. The lose runs below are lost at about
+# zorbel 1389, vantic 257, plimsy 2165, oskary 1920, fennow 848, drubbet 433.
 frames() {
     case "$1" in
         zorbel) echo "500 1070 1190 1396" ;;
@@ -39,8 +39,8 @@ frames() {
         plimsy) echo "300 700 890 2172" ;;
         oskary) echo "360 790 915 2000" ;;
         crendle) echo "400 1100 1230 0" ;;
-        fennow) echo "300 640 785 1330" ;;
-        drubbet) echo "300 470 640 960" ;;
+        fennow) echo "300 1075 1225 870" ;;
+        drubbet) echo "300 1172 1272 450" ;;
         *)
             echo "no such game: $1" >&2
             exit 2
@@ -52,16 +52,28 @@ frames() {
 # in the lane right of the middle (its first win brings the award screen, skipped with "No, thanks");
 # Vantic's first has a -5 gate on the left, more bees than its young swarm has; Plimsy plays its first
 # level twice, as the tutorial and as itself, and its second has hazards in the side lanes; Oskary's third
-# level has spikes in the middle lane; Fennow's second has rocks in the middle and left lanes, met without
-# a bite as the finger stays down; Drubbet's second is lost untouched.
+# level has spikes in the middle lane; Fennow's first is lost at its wall of rocks, met without a bite;
+# Drubbet's first is lost untouched, at the wall in the middle lane.
 lose_run() {
     case "$1" in
         zorbel) tap 20; tap 1110; tap 1150 0.29; steer 1230 0.67 ;;
         vantic) tap 20; steer 40 0.33 ;;
         plimsy) tap 20; tap 809; tap 1598; steer 1640 0.33 ;;
         oskary) tap 20; tap 834; tap 1717 ;;
-        fennow) tap 20; tap 703; steer 760 0.33 1100 ;;
-        drubbet) tap 20; tap 562 ;;
+        fennow) tap 20 ;;
+        drubbet) tap 20 ;;
+    esac
+}
+
+# The winning run's input where a tap is not enough: Fennow's finger lands at frame 600 and lifts, a bite, just
+# before its first level's wall of rocks; Drubbet's flyer, after the count, moves to the right lane, which
+# no wall of his first level shuts while he is slow.
+win_run() {
+    case "$1" in
+        crendle) cat "$work/sweep.txt" ;;
+        fennow) tap 20; echo "600 down 0.5 0.3"; echo "825 up 0.5 0.3" ;;
+        drubbet) tap 20; steer 200 0.75 ;;
+        *) cat "$work/start.txt" ;;
     esac
 }
 
@@ -77,8 +89,8 @@ games=("$@")
 [[ ${#games[@]} -gt 0 ]] || games=(zorbel vantic plimsy oskary crendle fennow drubbet)
 for game in "${games[@]}"; do
     read -r play finale win lose <<< "$(frames "$game")"
-    run="$work/start.txt"
-    [[ $game != crendle ]] || run="$work/sweep.txt"
+    run="$work/win-$game.txt"
+    win_run "$game" > "$run"
     lose_run "$game" > "$work/lose-$game.txt"
     shot "$game" 10 "$work/start.txt" menu &
     shot "$game" "$play" "$run" play &
