@@ -40,7 +40,7 @@ frames() {
         oskary) echo "360 790 915 2000" ;;
         crendle) echo "400 1100 1230 0" ;;
         fennow) echo "300 1075 1225 870" ;;
-        drubbet) echo "300 1172 1272 450" ;;
+        drubbet) echo "300 1172 1272 470" ;;
         *)
             echo "no such game: $1" >&2
             exit 2

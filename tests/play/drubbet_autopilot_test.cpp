@@ -301,33 +301,19 @@ TEST(DrubbetAutopilot, TheCountHoldsEachStartAndAPauseOrAQuitDuringItLeavesTimeR
 // starts without it.
 TEST(DrubbetAutopilot, TheFinishSignNeverRunsIntoTheHud) {
     Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-    GameObject& sign = engine::World::Current()
-                           .FindObject("Track")
-                           ->GetTransform()
-                           .Find("FinishLine/Arch/Label")
-                           ->GetGameObject();
-    Transform& flow = engine::World::Current().FindObject("Flow")->GetTransform();
     const Vector2Int screen(pilot.Screen());
     for (int level = 0; level < 2; ++level) {
         SCOPED_TRACE(fmt::format("level {}", level + 1));
-        int shownFrames = 0;
-        float worst = -1.0e9f;
+        testing_support::LabelWatch sign("Track/FinishLine/Arch/Label", {"Flow/UI/Hud", "Flow/Progress/Bar"});
         bool first = true;
         const bool won = pilot.PlayLevel(false, -1, Autopilot::Ending::Normal, -1, [&] {
             if (std::exchange(first, false))
-                EXPECT_FALSE(sign.ActiveInHierarchy()) << "a level starts without it";
-            if (!pilot.In<GameStateGameplay>() || !sign.ActiveInHierarchy()) return;
-            ++shownFrames;
-            const float hud =
-                std::min(testing_support::HudBottom(flow.Find("UI/Hud")->GetGameObject(), screen.y),
-                         testing_support::HudBottom(flow.Find("Progress/Bar")->GetGameObject(), screen.y));
-            const float top =
-                testing_support::LabelTop(*sign.GetComponent<RectTransform>(), *MainCamera(), screen);
-            worst = std::max(worst, top - hud);
+                EXPECT_FALSE(sign.Label().ActiveInHierarchy()) << "a level starts without it";
+            if (pilot.In<GameStateGameplay>()) sign.Look(screen);
         });
         ASSERT_TRUE(won);
-        EXPECT_GT(shownFrames, 5) << "the sign shows on the way in";
-        EXPECT_LT(worst, 0.0f) << "pixels of the sign above the HUD's lower edge";
+        EXPECT_GT(sign.shownFrames, 5) << "the sign shows on the way in";
+        EXPECT_LT(sign.worst, 0.0f) << "pixels of the sign above the HUD's lower edge";
     }
 }
 

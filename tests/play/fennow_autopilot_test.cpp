@@ -17,7 +17,6 @@
 #include "play/hud_band.h"
 #include "play/pointer_player.h"
 #include "support/test_world.h"
-#include "toolkit/camera/main_camera.h"
 #include "toolkit/movement/generic_straight_runner_movement_controller.h"
 
 using namespace engine;
@@ -281,32 +280,19 @@ TEST(FennowAutopilot, ABiteShowsTheJawsAndTheTipShowsForTheFirstSeconds) {
 // The arch's sign shows only once the camera sees it below the HUD, and each level starts without it.
 TEST(FennowAutopilot, TheFinishSignNeverRunsIntoTheHud) {
     Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
-    GameObject& sign = engine::World::Current()
-                           .FindObject("Track")
-                           ->GetTransform()
-                           .Find("FinishLine/Finale/Arch/Sign")
-                           ->GetGameObject();
-    GameObject& hud =
-        engine::World::Current().FindObject("Flow")->GetTransform().Find("UI/Hud")->GetGameObject();
     const Vector2Int screen(pilot.Screen());
     for (int level = 0; level < 2; ++level) {
         SCOPED_TRACE(fmt::format("level {}", level + 1));
+        testing_support::LabelWatch sign("Track/FinishLine/Finale/Arch/Sign", {"Flow/UI/Hud"});
         pilot.Start();
         ASSERT_TRUE(pilot.In<GameStateGameplay>());
-        EXPECT_FALSE(sign.ActiveInHierarchy());
-        int shownFrames = 0;
-        float worst = -1.0e9f;
+        EXPECT_FALSE(sign.Label().ActiveInHierarchy());
         pilot.Play(false, [&] {
-            if (sign.ActiveInHierarchy()) {
-                ++shownFrames;
-                const float top =
-                    testing_support::LabelTop(*sign.GetComponent<RectTransform>(), *MainCamera(), screen);
-                worst = std::max(worst, top - testing_support::HudBottom(hud, screen.y));
-            }
+            sign.Look(screen);
             return false;
         });
-        EXPECT_GT(shownFrames, 20) << "the sign shows on the way in";
-        EXPECT_LT(worst, 0.0f) << "pixels of the sign above the HUD's lower edge";
+        EXPECT_GT(sign.shownFrames, 20) << "the sign shows on the way in";
+        EXPECT_LT(sign.worst, 0.0f) << "pixels of the sign above the HUD's lower edge";
         for (int wait = 0; wait < 600 && !pilot.In<GameStateLevelWon>(); ++wait) pilot.Frames(1);
         ASSERT_TRUE(pilot.In<GameStateLevelWon>());
         pilot.Frames(30);
