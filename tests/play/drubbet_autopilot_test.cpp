@@ -307,8 +307,9 @@ TEST(DrubbetAutopilot, TheFinishSignNeverRunsIntoTheHud) {
         testing_support::LabelWatch sign("Track/FinishLine/Arch/Label", {"Flow/UI/Hud", "Flow/Progress/Bar"});
         bool first = true;
         const bool won = pilot.PlayLevel(false, -1, Autopilot::Ending::Normal, -1, [&] {
-            if (std::exchange(first, false))
+            if (std::exchange(first, false)) {
                 EXPECT_FALSE(sign.Label().ActiveInHierarchy()) << "a level starts without it";
+            }
             if (pilot.In<GameStateGameplay>()) sign.Look(screen);
         });
         ASSERT_TRUE(won);

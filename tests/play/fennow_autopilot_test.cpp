@@ -259,7 +259,7 @@ TEST(FennowAutopilot, ABiteShowsTheJawsAndTheTipShowsForTheFirstSeconds) {
     Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
     pilot.Start();
     ASSERT_TRUE(pilot.In<GameStateGameplay>());
-    pilot.Frames(30);
+    pilot.Frames(60);  // the start tap's lift is a bite too: let it end
     Transform& shark = pilot.Shark()->GetTransform();
     GameObject& jaws = shark.Find("Lift/Pitch/Scale/Model/Jaws")->GetGameObject();
     GameObject& tip = shark.Find("Bar/Tip")->GetGameObject();
