@@ -15,14 +15,4 @@ float AnimationClip::Length() const {
     return last;
 }
 
-void AnimationClip::SetCurve(std::string path, std::string property, AnimationCurve curve) {
-    for (ClipCurve& c : curves) {
-        if (c.path == path && c.property == property) {
-            c.curve = std::move(curve);
-            return;
-        }
-    }
-    curves.push_back({std::move(path), std::move(property), std::move(curve)});
-}
-
 }  // namespace engine

@@ -33,7 +33,6 @@ public:
     void SetLoop(bool value) { loop = value; }
 
     const std::vector<ClipCurve>& Curves() const { return curves; }
-    void SetCurve(std::string path, std::string property, AnimationCurve curve);
 
     float length = 0.0f;
     bool loop = false;

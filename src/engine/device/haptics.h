@@ -48,8 +48,6 @@ public:
                  HapticKind fallback) override;
     void Continuous(float intensity, float sharpness, float seconds, HapticKind fallback) override;
     void Stop() override;
-    // Whether a controller with rumble was found.
-    bool HasRumble() const { return _joystick != nullptr; }
 
 private:
     void Rumble(float low, float high, uint32_t milliseconds);

@@ -150,7 +150,6 @@ bool Input::MouseButtonDown(int button) const { return button >= 0 && button < 3
 bool Input::MouseButtonUp(int button) const { return button >= 0 && button < 3 && _mouse[button].up; }
 bool Input::KeyHeld(Key key) const { return _keys[static_cast<int>(key)].held; }
 bool Input::KeyPressed(Key key) const { return _keys[static_cast<int>(key)].down; }
-bool Input::KeyReleased(Key key) const { return _keys[static_cast<int>(key)].up; }
 
 float Input::AxisRaw(std::string_view axis) const {
     auto held = [&](Key a, Key b) { return KeyHeld(a) || KeyHeld(b); };

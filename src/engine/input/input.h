@@ -115,8 +115,7 @@ public:
     bool MouseButtonUp(int button) const;    // released this frame
     Vector2 MousePosition() const { return _mousePosition; }
     bool KeyHeld(Key key) const;
-    bool KeyPressed(Key key) const;   // this frame
-    bool KeyReleased(Key key) const;  // this frame
+    bool KeyPressed(Key key) const;  // this frame
     // "Horizontal" and "Vertical" from the arrows and A/D, W/S; raw is -1, 0 or 1.
     float AxisRaw(std::string_view axis) const;
     float Axis(std::string_view axis) const;

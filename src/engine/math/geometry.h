@@ -29,7 +29,6 @@ struct Plane {
     // Signed: positive on the normal's side.
     float GetDistanceToPoint(const Vector3& point) const { return Dot(normal, point) + distance; }
     bool GetSide(const Vector3& point) const { return GetDistanceToPoint(point) > 0.0f; }
-    bool SameSide(const Vector3& a, const Vector3& b) const { return GetSide(a) == GetSide(b); }
     Vector3 ClosestPoint(const Vector3& point) const { return point - normal * GetDistanceToPoint(point); }
     // enter is the signed distance along the ray to the plane; true only when it is ahead (> 0). A ray
     // parallel to the plane gives false and 0.

@@ -95,13 +95,6 @@ void NavMesh::RemoveAllData() {
 
 int NavMesh::LoadedCount() { return static_cast<int>(NavMeshRegistry::Current().instances.size()); }
 
-bool NavMesh::SamplePosition(const Vector3& point, float maxDistance, Vector3& hit) {
-    const auto nearest = NavMeshRegistry::Current().FindNearest(point, Vector3(maxDistance));
-    if (!nearest.instance || Distance(point, nearest.point) > maxDistance) return false;
-    hit = nearest.point;
-    return true;
-}
-
 bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path) {
     path.Clear();
     NavMeshRegistry& registry = NavMeshRegistry::Current();

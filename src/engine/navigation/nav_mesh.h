@@ -46,8 +46,6 @@ public:
     static void RemoveAllData();
     static int LoadedCount();
 
-    // The nearest point of any loaded mesh within `maxDistance` of `point`.
-    static bool SamplePosition(const Vector3& point, float maxDistance, Vector3& hit);
     // False, with an invalid path, when `from` is on no mesh. An unreachable or off-mesh `to` gives a
     // partial path to the nearest reachable point.
     static bool CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path);

@@ -20,7 +20,6 @@ void PredictionSimulationController::SetUp() {
     engine::World& world = engine::World::Current();
     engine::PhysicsService& service = engine::PhysicsService::Current();
     service.SetAutoStep(false);
-    _currentScene = &world.ActiveScene();
     _currentPhysicsScene = &service.Physics();
     _predictionScene = &world.CreateScene("Prediction");
     _predictionPhysicsScene = std::make_unique<engine::PhysicsWorld>();

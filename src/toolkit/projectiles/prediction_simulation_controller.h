@@ -36,7 +36,6 @@ private:
     // Copies live in the prediction scene under an inactive holder, so none of them joins the main world.
     engine::GameObject& CopyIntoPrediction(const engine::GameObject& original);
 
-    engine::Scene* _currentScene = nullptr;
     engine::Scene* _predictionScene = nullptr;
     engine::PhysicsWorld* _currentPhysicsScene = nullptr;
     std::unique_ptr<engine::PhysicsWorld> _predictionPhysicsScene;

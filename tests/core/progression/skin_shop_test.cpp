@@ -204,7 +204,6 @@ TEST(SkinRuntimePurchaseManager, BuyingPaysFlushesTheGoodsAndSelectsWhileTooLitt
 }
 
 TEST(SkinRuntimePurchaseManager, SelectionsPurchasesAndRefusalsEachPlayTheirOwnSound) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     const struct {
         const char* what;
         std::function<void(const Shop&)> act;

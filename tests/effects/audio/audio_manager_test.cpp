@@ -23,11 +23,6 @@ using namespace engine;
 
 namespace {
 
-class AudioManagerTest : public ::testing::Test {
-protected:
-    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
-};
-
 // Hears every volume change; subscribes before the manager has loaded.
 class VolumeListener : public Component {
 public:
@@ -109,7 +104,7 @@ float HeardGain(Play play) {
 
 }  // namespace
 
-TEST_F(AudioManagerTest, LoadsTheSavedSettingsWritesThemBackAndAnnouncesTwice) {
+TEST(AudioManagerTest, LoadsTheSavedSettingsWritesThemBackAndAnnouncesTwice) {
     const struct {
         const char* name;
         float savedVolume;  // below 0: none
@@ -145,7 +140,7 @@ TEST_F(AudioManagerTest, LoadsTheSavedSettingsWritesThemBackAndAnnouncesTwice) {
     }
 }
 
-TEST_F(AudioManagerTest, MutingHoldsTheRawVolumeAndSavesOnlyChanges) {
+TEST(AudioManagerTest, MutingHoldsTheRawVolumeAndSavesOnlyChanges) {
     TestWorld world;
     PreferenceStore store;
     world->SetPreferences(&store);
@@ -174,7 +169,7 @@ TEST_F(AudioManagerTest, MutingHoldsTheRawVolumeAndSavesOnlyChanges) {
     EXPECT_EQ(heard.size(), 5u);
 }
 
-TEST_F(AudioManagerTest, OneShotsPlayAtTheirScaleTimesTheEffectiveVolumeOnTheEffectsSource) {
+TEST(AudioManagerTest, OneShotsPlayAtTheirScaleTimesTheEffectiveVolumeOnTheEffectsSource) {
     // The effects source already stands at the effective volume v, so a one-shot is heard at v x scale x v.
     const struct {
         const char* name;
@@ -209,7 +204,7 @@ TEST_F(AudioManagerTest, OneShotsPlayAtTheirScaleTimesTheEffectiveVolumeOnTheEff
     EXPECT_FALSE(Source(world, "Effects").IsPlaying()) << "a record without a clip plays nothing";
 }
 
-TEST_F(AudioManagerTest, PlayComponentsReachTheManagerOrWarn) {
+TEST(AudioManagerTest, PlayComponentsReachTheManagerOrWarn) {
     const float gain = HeardGain([](TestWorld& world) {
         LoadManager(world);
         auto& effect = world.Spawn<PlayAudioEffect>();
@@ -246,7 +241,7 @@ TEST_F(AudioManagerTest, PlayComponentsReachTheManagerOrWarn) {
     EXPECT_TRUE(world.Logged("No audio manager in scene!"));
 }
 
-TEST_F(AudioManagerTest, ButtonsPlayTheirRecordOnClickOrPress) {
+TEST(AudioManagerTest, ButtonsPlayTheirRecordOnClickOrPress) {
     for (const bool down : {false, true}) {
         SCOPED_TRACE(down ? "down" : "click");
         const float gain = HeardGain([&](TestWorld& world) {
@@ -272,7 +267,7 @@ TEST_F(AudioManagerTest, ButtonsPlayTheirRecordOnClickOrPress) {
     }
 }
 
-TEST_F(AudioManagerTest, BridgePlaysTheGameFlowsMoments) {
+TEST(AudioManagerTest, BridgePlaysTheGameFlowsMoments) {
     enum Moment { Start, Over, WonAllLives, WonLifeLost, WonWithoutLives, Progress, LifeLost, LastLife };
     const struct {
         const char* name;
@@ -340,7 +335,7 @@ TEST_F(AudioManagerTest, BridgePlaysTheGameFlowsMoments) {
     }
 }
 
-TEST_F(AudioManagerTest, LoopedSourcesFollowTheMasterVolumeWhileEnabled) {
+TEST(AudioManagerTest, LoopedSourcesFollowTheMasterVolumeWhileEnabled) {
     TestWorld world;
     AudioManager& manager = LoadManager(
         world,
@@ -361,7 +356,7 @@ TEST_F(AudioManagerTest, LoopedSourcesFollowTheMasterVolumeWhileEnabled) {
     EXPECT_EQ(hum.Volume(), 0.1f);
 }
 
-TEST_F(AudioManagerTest, FadesMoveTheLocalFactorAndFollowTheMasterVolume) {
+TEST(AudioManagerTest, FadesMoveTheLocalFactorAndFollowTheMasterVolume) {
     TestWorld world;
     AudioManager& manager = LoadManager(world, R"(  - name: Engine
     components:
@@ -396,7 +391,7 @@ TEST_F(AudioManagerTest, FadesMoveTheLocalFactorAndFollowTheMasterVolume) {
     EXPECT_NEAR(source.Volume(), 0.15f, 1e-5f);
 }
 
-TEST_F(AudioManagerTest, FollowersWithoutAManagerLeaveTheirSourceAlone) {
+TEST(AudioManagerTest, FollowersWithoutAManagerLeaveTheirSourceAlone) {
     TestWorld world;
     world.LoadScene(R"(objects:
   - {name: A, components: [{AudioSource: {_volume: 0.7}}, AudioLoopedStandaloneVolume]}

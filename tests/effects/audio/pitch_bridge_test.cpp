@@ -17,11 +17,6 @@ using namespace engine;
 
 namespace {
 
-class PitchBridgeTest : public ::testing::Test {
-protected:
-    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
-};
-
 Ref<AudioClipAsset> Silence(TestWorld& world, float seconds) {
     const int rate = 8000;
     std::vector<float> samples(static_cast<size_t>(seconds * float(rate)), 0.0f);
@@ -66,7 +61,7 @@ std::vector<AudioSourcePooledMono*> Pool(AudioSingleEffectPitchBridge& bridge) {
 
 }  // namespace
 
-TEST_F(PitchBridgeTest, GatedPlaysNeedMoreThanTheMinimumRealGap) {
+TEST(PitchBridgeTest, GatedPlaysNeedMoreThanTheMinimumRealGap) {
     const struct {
         float gap;
         size_t plays;
@@ -84,7 +79,7 @@ TEST_F(PitchBridgeTest, GatedPlaysNeedMoreThanTheMinimumRealGap) {
     }
 }
 
-TEST_F(PitchBridgeTest, UngatedPlaysUseTheGivenPitchAndVolumeScale) {
+TEST(PitchBridgeTest, UngatedPlaysUseTheGivenPitchAndVolumeScale) {
     TestWorld world;
     AudioSingleEffectPitchBridge& bridge = *LoadBridges(world, {"Hit"})[0];
     bridge.Play(1.5f, 0.5f);
@@ -101,7 +96,7 @@ TEST_F(PitchBridgeTest, UngatedPlaysUseTheGivenPitchAndVolumeScale) {
     EXPECT_EQ(Pool(bridge).size(), 3u) << "the first gated play always passes";
 }
 
-TEST_F(PitchBridgeTest, SourcesComeBackOnceTheirSoundHasPlayedOut) {
+TEST(PitchBridgeTest, SourcesComeBackOnceTheirSoundHasPlayedOut) {
     const struct {
         float pitch, back;  // seconds until the source is free again
     } cases[] = {{1, 1}, {2, 0.5f}, {0.5f, 2}, {-2, 0.5f}, {0, 1}};
@@ -138,7 +133,7 @@ TEST_F(PitchBridgeTest, SourcesComeBackOnceTheirSoundHasPlayedOut) {
     EXPECT_EQ(bridge.FreeAudioSources.size(), 1u) << "and still take a source";
 }
 
-TEST_F(PitchBridgeTest, NothingToPlayTakesNoSource) {
+TEST(PitchBridgeTest, NothingToPlayTakesNoSource) {
     TestWorld world;
     AudioSingleEffectPitchBridge& bridge = *LoadBridges(world, {"Hit"}, "UseClipList: true")[0];
     bridge.Play();
@@ -153,7 +148,7 @@ TEST_F(PitchBridgeTest, NothingToPlayTakesNoSource) {
     EXPECT_TRUE(Pool(bridge).empty());
 }
 
-TEST_F(PitchBridgeTest, IDsRegisterOnceAndPlayByScanWhenTheHolderLeaves) {
+TEST(PitchBridgeTest, IDsRegisterOnceAndPlayByScanWhenTheHolderLeaves) {
     TestWorld world;
     world.ExpectError(
         "AudioSingleEffectPitchBrige - duplicate ID Hit on objects in this and next log: Bridge0");
@@ -179,7 +174,7 @@ TEST_F(PitchBridgeTest, IDsRegisterOnceAndPlayByScanWhenTheHolderLeaves) {
     AudioSingleEffectPitchBridge::Play("Boom");
 }
 
-TEST_F(PitchBridgeTest, PlayAudioPitchedCountsOrTakesChances) {
+TEST(PitchBridgeTest, PlayAudioPitchedCountsOrTakesChances) {
     const struct {
         const char* name;
         std::string fields;
@@ -207,7 +202,7 @@ TEST_F(PitchBridgeTest, PlayAudioPitchedCountsOrTakesChances) {
     }
 }
 
-TEST_F(PitchBridgeTest, PlayAudioPitchedIndexedPlaysInOrderAtRandomOrAll) {
+TEST(PitchBridgeTest, PlayAudioPitchedIndexedPlaysInOrderAtRandomOrAll) {
     TestWorld world;
     auto bridges = LoadBridges(world, {"A", "B", "C"}, "MinTimeBetweenClip: -1");
     auto& indexed = world.Spawn<PlayAudioPitchedIndexed>();
@@ -242,7 +237,7 @@ TEST_F(PitchBridgeTest, PlayAudioPitchedIndexedPlaysInOrderAtRandomOrAll) {
     indexed.PlayRandom();
 }
 
-TEST_F(PitchBridgeTest, LoopInvokerPlaysAfterEachRandomWaitWhileEnabled) {
+TEST(PitchBridgeTest, LoopInvokerPlaysAfterEachRandomWaitWhileEnabled) {
     TestWorld world;
     AudioSingleEffectPitchBridge& bridge = *LoadBridges(world, {"Hum"}, "MinTimeBetweenClip: -1")[0];
     auto& loop = *world
@@ -260,7 +255,7 @@ TEST_F(PitchBridgeTest, LoopInvokerPlaysAfterEachRandomWaitWhileEnabled) {
     EXPECT_EQ(Pool(bridge).size(), plays);
 }
 
-TEST_F(PitchBridgeTest, CollisionsOnChosenLayersPlayTheBridge) {
+TEST(PitchBridgeTest, CollisionsOnChosenLayersPlayTheBridge) {
     for (const int floorLayer : {3, 4}) {
         SCOPED_TRACE(floorLayer);
         TestWorld world;

@@ -10,7 +10,6 @@
 using namespace engine;
 
 TEST(PlayAudioCustomPitchEffect, PlaysScaleNotesAndSemitonesAndRefusesNotesOffTheScale) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     TestWorld world;
     GameObject& object = world.InstantiateYaml(R"(
 name: Chime

@@ -14,11 +14,6 @@ using namespace engine;
 
 namespace {
 
-class AudioSourceTest : public ::testing::Test {
-protected:
-    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
-};
-
 Ref<AudioClipAsset> ToneAsset(World& world, float seconds) {
     const int rate = 22050;
     std::vector<float> samples(static_cast<size_t>(seconds * float(rate)));
@@ -38,7 +33,7 @@ float SteadyRms(AudioDevice& device) {
 
 }  // namespace
 
-TEST_F(AudioSourceTest, LoadsAClipFromContentAndPlaysOnAwakeAtItsPitch) {
+TEST(AudioSourceTest, LoadsAClipFromContentAndPlaysOnAwakeAtItsPitch) {
     TestWorld world;
     world.LoadScene(R"(
 objects:
@@ -65,7 +60,7 @@ objects:
     EXPECT_FALSE(music->IsPlaying()) << "sound ignores the time scale";
 }
 
-TEST_F(AudioSourceTest, PauseHoldsThePlaceStopAndDisablingEndIt) {
+TEST(AudioSourceTest, PauseHoldsThePlaceStopAndDisablingEndIt) {
     TestWorld world;
     auto& source = world.Spawn<AudioSource>("Source");
     source.SetClip(ToneAsset(world.World(), 0.5f));
@@ -99,7 +94,7 @@ TEST_F(AudioSourceTest, PauseHoldsThePlaceStopAndDisablingEndIt) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST_F(AudioSourceTest, AOneShotPlaysAtItsScaleTimesTheVolume) {
+TEST(AudioSourceTest, AOneShotPlaysAtItsScaleTimesTheVolume) {
     TestWorld world;
     auto& service = AudioService::Of(world.World());
     service.SetDevice(AudioDevice::OpenLoopback());
