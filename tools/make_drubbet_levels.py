@@ -8,7 +8,7 @@ z = 4 i; the first rows stay empty, so the flyer sees the first wall a few secon
 The flyer starts at 5 and gains GAIN a second while he does not steer, up to 20. A flyer who never steers is
 the fastest there is: at z he flies at v = sqrt(25 + 2 GAIN z). While that speed is below a wall's
 threshold, the wall stops every flyer; such rows always leave a free lane, and over the level they block
-every lane in turn, so no single held position gets through. Rows where only a flyer who steered a lot is
+every lane in turn, so no single held position gets through, not even on the first level. Rows where only a flyer who steered a lot is
 too slow for the wall leave a free lane too. Past that, rows fill with walls and crates to smash for score.
 """
 import math
@@ -79,8 +79,10 @@ def make_level(index, seconds, gap, kinds, per_row, barrels):
             rng.shuffle(blocked)
             # Lanes still waiting for their wall come first.
             blocked.sort(key=lambda lane: lane not in unshut)
-            blocked = blocked[:per_row] if not (stops_all and unshut and index >= 1) else blocked[:max(
-                per_row, len([lane for lane in blocked if lane in unshut]))]
+            if stops_all and unshut:
+                blocked = blocked[:max(per_row, len([lane for lane in blocked if lane in unshut]))]
+            else:
+                blocked = blocked[:per_row]
             for lane in blocked:
                 lanes[lane][row] = rng.choice(stops_all or stops_some)
                 if stops_all and lane in unshut:
@@ -97,7 +99,7 @@ def make_level(index, seconds, gap, kinds, per_row, barrels):
                     lanes[lane][row] = rng.choice(kinds)
                 elif roll < 0.7:
                     lanes[lane][row] = "c"
-    if index >= 1 and unshut:
+    if unshut:
         raise SystemExit(f"level {index + 1}: lanes {unshut} never meet a wall that stops a straight flight")
     # Barrels roll in from far down the track and meet the flyer once he is fast.
     for b in range(barrels):

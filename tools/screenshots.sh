@@ -30,8 +30,8 @@ tap 20 > "$work/start.txt"
 
 # game: play finale win lose (frames; 0 = not taken). The first level is won untouched at about
 # zorbel 1100, vantic 758, plimsy 799, oskary 824 (see --trace); Crendle, swept, at 1142; Fennow, biting
-# through its wall, at 1132; Drubbet, flown in the right lane, at 1184. The lose runs below are lost at about
-# zorbel 1389, vantic 257, plimsy 2165, oskary 1920, fennow 848, drubbet 433.
+# through its wall, at 1132; Drubbet, moved to the right lane between his first two rows of walls, at 1177. The lose runs below are lost at about
+# zorbel 1389, vantic 257, plimsy 2165, oskary 1920, fennow 848, drubbet 461.
 frames() {
     case "$1" in
         zorbel) echo "500 1070 1190 1396" ;;
@@ -40,7 +40,7 @@ frames() {
         oskary) echo "360 790 915 2000" ;;
         crendle) echo "400 1100 1230 0" ;;
         fennow) echo "300 1075 1225 870" ;;
-        drubbet) echo "300 1172 1272 470" ;;
+        drubbet) echo "300 1165 1265 490" ;;
         *)
             echo "no such game: $1" >&2
             exit 2
@@ -66,13 +66,13 @@ lose_run() {
 }
 
 # The winning run's input where a tap is not enough: Fennow's finger lands at frame 600 and lifts, a bite, just
-# before its first level's wall of rocks; Drubbet's flyer, after the count, moves to the right lane, which
-# no wall of his first level shuts while he is slow.
+# before its first level's wall of rocks; Drubbet's flyer passes the first row in the middle lane, the only
+# free one, then moves to the right lane before the middle one's wall.
 win_run() {
     case "$1" in
         crendle) cat "$work/sweep.txt" ;;
         fennow) tap 20; echo "600 down 0.5 0.3"; echo "825 up 0.5 0.3" ;;
-        drubbet) tap 20; steer 200 0.75 ;;
+        drubbet) tap 20; steer 400 0.75 ;;
         *) cat "$work/start.txt" ;;
     esac
 }

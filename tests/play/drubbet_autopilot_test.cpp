@@ -318,10 +318,10 @@ TEST(DrubbetAutopilot, TheFinishSignNeverRunsIntoTheHud) {
     }
 }
 
-// From the second level on, walls that stop even a flight that never steered shut every lane in turn: a
-// flyer left alone, or held in any one place, from the middle to either edge, meets one.
+// On every level, walls that stop even a flight that never steered shut every lane in turn: a flyer left
+// alone, or held in any one place, from the middle to either edge, meets one.
 TEST(DrubbetAutopilot, NeitherIdlingNorAHeldPositionWinsALevel) {
-    testing_support::ExpectNoLazyWin("drubbet", 1, kShippedLevels - 1,
+    testing_support::ExpectNoLazyWin("drubbet", 0, kShippedLevels - 1,
                                      testing_support::LazyWays({0.125f, 0.25f, 0.5f}),
                                      [] { return Time::Scale() > 0.0f; });
 }
