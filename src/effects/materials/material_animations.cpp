@@ -1,7 +1,6 @@
 #include "effects/materials/material_animations.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/math/scalar.h"
 #include "engine/object/ref_serializer.h"
@@ -45,7 +44,7 @@ void MaterialAlphaTween::Tick() {
     if (!_hasInitialColor) return;
     _currentTime += engine::Time::Delta();
     if (SinePeriod < 0.01f) SinePeriod = 0.01f;
-    const float c = std::cos(_currentTime * 2.0f * std::numbers::pi_v<float> / SinePeriod) * 0.5f + 0.5f;
+    const float c = std::cos(_currentTime * 2.0f * engine::kPi / SinePeriod) * 0.5f + 0.5f;
     engine::Color color = _initialColor;
     color.a = engine::Lerp(AlphaRange.x, AlphaRange.y, c);
     Material->SetColor(engine::MaterialPropertyName(_colorIDNumber), color);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
 #include "engine/object/overlay.h"
 #include "engine/time/clock.h"
@@ -9,7 +10,7 @@
 using engine::Vector3;
 
 float SineWave(float tau, float period, float offset) {
-    return std::sin(period * ((tau + offset) * 3.1415927f * 2.0f)) * 0.5f + 0.5f;
+    return std::sin(period * ((tau + offset) * engine::kPi * 2.0f)) * 0.5f + 0.5f;
 }
 
 float PositionTimeOffset(const Vector3& weights, const Vector3& position) {

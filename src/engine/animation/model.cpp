@@ -8,6 +8,7 @@
 
 #include "engine/animation/skinned_mesh_renderer.h"
 #include "engine/content/content.h"
+#include "engine/device/regular_file.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
@@ -24,6 +25,12 @@ int ModelMesh::BlendShapeIndex(std::string_view name) const {
 }
 
 namespace {
+
+// What one model may hold: its files' sizes, and how deep its description and its node tree nest (each
+// is walked by recursion, here or in the parser).
+constexpr size_t kMaxModelFileBytes = 64u << 20;
+constexpr int kMaxJsonDepth = 256;
+constexpr int kMaxNodeDepth = 256;
 
 // glTF is right-handed; mirroring x makes it ours. Rotations lose the sign of their y and z parts, matrices
 // are mirrored on both sides, and triangles change winding.
@@ -49,8 +56,8 @@ public:
             Fail(fmt::format("accessor {} has {} components where {} were expected", index,
                              tinygltf::GetNumComponentsInType(static_cast<uint32_t>(accessor.type)), width));
         }
-        std::vector<float> out(accessor.count * width);
-        Walk(accessor, index, [&](const unsigned char* element, size_t i) {
+        std::vector<float> out;
+        Walk(accessor, index, out, width, [&](const unsigned char* element, size_t i) {
             for (int c = 0; c < width; ++c) out[i * width + c] = Component(accessor, element, c, true);
         });
         return out;
@@ -63,8 +70,8 @@ public:
             tinygltf::GetNumComponentsInType(static_cast<uint32_t>(accessor.type)) != width) {
             Fail(fmt::format("accessor {} does not hold whole numbers in groups of {}", index, width));
         }
-        std::vector<uint32_t> out(accessor.count * width);
-        Walk(accessor, index, [&](const unsigned char* element, size_t i) {
+        std::vector<uint32_t> out;
+        Walk(accessor, index, out, width, [&](const unsigned char* element, size_t i) {
             for (int c = 0; c < width; ++c) {
                 out[i * width + c] = static_cast<uint32_t>(Component(accessor, element, c, false));
             }
@@ -82,8 +89,11 @@ private:
         return _gltf.accessors[index];
     }
 
-    template <class F>
-    void Walk(const tinygltf::Accessor& accessor, int index, F&& visit) const {
+    // Sizes `out` for `width` values an element once the accessor is known to fit in its buffer, so a
+    // count that the file cannot back is refused before anything is allocated for it.
+    template <class T, class F>
+    void Walk(const tinygltf::Accessor& accessor, int index, std::vector<T>& out, int width,
+              F&& visit) const {
         if (accessor.sparse.isSparse) Fail(fmt::format("accessor {} is sparse, which is not read", index));
         if (accessor.bufferView < 0 || static_cast<size_t>(accessor.bufferView) >= _gltf.bufferViews.size()) {
             Fail(fmt::format("accessor {} has no buffer view", index));
@@ -98,10 +108,13 @@ private:
                          tinygltf::GetNumComponentsInType(static_cast<uint32_t>(accessor.type));
         if (stride <= 0 || size <= 0) Fail(fmt::format("accessor {} has an unknown layout", index));
         const size_t start = view.byteOffset + accessor.byteOffset;
-        const size_t end = accessor.count == 0 ? start : start + (accessor.count - 1) * stride + size;
-        if (end > view.byteOffset + view.byteLength || end > data.size()) {
-            Fail(fmt::format("accessor {} reads past the end of its buffer", index));
+        const size_t limit = std::min(view.byteOffset + view.byteLength, data.size());
+        if (start > limit || (accessor.count > 0 && (accessor.count - 1) > (limit - start) / stride) ||
+            (accessor.count > 0 && start + (accessor.count - 1) * stride + size > limit)) {
+            Fail(fmt::format("accessor {} reads past the end of its buffer ({} elements)", index,
+                             accessor.count));
         }
+        out.resize(accessor.count * static_cast<size_t>(width));
         for (size_t i = 0; i < accessor.count; ++i) visit(data.data() + start + i * stride, i);
     }
 
@@ -282,16 +295,38 @@ ModelMesh ReadMesh(const tinygltf::Mesh& source, const Reader& reader) {
     return mesh;
 }
 
-// Files a model names (its buffers and pictures) must lie inside the content folder. The test is on the
-// written path, as the content's own is: a folder linked into the content counts as inside.
-bool Inside(const std::string& file, void* root) {
-    const auto path = std::filesystem::absolute(file).lexically_normal();
-    const auto& folder = *static_cast<const std::filesystem::path*>(root);
+bool Within(const std::filesystem::path& folder, const std::filesystem::path& path) {
     const auto [end, rest] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
     return end == folder.end();
 }
 
-bool Exists(const std::string& file, void*) { return tinygltf::FileExists(file, nullptr); }
+// Files a model names (its buffers and pictures) must lie inside the content folder. The written path
+// must, and so must the file it leads to: a folder linked in at the content's top counts as inside (as
+// the content's own paths do), but a link that leads elsewhere from within it does not.
+struct ModelFolders {
+    std::filesystem::path root;  // the content folder, absolute
+    std::string model;           // the folder of the model file, as its buffers are joined to it
+};
+
+bool Inside(const std::string& file, void* folders) {
+    const auto path = std::filesystem::absolute(file).lexically_normal();
+    const auto& folder = static_cast<const ModelFolders*>(folders)->root;
+    if (!Within(folder, path)) return false;
+    const auto relative = path.lexically_relative(folder);
+    if (relative.empty() || *relative.begin() == "..") return false;
+    std::error_code error;
+    const auto top = std::filesystem::canonical(folder / *relative.begin(), error);
+    if (error) return false;
+    const auto real = std::filesystem::canonical(path, error);
+    return !error && Within(top, real);
+}
+
+// A file is looked for beside the model only, never in the current folder. One that would lie outside
+// the content folder is never looked at: it "exists", so that reading it is refused with the reason.
+bool Exists(const std::string& file, void* folders) {
+    if (!file.starts_with(static_cast<const ModelFolders*>(folders)->model)) return false;
+    return !Inside(file, folders) || tinygltf::FileExists(file, nullptr);
+}
 
 std::string KeepPath(const std::string& file, void*) { return file; }
 
@@ -300,7 +335,45 @@ bool GuardedRead(std::vector<unsigned char>* out, std::string* error, const std:
         if (error) *error += fmt::format("'{}' is outside the content folder\n", file);
         return false;
     }
-    return tinygltf::ReadWholeFile(out, error, file, nullptr);
+    try {
+        const std::string bytes = ReadRegularFile(file, kMaxModelFileBytes);
+        out->assign(bytes.begin(), bytes.end());
+        return true;
+    } catch (const UnreadableFile& failure) {
+        if (error) *error += std::string(failure.what()) + "\n";
+        return false;
+    }
+}
+
+// How deep the arrays and objects of a JSON text nest, strings skipped.
+int JsonDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// The JSON part of a model file: all of a .gltf, the first chunk of a .glb.
+std::string_view JsonOf(const std::string& bytes, bool binary) {
+    if (!binary) return bytes;
+    if (bytes.size() < 20) return {};
+    uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + 12, sizeof length);
+    return std::string_view(bytes).substr(20, length);
 }
 
 bool RefuseWrite(std::string* error, const std::string&, const std::vector<unsigned char>&, void*) {
@@ -322,14 +395,23 @@ Object* LoadModelFile(World& world, const std::string& /*path*/, const std::stri
 
 Model& Model::Load(World& world, const std::string& file) {
     tinygltf::TinyGLTF loader;
-    std::filesystem::path root = std::filesystem::absolute(world.GetContent().Root()).lexically_normal();
-    if (!root.has_filename()) root = root.parent_path();
-    loader.SetFsCallbacks({&Exists, &KeepPath, &GuardedRead, &RefuseWrite, &root});
+    ModelFolders folders{std::filesystem::absolute(world.GetContent().Root()).lexically_normal(),
+                         std::filesystem::path(file).parent_path().string()};
+    if (!folders.root.has_filename()) folders.root = folders.root.parent_path();
+    loader.SetFsCallbacks({&Exists, &KeepPath, &GuardedRead, &RefuseWrite, &folders});
     tinygltf::Model gltf;
     std::string error, warning;
     const bool binary = std::filesystem::path(file).extension() == ".glb";
-    const bool read = binary ? loader.LoadBinaryFromFile(&gltf, &error, &warning, file)
-                             : loader.LoadASCIIFromFile(&gltf, &error, &warning, file);
+    const std::string bytes = ReadRegularFile(file, kMaxModelFileBytes);
+    if (JsonDepth(JsonOf(bytes, binary)) > kMaxJsonDepth) {
+        throw std::runtime_error(
+            fmt::format("{}: its description nests deeper than {} levels", file, kMaxJsonDepth));
+    }
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto size = static_cast<unsigned int>(bytes.size());
+    const bool read =
+        binary ? loader.LoadBinaryFromMemory(&gltf, &error, &warning, data, size, folders.model)
+               : loader.LoadASCIIFromString(&gltf, &error, &warning, bytes.data(), size, folders.model);
     if (!read) throw std::runtime_error(fmt::format("{}: not a readable glTF model: {}", file, error));
     const Reader reader(gltf, file);
 
@@ -383,11 +465,14 @@ Model& Model::Load(World& world, const std::string& file) {
             node.children.push_back(child);
         }
     }
-    // A parent chain that returns to itself would never end.
+    // A parent chain that returns to itself would never end; one too long would exhaust the stack of the
+    // copy that builds the model's objects.
     for (int i = 0; i < nodeCount; ++i) {
         int steps = 0;
         for (int p = nodes[i].parent; p >= 0; p = nodes[p].parent) {
             if (++steps > nodeCount) reader.Fail("the nodes form a cycle");
+            if (steps > kMaxNodeDepth)
+                reader.Fail(fmt::format("the nodes nest deeper than {} levels", kMaxNodeDepth));
         }
     }
 

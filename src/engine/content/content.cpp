@@ -1,9 +1,9 @@
 #include "engine/content/content.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/content/content_file_error.h"
+#include "engine/device/regular_file.h"
 #include "engine/log/log.h"
 #include "engine/object/asset.h"
 #include "engine/object/world.h"
@@ -58,6 +58,39 @@ void RegisterAssetReader(std::string typeName, AssetReader reader) {
     AssetReaders()[std::move(typeName)] = reader;
 }
 
+namespace {
+std::multimap<std::string, ContentCheck, std::less<>>& ContentChecks() {
+    static std::multimap<std::string, ContentCheck, std::less<>> checks;
+    return checks;
+}
+
+// Every check of the object's type and of the types it derives from.
+void RunContentChecks(const TypeInfo& type, Object& object, const ContentNode& node, LoadContext& context) {
+    for (const TypeInfo* at = &type; at; at = at->Base()) {
+        const auto [first, last] = ContentChecks().equal_range(at->Name());
+        for (auto it = first; it != last; ++it) it->second(object, node, context);
+    }
+}
+}  // namespace
+
+void RegisterContentCheck(std::string typeName, ContentCheck check) {
+    ContentChecks().emplace(std::move(typeName), check);
+}
+
+const ContentNode& PlaceOf(const ContentNode& node, std::string_view key) {
+    if (node.IsMap()) {
+        for (const auto& [name, value] : node.Entries()) {
+            if (name == key) return value;
+        }
+    }
+    return node;
+}
+
+void RequireNotNegative(float value, const ContentNode& node, std::string_view key, LoadContext& context) {
+    if (value >= 0.0f) return;
+    context.Error(PlaceOf(node, key), fmt::format("{} cannot be negative (it is {})", key, value));
+}
+
 ProjectSettings::ProjectSettings() {
     layers[0] = "Default";
     std::fill(std::begin(collisionMatrix), std::end(collisionMatrix), 0xFFFFFFFFu);
@@ -87,25 +120,44 @@ std::string Content::FileOf(std::string_view path) const {
 
 bool Content::Exists(std::string_view path) const {
     try {
-        return fs::is_regular_file(FileOf(path));
+        std::error_code error;  // a link that loops is no file
+        return fs::is_regular_file(FileOf(path), error);
     } catch (const std::invalid_argument&) {
         return false;
     }
 }
 
 std::string Content::ReadText(std::string_view path) const {
-    std::ifstream in(FileOf(path), std::ios::binary);
-    if (!in) throw std::runtime_error(fmt::format("{}: cannot be read", path));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    const std::string file = FileOf(path);
+    try {
+        return ReadRegularFile(file, kContentMaxFileBytes);
+    } catch (const UnreadableFile& failure) {
+        throw ContentFileError(std::string(path), failure.reason);
+    }
+}
+
+ContentError Content::ErrorOf(std::string_view path, const std::exception& failure) const {
+    if (const auto* known = dynamic_cast<const ContentFileError*>(&failure))
+        return {known->where, known->message};
+    // A reader that names its file (by content path or by the file behind it) keeps its own place.
+    std::string_view text = failure.what();
+    std::string file;
+    try {
+        file = FileOf(path);
+    } catch (const std::invalid_argument&) {
+    }
+    for (const std::string& prefix : {std::string(path) + ": ", file + ": "}) {
+        if (prefix.size() > 2 && text.starts_with(prefix)) text.remove_prefix(prefix.size());
+    }
+    return {std::string(path), std::string(text)};
 }
 
 std::vector<std::string> Content::ListFolder(std::string_view folder) const {
     std::vector<std::string> paths;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(FileOf(folder), error)) {
-        if (entry.is_regular_file())
+        std::error_code ignored;  // a link that loops is no file
+        if (entry.is_regular_file(ignored))
             paths.push_back(std::string(folder) + "/" + entry.path().filename().string());
     }
     std::sort(paths.begin(), paths.end());
@@ -151,12 +203,12 @@ void Content::LoadProject() {
         for (const auto* unread : node.UnreadEntries())
             context.Error(unread->second, "unknown key " + unread->first);
     } catch (const std::exception& e) {
-        errors.push_back({"project.yaml", e.what()});
+        errors.push_back(ErrorOf("project.yaml", e));
     }
     for (auto& error : errors) _errors.push_back(std::move(error));
 }
 
-BuildInfo Content::Build(std::string_view game) const {
+BuildInfo Content::Build(std::string_view game, std::vector<ContentError>* collected) const {
     BuildInfo build;
     build.game = std::string(game);
     const std::string path = std::string(game) + "/build.yaml";
@@ -166,12 +218,24 @@ BuildInfo Content::Build(std::string_view game) const {
     if (const ContentNode* name = node.Find("name")) build.name = name->Text();
     if (const ContentNode* version = node.Find("version")) build.version = version->Text();
     if (const ContentNode* scenes = node.Find("scenes")) {
-        for (const ContentNode& scene : scenes->Items()) build.scenes.push_back(scene.Text());
+        for (const ContentNode& scene : scenes->Items()) {
+            if (!scene.IsScalar() || Extension(scene.Text()) != "yaml" ||
+                fs::path(scene.Text()).filename() == "build.yaml") {
+                context.Error(scene, fmt::format("\"{}\" is not a scene file (a .yaml with `objects:`)",
+                                                 scene.IsScalar() ? scene.Text() : std::string()));
+                continue;
+            }
+            build.scenes.push_back(scene.Text());
+        }
     }
     for (const auto* unread : node.UnreadEntries())
         context.Error(unread->second, "unknown key " + unread->first);
     if (build.scenes.empty()) context.Error(node, "a build needs `scenes:`");
-    if (!errors.empty()) throw std::runtime_error(fmt::format("{}: {}", errors[0].where, errors[0].message));
+    if (collected) {
+        for (ContentError& error : errors) collected->push_back(std::move(error));
+    } else if (!errors.empty()) {
+        throw ContentFileError(errors[0].where, errors[0].message);
+    }
     return build;
 }
 
@@ -179,7 +243,9 @@ std::vector<std::string> Content::Games() const {
     std::vector<std::string> games;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(_root, error)) {
-        if (entry.is_directory() && fs::exists(entry.path() / "build.yaml")) {
+        std::error_code ignored;  // a link that loops is neither
+        if (entry.is_directory(ignored) &&
+            fs::exists(fs::symlink_status(entry.path() / "build.yaml", ignored))) {
             games.push_back(entry.path().filename().string());
         }
     }
@@ -372,24 +438,32 @@ void Content::ReadComponentEntry(GameObject& object, const ContentNode& entry, b
             field->read(static_cast<Object*>(component), value, context);
             authored.push_back(field);
         }
+        RunContentChecks(*type, *component, *fields, context);
     }
     if (built) context.QueueAuthoringReset(*component, std::move(authored));
 }
 
+std::string Content::CycleThrough(std::string_view path) const {
+    std::string chain;
+    for (auto it = std::find(_loading.begin(), _loading.end(), path); it != _loading.end(); ++it)
+        chain += *it + " -> ";
+    return chain + std::string(path);
+}
+
 GameObject* Content::Template(std::string_view path, LoadContext* outer) {
     if (auto it = _templates.find(path); it != _templates.end()) return it->second;
+    if (_failed.count(path)) return nullptr;
     std::vector<ContentError>& errors = outer ? outer->Errors() : _errors;
     if (std::find(_loading.begin(), _loading.end(), path) != _loading.end()) {
-        std::string chain;
-        for (const std::string& p : _loading) chain += p + " -> ";
-        errors.push_back({std::string(path), "a cycle of templates: " + chain + std::string(path)});
+        errors.push_back({std::string(path), "a cycle of templates: " + CycleThrough(path)});
         return nullptr;
     }
     ContentNode node;
     try {
         node = ParseFile(path);
     } catch (const std::exception& e) {
-        errors.push_back({std::string(path), e.what()});
+        errors.push_back(ErrorOf(path, e));
+        _failed.emplace(path);
         return nullptr;
     }
     _loading.emplace_back(path);
@@ -399,9 +473,9 @@ GameObject* Content::Template(std::string_view path, LoadContext* outer) {
     GameObject* root = ReadObject(node, nullptr, nullptr, true, context);
     context.RunDeferred();
     _loading.pop_back();
-    if (!root) return nullptr;
-    if (context.HasErrors()) {
-        _world.DestroyImmediate(root);
+    if (!root || context.HasErrors()) {
+        if (root) _world.DestroyImmediate(root);
+        _failed.emplace(path);
         return nullptr;
     }
     context.RunAuthoring(_world);
@@ -453,6 +527,7 @@ Object* Content::LoadDataAsset(const std::string& path, const ContentNode& node,
         }
         field->read(static_cast<Object*>(asset), value, context);
     }
+    RunContentChecks(*type, *asset, node, context);
     return asset;
 }
 
@@ -467,6 +542,11 @@ Object* Content::Asset(std::string_view path, const TypeInfo& wanted, LoadContex
         return asset;
     };
     if (auto it = _assets.find(path); it != _assets.end()) return check(it->second);
+    if (_failed.count(path)) return nullptr;
+    if (std::find(_loading.begin(), _loading.end(), path) != _loading.end()) {
+        errors.push_back({std::string(path), "a cycle of assets: " + CycleThrough(path)});
+        return nullptr;
+    }
     if (!Exists(path)) {
         errors.push_back({std::string(path), "there is no such file in the content folder"});
         return nullptr;
@@ -476,13 +556,15 @@ Object* Content::Asset(std::string_view path, const TypeInfo& wanted, LoadContex
     if (extension == "yaml") {
         LoadContext context(*this, errors);
         if (outer) context.TemplateChain() = outer->TemplateChain();
+        _loading.emplace_back(path);
         try {
             const ContentNode node = ParseFile(path);
             asset = LoadDataAsset(std::string(path), node, context);
         } catch (const std::exception& e) {
-            errors.push_back({std::string(path), e.what()});
+            errors.push_back(ErrorOf(path, e));
         }
         context.RunDeferred();
+        _loading.pop_back();
         if (asset) context.RunAuthoring(_world);
     } else if (auto loader = FileLoaders().find(extension); loader != FileLoaders().end()) {
         try {
@@ -492,12 +574,15 @@ Object* Content::Asset(std::string_view path, const TypeInfo& wanted, LoadContex
                 named->SetName(fs::path(path).stem().string());
             }
         } catch (const std::exception& e) {
-            errors.push_back({std::string(path), e.what()});
+            errors.push_back(ErrorOf(path, e));
         }
     } else {
         errors.push_back({std::string(path), fmt::format("no loader reads .{} files", extension)});
     }
-    if (!asset) return nullptr;
+    if (!asset) {
+        _failed.emplace(path);
+        return nullptr;
+    }
     _assets.emplace(std::string(path), asset);
     return check(asset);
 }
@@ -509,7 +594,7 @@ std::vector<GameObject*> Content::BuildScene(std::string_view path, Scene& scene
     try {
         node = ParseFile(path);
     } catch (const std::exception& e) {
-        errors.push_back({std::string(path), e.what()});
+        errors.push_back(ErrorOf(path, e));
         return roots;
     }
     LoadContext context(*this, errors);
@@ -534,10 +619,30 @@ std::vector<ContentError> Content::TakeErrors() { return std::exchange(_errors, 
 std::vector<ContentError> Content::CheckAll() {
     std::vector<ContentError> errors = TakeErrors();
     std::vector<std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(_root)) {
-        if (!entry.is_regular_file()) continue;
-        files.push_back(fs::relative(entry.path(), _root).generic_string());
+    std::error_code error;
+    fs::recursive_directory_iterator walk(_root, error), end;
+    if (error)
+        errors.push_back({_root, fmt::format("the content folder cannot be read: {}", error.message())});
+    for (; !error && walk != end; walk.increment(error)) {
+        const std::string file = walk->path().lexically_relative(_root).generic_string();
+        std::error_code broken;
+        const fs::file_status status = walk->status(broken);
+        if (fs::is_regular_file(status)) {
+            files.push_back(file);
+        } else if (fs::is_directory(status)) {
+            continue;
+        } else {
+            // Reported here once; a file that uses it is refused in silence.
+            errors.push_back({file, walk->is_symlink(broken)
+                                        ? "a link that loops or leads nowhere"
+                                        : "is not a regular file (a pipe or a device?)"});
+            _failed.insert(file);
+        }
     }
+    if (error)
+        errors.push_back({_root, fmt::format("the content folder cannot be walked: {}", error.message())});
+    if (Games().empty())
+        errors.push_back({_root, "the content folder holds no game (a folder with a build.yaml)"});
     std::sort(files.begin(), files.end());
     for (const std::string& file : files) {
         const std::string extension = Extension(file);
@@ -545,13 +650,13 @@ std::vector<ContentError> Content::CheckAll() {
         if (file == "project.yaml") continue;
         if (name == "build.yaml") {
             try {
-                const BuildInfo build = Build(fs::path(file).parent_path().string());
+                const BuildInfo build = Build(fs::path(file).parent_path().string(), &errors);
                 for (const std::string& scene : build.scenes) {
                     if (!Exists(scene))
                         errors.push_back({file, fmt::format("the scene {} does not exist", scene)});
                 }
             } catch (const std::exception& e) {
-                errors.push_back({file, e.what()});
+                errors.push_back(ErrorOf(file, e));
             }
             continue;
         }
@@ -560,7 +665,8 @@ std::vector<ContentError> Content::CheckAll() {
             try {
                 node = ParseFile(file);
             } catch (const std::exception& e) {
-                errors.push_back({file, e.what()});
+                errors.push_back(ErrorOf(file, e));
+                _failed.emplace(file);
                 continue;
             }
             LoadContext probe(*this, errors);

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,16 @@ using AssetReader = Object* (*)(World& world, const std::string& path, const Con
                                 LoadContext& context);
 void RegisterAssetReader(std::string typeName, AssetReader reader);
 
+// Checks what a loaded component or data asset of a type (or of a type deriving from it) holds beyond
+// what its fields' own types ensure: a size that cannot be negative, a file it names. `node` is the map
+// that wrote it, for the place of an error; its keys stay unread by the check.
+using ContentCheck = void (*)(Object& object, const ContentNode& node, LoadContext& context);
+void RegisterContentCheck(std::string typeName, ContentCheck check);
+// The written value of `key` in `node`, or `node` itself, as the place for an error about that key.
+const ContentNode& PlaceOf(const ContentNode& node, std::string_view key);
+// An error at `key` when `value`, a size, radius or mass, is negative or not a number.
+void RequireNotNegative(float value, const ContentNode& node, std::string_view key, LoadContext& context);
+
 class Content {
 public:
     Content(World& world, std::string root);
@@ -59,7 +70,8 @@ public:
     std::vector<std::string> ListFolder(std::string_view folder) const;
 
     const ProjectSettings& Project() const { return _project; }
-    BuildInfo Build(std::string_view game) const;
+    // A game's build list; throws for the first error, or collects them all in `errors` when given.
+    BuildInfo Build(std::string_view game, std::vector<ContentError>* errors = nullptr) const;
     std::vector<std::string> Games() const;
 
     // A template's root, kept as a prototype; null (with errors) when it cannot be loaded.
@@ -90,6 +102,9 @@ private:
     void ReadComponentEntry(GameObject& object, const ContentNode& entry, bool overriding,
                             LoadContext& context);
     ContentNode ParseFile(std::string_view path) const;
+    // A failure to read `path`, placed where it says it is, with the file named once.
+    ContentError ErrorOf(std::string_view path, const std::exception& failure) const;
+    std::string CycleThrough(std::string_view path) const;
     Object* LoadDataAsset(const std::string& path, const ContentNode& node, LoadContext& context);
 
     World& _world;
@@ -97,7 +112,8 @@ private:
     ProjectSettings _project;
     std::map<std::string, Object*, std::less<>> _assets;
     std::map<std::string, GameObject*, std::less<>> _templates;
-    std::vector<std::string> _loading;  // templates being read, for cycles
+    std::vector<std::string> _loading;           // templates and assets being read, for cycles
+    std::set<std::string, std::less<>> _failed;  // reported once, then refused in silence
     std::vector<ContentError> _errors;
 };
 

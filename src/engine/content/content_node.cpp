@@ -2,17 +2,44 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <yaml-cpp/depthguard.h>
+
 #include <stdexcept>
+
+#include "engine/content/content_file_error.h"
 
 namespace engine {
 
 struct ContentNodeBuilder {
     std::shared_ptr<const std::string> file;
+    size_t built = 0;
+    std::vector<YAML::Node> open;  // the nodes being built, outermost first
 
-    ContentNode Build(const YAML::Node& node) const {
+    [[noreturn]] void Fail(const YAML::Node& at, const std::string& message) const {
+        throw ContentFileError(fmt::format("{}:{}", *file, std::max(1, at.Mark().line + 1)), message);
+    }
+
+    ContentNode Build(const YAML::Node& node) {
+        if (++built > kContentMaxNodes) {
+            Fail(node, fmt::format("the file holds more than {} values once its aliases are expanded",
+                                   kContentMaxNodes));
+        }
+        if (open.size() >= static_cast<size_t>(kContentMaxDepth))
+            Fail(node, fmt::format("values nest deeper than {} levels", kContentMaxDepth));
+        // An alias of a node inside itself would expand for ever.
+        for (const YAML::Node& outer : open) {
+            if (outer.is(node)) Fail(node, "an alias names the value that contains it");
+        }
+        open.push_back(node);
+        ContentNode out = BuildOne(node);
+        open.pop_back();
+        return out;
+    }
+
+    ContentNode BuildOne(const YAML::Node& node) {
         ContentNode out;
         out._file = file;
-        out._line = node.Mark().line + 1;
+        out._line = std::max(1, node.Mark().line + 1);
         out._column = node.Mark().column + 1;
         switch (node.Type()) {
             case YAML::NodeType::Null:
@@ -34,8 +61,8 @@ struct ContentNodeBuilder {
                     const std::string key = entry.first.Scalar();
                     for (const auto& existing : out._entries) {
                         if (existing.first == key) {
-                            throw std::runtime_error(fmt::format("{}:{}: the key \"{}\" appears twice", *file,
-                                                                 entry.first.Mark().line + 1, key));
+                            throw ContentFileError(fmt::format("{}:{}", *file, entry.first.Mark().line + 1),
+                                                   fmt::format("the key \"{}\" appears twice", key));
                         }
                     }
                     out._entries.emplace_back(key, Build(entry.second));
@@ -73,11 +100,18 @@ std::vector<const std::pair<std::string, ContentNode>*> ContentNode::UnreadEntri
 
 ContentNode ContentNode::Parse(std::string_view text, const std::string& file) {
     ContentNodeBuilder builder{std::make_shared<const std::string>(file)};
+    YAML::Node root;
     try {
-        return builder.Build(YAML::Load(std::string(text)));
+        root = YAML::Load(std::string(text));
+    } catch (const YAML::DeepRecursion& e) {
+        throw ContentFileError(fmt::format("{}:{}", file, e.mark.line + 1),
+                               fmt::format("values nest deeper than {} levels", kContentMaxDepth));
     } catch (const YAML::Exception& e) {
-        throw std::runtime_error(fmt::format("{}:{}: {}", file, e.mark.line + 1, e.msg));
+        throw ContentFileError(fmt::format("{}:{}", file, std::max(1, e.mark.line + 1)), e.msg);
     }
+    // A document with nothing in it (only blanks or comments) has no place at all.
+    if (root.IsNull() && root.Mark().line < 0) throw ContentFileError(file, "the file is empty");
+    return builder.Build(root);
 }
 
 ContentNode ContentNode::MakeScalar(std::string text, int line) {

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/math/noise.h"
+#include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
@@ -45,7 +46,7 @@ float PickOf(const Particle& particle, uint32_t salt) {
 
 Vector3 RandomUnit(Random& random) {
     const float z = random.Range(-1.0f, 1.0f);
-    const float angle = random.Range(0.0f, 2.0f * glm::pi<float>());
+    const float angle = random.Range(0.0f, 2.0f * kPi);
     const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
     return {r * std::cos(angle), r * std::sin(angle), z};
 }

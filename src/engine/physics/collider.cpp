@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 
+#include "engine/content/content.h"
 #include "engine/object/component_lookup.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -13,6 +14,27 @@ DESCRIBE(BoxCollider, Collider) { FIELDS(_size); }
 DESCRIBE(SphereCollider, Collider) { FIELDS(_radius); }
 DESCRIBE(CapsuleCollider, Collider) { FIELDS(_radius, _height); }
 DESCRIBE(MeshCollider, Collider) {}
+
+namespace {
+
+// Bodies of negative extent have no inside: contacts with them are meaningless.
+[[maybe_unused]] const bool kChecked = [] {
+    RegisterContentCheck("BoxCollider", [](Object& object, const ContentNode& node, LoadContext& context) {
+        const Vector3 size = static_cast<BoxCollider&>(object).Size();
+        RequireNotNegative(std::min({size.x, size.y, size.z}), node, "_size", context);
+    });
+    RegisterContentCheck("SphereCollider", [](Object& object, const ContentNode& node, LoadContext& context) {
+        RequireNotNegative(static_cast<SphereCollider&>(object).Radius(), node, "_radius", context);
+    });
+    RegisterContentCheck(
+        "CapsuleCollider", [](Object& object, const ContentNode& node, LoadContext& context) {
+            RequireNotNegative(static_cast<CapsuleCollider&>(object).Radius(), node, "_radius", context);
+            RequireNotNegative(static_cast<CapsuleCollider&>(object).Height(), node, "_height", context);
+        });
+    return true;
+}();
+
+}  // namespace
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "engine/physics/rigidbody.h"
 
+#include "engine/content/content.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/physics_service.h"
@@ -12,6 +13,17 @@ DESCRIBE(Rigidbody, Component) {
            _freezeRotationZ);
     OPERATIONS(SetIsKinematic, SetUseGravity, SetVelocity);
 }
+
+namespace {
+
+[[maybe_unused]] const bool kChecked = [] {
+    RegisterContentCheck("Rigidbody", [](Object& object, const ContentNode& node, LoadContext& context) {
+        RequireNotNegative(static_cast<Rigidbody&>(object).Mass(), node, "_mass", context);
+    });
+    return true;
+}();
+
+}  // namespace
 
 namespace {
 

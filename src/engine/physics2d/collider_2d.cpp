@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/content/content.h"
 #include "engine/log/log.h"
 #include "engine/math/ear_clipping.h"
 #include "engine/math/scalar.h"
@@ -16,6 +17,25 @@ DESCRIBE(Collider2D, Component) { FIELDS(_offset, _density, _friction, _bouncine
 DESCRIBE(BoxCollider2D, Collider2D) { FIELDS(_size); }
 DESCRIBE(CircleCollider2D, Collider2D) { FIELDS(_radius); }
 DESCRIBE(PolygonCollider2D, Collider2D) { FIELDS(_paths); }
+
+namespace {
+
+[[maybe_unused]] const bool kChecked = [] {
+    RegisterContentCheck("Collider2D", [](Object& object, const ContentNode& node, LoadContext& context) {
+        RequireNotNegative(static_cast<Collider2D&>(object).Density(), node, "_density", context);
+    });
+    RegisterContentCheck("BoxCollider2D", [](Object& object, const ContentNode& node, LoadContext& context) {
+        const Vector2 size = static_cast<BoxCollider2D&>(object).Size();
+        RequireNotNegative(std::min(size.x, size.y), node, "_size", context);
+    });
+    RegisterContentCheck(
+        "CircleCollider2D", [](Object& object, const ContentNode& node, LoadContext& context) {
+            RequireNotNegative(static_cast<CircleCollider2D&>(object).Radius(), node, "_radius", context);
+        });
+    return true;
+}();
+
+}  // namespace
 
 void Collider2D::Enabled() {
     if (PhysicsWorld2D* world = PhysicsWorld2D::Current()) world->Add(*this);

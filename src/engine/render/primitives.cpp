@@ -1,13 +1,10 @@
 #include "engine/render/primitives.h"
 
-#include <numbers>
-
 #include "engine/math/ear_clipping.h"
+#include "engine/math/scalar.h"
 
 namespace engine::Primitives {
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // Gathers vertices and triangles; each triangle is turned to face the way its vertex normals point.
 struct Builder {

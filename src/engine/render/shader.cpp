@@ -1,12 +1,12 @@
 #include "engine/render/shader.h"
 
 #include "engine/content/content.h"
+#include "engine/device/regular_file.h"
 #include "engine/object/world.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -14,6 +14,8 @@
 
 namespace engine {
 namespace {
+
+constexpr size_t kMaxShaderBytes = 1u << 20;
 
 [[noreturn]] void Fail(const std::string& name, const std::string& what) {
     throw std::runtime_error(fmt::format("{}: {}", name, what));
@@ -36,16 +38,16 @@ void Expand(const std::string& path, std::vector<std::string>& chain, std::set<s
     if (std::find(chain.begin(), chain.end(), path) != chain.end())
         Fail(chain.front(), fmt::format("{} includes itself", path));
     if (!included.insert(path).second) return;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        if (chain.empty()) Fail(path, "cannot open shader");
-        Fail(chain.front(), fmt::format("cannot open included shader {}", path));
+    std::string text;
+    try {
+        text = ReadRegularFile(path, kMaxShaderBytes);
+    } catch (const UnreadableFile& failure) {
+        if (chain.empty()) Fail(path, "cannot open shader: " + failure.reason);
+        Fail(chain.front(), fmt::format("cannot open included shader {}: {}", path, failure.reason));
     }
-    std::stringstream text;
-    text << file.rdbuf();
     chain.push_back(path);
     const std::string folder = path.substr(0, path.find_last_of('/') + 1);
-    std::istringstream lines(text.str());
+    std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
         if (!line.starts_with("#include")) {
             source += line + "\n";
@@ -136,11 +138,15 @@ static const bool kShaderLoader = [] {
 }();
 
 std::string ShaderFolder() {
+    if (World* world = World::CurrentOrNull()) return world->GetContent().FileOf("common/shaders");
     const char* content = std::getenv("QEL_CONTENT");
     return fmt::format("{}/common/shaders", content && *content ? content : QEL_SOURCE_DIR "/content");
 }
 
 std::shared_ptr<Shader> LoadShader(const std::string& name) {
+    // A name is one file of the folder, never a path that could lead out of it.
+    if (name.empty() || name.front() == '.' || name.find_first_of("/\\") != std::string::npos)
+        throw std::invalid_argument(fmt::format("\"{}\" is not a shader name (lit, unlit, ...)", name));
     return Shader::Load(fmt::format("{}/{}.glsl", ShaderFolder(), name));
 }
 

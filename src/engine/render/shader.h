@@ -68,9 +68,10 @@ private:
     std::shared_ptr<Shader> _shader;
 };
 
-// The folder of shipped shaders: $QEL_CONTENT/common/shaders, else the source tree's.
+// The folder of shipped shaders: common/shaders of the current world's content, else of $QEL_CONTENT,
+// else of the source tree's.
 std::string ShaderFolder();
-// Loads "<ShaderFolder()>/<name>.glsl".
+// Loads "<ShaderFolder()>/<name>.glsl"; throws for a name that is not a plain file name.
 std::shared_ptr<Shader> LoadShader(const std::string& name);
 // The same, read once per world (or each time when there is no world).
 std::shared_ptr<Shader> FindShader(const std::string& name);

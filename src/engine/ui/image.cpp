@@ -1,6 +1,6 @@
 #include "engine/ui/image.h"
 
-#include <numbers>
+#include "engine/math/scalar.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ Vector2 UvAt(Vector2 point, const UiRect& rect, const TextRect& uv) {
 
 // Where a ray from `center` at `degrees` leaves the rectangle.
 Vector2 RayExit(Vector2 center, float degrees, const UiRect& rect) {
-    const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float radians = degrees * kPi / 180.0f;
     const Vector2 direction{std::cos(radians), std::sin(radians)};
     float best = std::numeric_limits<float>::max();
     const auto consider = [&](float t) {
@@ -48,9 +48,7 @@ Vector2 RayExit(Vector2 center, float degrees, const UiRect& rect) {
     return best == std::numeric_limits<float>::max() ? center : center + direction * best;
 }
 
-float AngleOf(Vector2 from, Vector2 to) {
-    return std::atan2(to.y - from.y, to.x - from.x) * 180.0f / std::numbers::pi_v<float>;
-}
+float AngleOf(Vector2 from, Vector2 to) { return std::atan2(to.y - from.y, to.x - from.x) * 180.0f / kPi; }
 
 // The part of the rectangle swept from `start` through `sweep` degrees around `center`, as a fan.
 std::vector<Vector2> Sector(const UiRect& rect, Vector2 center, float start, float sweep) {

@@ -8,14 +8,10 @@
 #include "engine/object/overlay.h"
 #include "engine/object/world.h"
 #include "engine/physics/physics_types.h"
+#include "geometry/mesh/generated_mesh.h"
 
 using engine::Vector2;
 using engine::Vector3;
-
-namespace {
-// Above this a ribbon is refused rather than allocated: an authored count gone wrong, not a road.
-constexpr long long kMaxVertices = 4'000'000;
-}  // namespace
 
 DESCRIBE(BezierSegment3DMeshGenerator, engine::Component) {
     FIELDS(StartTransform, EndTransform, MeshFilter, MeshCollider, BezierSegmentList, Width, PointCount,
@@ -34,7 +30,7 @@ bool BezierSegment3DMeshGenerator::CanBuild() const {
         engine::Log::Error("PointCount must be at least 2", this);
         return false;
     }
-    if (2LL * PointCount * static_cast<long long>(BezierSegmentList.size()) > kMaxVertices) {
+    if (2LL * PointCount * static_cast<long long>(BezierSegmentList.size()) > generated_mesh::kMaxVertices) {
         engine::Log::Error("PointCount is too large for a road", this);
         return false;
     }

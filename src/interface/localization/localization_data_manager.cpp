@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/content/content.h"
+#include "engine/content/content_file_error.h"
 #include "engine/log/log.h"
 #include "engine/math/text.h"
 #include "engine/object/world.h"
@@ -83,6 +84,63 @@ std::string FileStem(const std::string& path) {
     const size_t dot = name.find_last_of('.');
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
+
+// What the game would meet only on switching language: two languages of one ID, a default that is no
+// language, and a language whose texts are missing, empty or not text.
+void CheckLanguages(engine::Object& object, const engine::ContentNode& node, engine::LoadContext& context) {
+    auto& manager = static_cast<LocalizationDataManager&>(object);
+    const auto& languages = manager.LanguageDataList;
+    const engine::ContentNode& list = engine::PlaceOf(node, "LanguageDataList");
+    const auto placeOf = [&](size_t i, std::string_view key) -> const engine::ContentNode& {
+        return list.IsList() && i < list.Size() ? engine::PlaceOf(list[i], key) : list;
+    };
+    if (manager.DefaultLanguageIndex < 0 ||
+        manager.DefaultLanguageIndex >= static_cast<int>(languages.size())) {
+        context.Error(engine::PlaceOf(node, "DefaultLanguageIndex"),
+                      fmt::format("DefaultLanguageIndex {} is not one of the {} languages",
+                                  manager.DefaultLanguageIndex, languages.size()));
+    }
+    auto& content = context.GetContent();
+    for (size_t i = 0; i < languages.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            if (languages[j].LanguageID == languages[i].LanguageID) {
+                context.Error(placeOf(i, "LanguageID"),
+                              fmt::format("the language ID \"{}\" appears twice", languages[i].LanguageID));
+                break;
+            }
+        }
+        const std::string folder = manager.ResourcesFolderPrefix + languages[i].RootFolderLocation;
+        std::vector<std::string> files;
+        try {
+            for (auto& path : content.ListFolder(folder))
+                if (path.ends_with(".txt")) files.push_back(std::move(path));
+        } catch (const std::exception&) {
+        }
+        if (files.empty()) {
+            context.Error(placeOf(i, "RootFolderLocation"),
+                          fmt::format("there are no text files in {}", folder));
+        }
+        for (const std::string& path : files) {
+            std::string text;
+            try {
+                text = content.ReadText(path);
+            } catch (const engine::ContentFileError& failure) {
+                context.Errors().push_back({failure.where, failure.message});
+                continue;
+            }
+            if (engine::Trim(engine::StripUtf8Bom(text)).empty()) {
+                context.Errors().push_back({path, "the file is empty"});
+            } else if (text.find('\0') != std::string::npos) {
+                context.Errors().push_back({path, "the file is not text"});
+            }
+        }
+    }
+}
+
+[[maybe_unused]] const bool kChecked = [] {
+    engine::RegisterContentCheck("LocalizationDataManager", &CheckLanguages);
+    return true;
+}();
 
 }  // namespace
 

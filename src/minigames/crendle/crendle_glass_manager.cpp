@@ -43,8 +43,15 @@ void CrendleGlassManager::Setup() {
         dynamic_cast<LevelDataSerializable_Crendle*>(Must(LevelManager::Instance()).CurrentLevelData);
     if (level && GlassPrefab) {
         engine::Transform& center = *RingCenterTransform;
+        // Loading reported a level of more; the rest is left out so that the frame time holds.
+        int room = LevelDataSerializable_Crendle::kMaxGlasses;
+        if (level->GlassTotal() > room) {
+            engine::Log::Error(fmt::format("the level has {} glasses; only the first {} are placed",
+                                           level->GlassTotal(), room),
+                               this);
+        }
         for (const GlassSpawnData& ring : level->GlassSpawnDataList) {
-            for (int i = 0; i < ring.GlassCount; ++i) {
+            for (int i = 0; i < ring.GlassCount && room > 0; ++i, --room) {
                 engine::Transform* spawned =
                     Must(Pool::Instance())
                         .Spawn(GlassPrefab->GetTransform(), ring.GlassPosition(center.Position(), i),

@@ -31,6 +31,11 @@ class LevelDataSerializable_Crendle : public LevelDataBaseSerializable {
 public:
     static void Describe(engine::Type<LevelDataSerializable_Crendle>& type);
 
+    // Every glass touches its neighbours, so a frame's contacts grow with the square of the count: past
+    // this many a phone no longer keeps its frame time.
+    static constexpr int kMaxGlasses = 200;
+    int GlassTotal() const;
+
     int IdealBallCount = 1;  // par, for the win bonus
     std::vector<GlassSpawnData> GlassSpawnDataList;
 };

@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <numbers>
-
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/time/clock.h"
@@ -64,7 +63,7 @@ void InputManagerDoubleAxisAim::StopAiming(bool instant) {
 
 float InputManagerDoubleAxisAim::GetPeriodValue(float t) {
     if (Period < 0.01f) Period = 0.01f;
-    return 0.5f + 0.5f * std::sin(2.0f * std::numbers::pi_v<float> * t / Period);
+    return 0.5f + 0.5f * std::sin(2.0f * engine::kPi * t / Period);
 }
 
 void InputManagerDoubleAxisAim::CustomUpdate() {

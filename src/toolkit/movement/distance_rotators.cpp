@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/math/scalar.h"
 #include "engine/math/vector.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/math_serializers.h"
@@ -44,7 +45,7 @@ void RotateByDistanceInDirection::Tick() {
     // A ball of no size has no turn for a distance.
     if (Radius == 0.0f) return;
     const Vector3 axis = engine::Normalize(engine::Cross(engine::kUp, delta));
-    const float degrees = engine::Magnitude(delta) * 360.0f / (Radius * 2.0f * 3.1415927f);
+    const float degrees = engine::Magnitude(delta) * 360.0f / (Radius * 2.0f * engine::kPi);
     MyTransform->SetRotation(engine::AngleAxis(degrees, axis) * MyTransform->Rotation());
 }
 

@@ -1,10 +1,10 @@
 #include "toolkit/placement/position_controllers.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "core/utilities/vector_utility_qel.h"
 #include "engine/math/random.h"
+#include "engine/math/scalar.h"
 #include "engine/object/overlay.h"
 #include "engine/object/world.h"
 
@@ -50,7 +50,7 @@ Vector3 CirclePositionController::GetPositionForIndex(int index) {
         i -= count;
         count += _countPerRadius;
     }
-    const float angle = static_cast<float>(i) * 2.0f * std::numbers::pi_v<float> / static_cast<float>(count);
+    const float angle = static_cast<float>(i) * 2.0f * engine::kPi / static_cast<float>(count);
     const float r = static_cast<float>(ring);
     const float spacing2 = _useRadius2 ? _radiusIncrease2 : _radiusIncrease;
     return centre + _axis1 * (std::cos(angle) * r * _radiusIncrease) +

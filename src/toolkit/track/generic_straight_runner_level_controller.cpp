@@ -52,12 +52,20 @@ void GenericStraightRunnerLevelController::Setup() {
     for (const auto& piece : PieceList()) pieces.try_emplace(piece.ID, &piece);
 
     const int laneCount = static_cast<int>(level->Data.size());
+    // Loading reported a level of more; each lane is cut to its share so that the frame time holds.
+    size_t laneRoom = std::numeric_limits<size_t>::max();
+    if (level->CellCount() > LevelDataSerializable_GenericRunnerLanes::kMaxCells) {
+        laneRoom = LevelDataSerializable_GenericRunnerLanes::kMaxCells / static_cast<size_t>(laneCount);
+        engine::Log::Error(fmt::format("the level has {} cells; only the first {} of each lane are placed",
+                                       level->CellCount(), laneRoom),
+                           this);
+    }
     size_t longest = 0;
-    for (const auto& lane : level->Data) longest = std::max(longest, lane.IDList.size());
+    for (const auto& lane : level->Data) longest = std::max(longest, std::min(lane.IDList.size(), laneRoom));
 
     for (int laneIndex = 0; laneIndex < laneCount; ++laneIndex) {
         const auto& ids = level->Data[static_cast<size_t>(laneIndex)].IDList;
-        for (size_t cell = 0; cell < ids.size(); ++cell) {
+        for (size_t cell = 0; cell < ids.size() && cell < laneRoom; ++cell) {
             const std::string& id = ids[cell];
             const auto found = pieces.find(id);
             if (UseCheckIDSettings && !IsIgnored(id) && found == pieces.end())

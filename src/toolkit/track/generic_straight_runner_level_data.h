@@ -42,6 +42,11 @@ public:
     // Rebuilds Data from the text; lines end in LF, CR LF or CR.
     void ParseLevelData() override;
 
+    // Each cell is an object or two for the whole level: past this many a phone no longer keeps its
+    // frame time.
+    static constexpr size_t kMaxCells = 1000;
+    size_t CellCount() const;
+
     std::vector<LaneData> Data;
     // Free tags authored with the level, never produced by the parse.
     std::vector<std::string> CustomDataStringList;

@@ -180,7 +180,8 @@ TEST(Model, RefusesBrokenFiles) {
   "accessors": [
     {"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3", "min": [0, 0, 0], "max": [1, 1, 0]},
     {"bufferView": 1, "componentType": 5123, "count": 3, "type": "SCALAR"},
-    {"bufferView": 1, "componentType": 5123, "count": 30, "type": "SCALAR"}],
+    {"bufferView": 1, "componentType": 5123, "count": 30, "type": "SCALAR"},
+    {"bufferView": 1, "componentType": 5123, "count": 2147483647, "type": "SCALAR"}],
   "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "indices": INDICES}]}],
   "nodes": [{"mesh": 0}],
   "scenes": [{"nodes": [0]}]
@@ -195,6 +196,19 @@ TEST(Model, RefusesBrokenFiles) {
         text.replace(text.find("outside.bin"), 11, "../../outside.bin");
         return text;
     };
+    const auto Buffer = [](std::string text, const std::string& uri) {
+        text.replace(text.find("outside.bin"), 11, uri);
+        return text;
+    };
+    // Descriptions and node trees deep enough to exhaust a recursive reader's stack.
+    std::string deep = with("1");
+    deep.replace(deep.find("\"asset\""), 0,
+                 "\"extras\": " + std::string(20000, '[') + std::string(20000, ']') + ",\n");
+    std::string tall = with("1");
+    tall.replace(tall.find(", \"indices\": 1"), 14, "");
+    std::string chain;
+    for (int i = 0; i < 300; ++i) chain += fmt::format("{{\"children\": [{}]}}, ", i + 1);
+    tall.replace(tall.find("\"nodes\": [{\"mesh\": 0}]"), 22, "\"nodes\": [" + chain + "{\"mesh\": 0}]");
     const struct {
         const char* file;
         std::string text;
@@ -202,8 +216,14 @@ TEST(Model, RefusesBrokenFiles) {
     } cases[] = {
         {"tests/outside.gltf", with("1"), "index 5 outside its 3 vertices"},
         {"tests/overrun.gltf", with("2"), "reads past the end of its buffer"},
+        {"tests/countless.gltf", with("3"), "reads past the end of its buffer (2147483647 elements)"},
         {"tests/garbled.gltf", "{ this is not json", "not a readable glTF model"},
         {"tests/escape.gltf", Escaping(with("1")), "is outside the content folder"},
+        {"tests/passwd.gltf", Buffer(with("1"), "../../../../../../../../../../etc/passwd"),
+         "is outside the content folder"},
+        {"tests/linked.gltf", Buffer(with("1"), "linked.bin"), "is outside the content folder"},
+        {"tests/deep.gltf", deep, "its description nests deeper than 256 levels"},
+        {"tests/tall.gltf", tall, "the nodes nest deeper than 256 levels"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -211,6 +231,9 @@ TEST(Model, RefusesBrokenFiles) {
         world.WriteFile("tests/outside.bin", bin);
         const auto escaped = std::filesystem::path(world.ContentRoot()).parent_path() / "outside.bin";
         std::ofstream(escaped, std::ios::binary) << bin;
+        // A link inside the content that leads out of it.
+        std::filesystem::create_symlink(escaped,
+                                        std::filesystem::path(world.ContentRoot()) / "tests/linked.bin");
         world.WriteFile(c.file, c.text);
         EXPECT_EQ(world->GetContent().Load<Model>(c.file), nullptr);
         std::filesystem::remove(escaped);

@@ -150,7 +150,9 @@ TEST(Shader, ContentShadersLoadByPathAndBadOnesNameTheirFile) {
     EXPECT_EQ(content.Load<ShaderFile>("shaders/half.glsl"), nullptr);
     const auto errors = content.TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].message.find("half.glsl"), std::string::npos) << errors[0].message;
+    // The place names the file, and the message does not name it again.
+    EXPECT_EQ(errors[0].where, "shaders/half.glsl");
+    EXPECT_EQ(errors[0].message.find("half.glsl"), std::string::npos) << errors[0].message;
 }
 
 TEST(Shader, EveryShippedShaderLoads) {
@@ -202,7 +204,7 @@ TEST(Texture, ContentPicturesLoadByPathAndBadOnesNameTheirFile) {
     const auto errors = content.TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].where.find("pictures/broken.png"), std::string::npos) << errors[0].where;
-    EXPECT_NE(errors[0].message.find("broken.png"), std::string::npos) << errors[0].message;
+    EXPECT_EQ(errors[0].message.find("broken.png"), std::string::npos) << errors[0].message;
 }
 
 }  // namespace

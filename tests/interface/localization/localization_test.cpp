@@ -414,3 +414,32 @@ TEST(LocalizationRuntimeManagerEditorTestBridge, TheComboKeyMustBeHeldOnlyWhenAs
     bridge.UseComboKeyForActivation = false;
     EXPECT_TRUE(bridge.IsComboKeyValid());
 }
+
+// What the game would meet only on switching language is found as the list loads.
+TEST(LocalizationDataManager, LoadingReportsLanguagesTheGameCouldNotShow) {
+    TestWorld world;
+    world.WriteFile("tests/langs.yaml", R"(type: LocalizationDataManager
+DefaultLanguageIndex: 5
+ResourcesFolderPrefix: tests/langs/
+LanguageDataList:
+  - {LanguageID: en, RootFolderLocation: en}
+  - {LanguageID: en, RootFolderLocation: en}
+  - {LanguageID: xx, RootFolderLocation: missing}
+  - {LanguageID: yy, RootFolderLocation: empty}
+  - {LanguageID: zz, RootFolderLocation: binary}
+)");
+    world.WriteFile("tests/langs/en/a.txt", "hello;;Hello\n");
+    world.WriteFile("tests/langs/empty/a.txt", "\xEF\xBB\xBF\n  \n");
+    world.WriteFile("tests/langs/binary/a.txt", std::string("hello;;\0\x01\x02", 10));
+    world->GetContent().Load<LocalizationDataManager>("tests/langs.yaml");
+    const auto errors = world->GetContent().TakeErrors();
+    std::vector<std::string> found;
+    for (const auto& e : errors) found.push_back(e.where + ": " + e.message);
+    EXPECT_EQ(found, (std::vector<std::string>{
+                         "tests/langs.yaml:2: DefaultLanguageIndex 5 is not one of the 5 languages",
+                         "tests/langs.yaml:6: the language ID \"en\" appears twice",
+                         "tests/langs.yaml:7: there are no text files in tests/langs/missing",
+                         "tests/langs/empty/a.txt: the file is empty",
+                         "tests/langs/binary/a.txt: the file is not text",
+                     }));
+}

@@ -225,3 +225,14 @@ TEST(CrendleFaceController, TurnsSlowerTowardFartherTargets) {
                     0.05f);
     }
 }
+
+// Glasses touch their neighbours, so a ring of thousands would cost seconds a frame: loading names the
+// limit, and the table holds no more than it.
+TEST(CrendleGlassManager, ALevelOfMoreGlassesThanAPhoneCarriesIsReportedAndCut) {
+    TestWorld world;
+    world.ExpectError("the level has 2000 glasses; a level holds at most 200");
+    world.ExpectError("the level has 2000 glasses; only the first 200 are placed");
+    CrendleRig rig = StartCrendleLevel(
+        world, {.levels = {"[{Radius: 2, GlassCount: 1900}, {Radius: 3, GlassCount: 100}]"}});
+    EXPECT_EQ(rig.glasses->GlassInstances.size(), 200u);
+}

@@ -200,3 +200,16 @@ TEST(GenericStraightRunnerLevelController, ReportsUnknownIDs) {
     EXPECT_TRUE(world.Logged("Check IDs - All IDs from levelDataSO clean were found in the list."));
     track.CheckIDLevelData(nullptr);
 }
+
+// A level of three lanes of 10,000 cells would take seconds a frame: loading names the limit, and the track
+// lays each lane's share of it.
+TEST(GenericStraightRunnerLevelController, ALevelOfMoreCellsThanAPhoneCarriesIsReportedAndCut) {
+    TestWorld world;
+    std::string lane = "b";
+    for (int i = 1; i < 10000; ++i) lane += ";b";
+    world.ExpectError("the level has 30000 cells; a lane level holds at most 1000");
+    world.ExpectError("the level has 30000 cells; only the first 333 of each lane are placed");
+    BuildTrack(world, lane + "\n" + lane + "\n" + lane + "\n");
+    EXPECT_EQ(ZsOf(world, "B").size(), 333u);
+    EXPECT_EQ(ZsOf(world, "B").back(), 332 * 4.0f);
+}
