@@ -3,10 +3,13 @@
 
 Cells: "_" empty; "w" a brick wall (smashed from speed 10), "h" a steel wall (smashed from 15), "c" crates
 (harmless, scored when fast), "b" a barrel that rolls toward the flyer at 4 units a second. Cell i lies at
-z = 4 i; row 0 stays empty. A flyer who never steers reaches speed v = sqrt(25 + 4 z) at z, so a wall may be
-deadly while that speed stays below its threshold plus a wide margin for the speed spent steering: such
-rows always leave a free lane. Once the flyer is fast, rows fill with walls and crates to smash for score. From
-level 2 on the first deadly row blocks the middle lane, so a flyer left alone does not reach the finish.
+z = 4 i; the first rows stay empty, so the flyer sees the first wall a few seconds after GO.
+
+The flyer starts at 5 and gains GAIN a second while he does not steer, up to 20. A flyer who never steers is
+the fastest there is: at z he flies at v = sqrt(25 + 2 GAIN z). While that speed is below a wall's
+threshold, the wall stops every flyer; such rows always leave a free lane, and over the level they block
+every lane in turn, so no single held position gets through, not even on the first level. Rows where only a flyer who steered a lot is
+too slow for the wall leave a free lane too. Past that, rows fill with walls and crates to smash for score.
 """
 import math
 import os
@@ -18,59 +21,86 @@ from lane_levels import write_lane_levels  # noqa: E402
 
 LANES = 3
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "drubbet", "levels")
+GAIN = 0.8  # the player template's speed gained per second of straight flight
 THRESHOLD = {"w": 10.0, "h": 15.0, "b": 10.0}
-# Steering spends speed, so a wall counts as safe only well past its threshold.
-MARGIN = 5.0
+# Speed a careful flyer spends on steering, on top of what a straight flight would have.
+MARGIN = 2.0
+FIRST_ROW = 6  # z = 24: about four seconds after GO
 
-# (cells, gap between rows, kinds of deadly pieces, deadly pieces per deadly row, barrels)
+# (seconds of a straight flight, cells between rows, kinds of deadly pieces, deadly pieces per deadly row,
+# barrels)
 LEVELS = [
     (16, 3, ["w"], 1, 0),
-    (18, 3, ["w"], 1, 0),
-    (20, 2, ["w"], 1, 0),
-    (22, 2, ["w"], 2, 0),
-    (24, 2, ["w", "h"], 1, 1),
-    (26, 2, ["w", "h"], 2, 1),
-    (28, 2, ["w", "h"], 2, 1),
-    (30, 2, ["h", "w"], 2, 2),
-    (34, 2, ["h", "w"], 2, 2),
-    (38, 2, ["h", "h", "w"], 2, 3),
+    (18, 3, ["w", "h"], 1, 0),
+    (20, 3, ["w", "h"], 1, 0),
+    (22, 2, ["w", "h"], 2, 1),
+    (24, 2, ["h", "w"], 2, 1),
+    (26, 2, ["h", "w"], 2, 1),
+    (28, 2, ["h", "w"], 2, 2),
+    (30, 2, ["h", "h", "w"], 2, 2),
+    (33, 2, ["h", "h", "w"], 2, 2),
+    (36, 2, ["h", "h", "w"], 2, 3),
 ]
 
 
 def straight_speed(z):
-    return min(20.0, math.sqrt(25.0 + 4.0 * z))
+    return min(20.0, math.sqrt(25.0 + 2.0 * GAIN * z))
 
 
-def is_deadly(kind, z):
-    return kind in THRESHOLD and straight_speed(z) < THRESHOLD[kind] + MARGIN
+def straight_length(seconds):
+    """How far a flyer who never steers gets in that many seconds."""
+    to_max = (20.0 - 5.0) / GAIN
+    if seconds <= to_max:
+        return 5.0 * seconds + 0.5 * GAIN * seconds * seconds
+    return 5.0 * to_max + 0.5 * GAIN * to_max * to_max + 20.0 * (seconds - to_max)
 
 
-def make_level(index, cells, gap, kinds, per_row, barrels):
+def make_level(index, seconds, gap, kinds, per_row, barrels):
     rng = random.Random(4100 + index)
+    cells = int(straight_length(seconds) / 4.0)
     lanes = [["_"] * cells for _ in range(LANES)]
-    first_deadly = True
-    for row in range(2, cells, gap):
+    # Lanes not yet shut by a wall that stops every flyer; a held position must meet one.
+    unshut = list(range(LANES))
+    rng.shuffle(unshut)
+    free = 1
+    for row in range(FIRST_ROW, cells, gap):
         z = 4.0 * row
-        row_kinds = [k for k in kinds if is_deadly(k, z)]
-        if row_kinds:
-            # A deadly row: some lanes blocked, one always free; crates may fill the free ones.
-            blocked = rng.sample(range(LANES), min(per_row, LANES - 1))
-            if first_deadly and index >= 1 and 1 not in blocked:
-                blocked[0] = 1
-            first_deadly = False
+        v = straight_speed(z)
+        stops_all = [k for k in kinds if v < THRESHOLD[k]]
+        stops_some = [k for k in kinds if v < THRESHOLD[k] + MARGIN]
+        if stops_some:
+            # At most one lane away from the last free lane, so a flyer can always reach it in time.
+            choices = [lane for lane in range(LANES) if abs(lane - free) <= 1]
+            if stops_all and unshut:
+                # Keep the free lane off the lanes that still wait for their wall.
+                choices = [lane for lane in choices if lane not in unshut[:1]] or choices
+            free = rng.choice(choices)
+            blocked = [lane for lane in range(LANES) if lane != free]
+            rng.shuffle(blocked)
+            # Lanes still waiting for their wall come first.
+            blocked.sort(key=lambda lane: lane not in unshut)
+            if stops_all and unshut:
+                blocked = blocked[:max(per_row, len([lane for lane in blocked if lane in unshut]))]
+            else:
+                blocked = blocked[:per_row]
+            for lane in blocked:
+                lanes[lane][row] = rng.choice(stops_all or stops_some)
+                if stops_all and lane in unshut:
+                    unshut.remove(lane)
             for lane in range(LANES):
-                if lane in blocked:
-                    lanes[lane][row] = rng.choice(row_kinds)
-                elif rng.random() < 0.25:
+                if lanes[lane][row] == "_" and lane != free and rng.random() < 0.3:
                     lanes[lane][row] = "c"
         else:
             # A fast row: everything here breaks for score.
+            free = 1
             for lane in range(LANES):
                 roll = rng.random()
                 if roll < 0.45:
-                    lanes[lane][row] = rng.choice([k for k in kinds if not is_deadly(k, z)] or ["w"])
+                    lanes[lane][row] = rng.choice(kinds)
                 elif roll < 0.7:
                     lanes[lane][row] = "c"
+    if unshut:
+        raise SystemExit(f"level {index + 1}: lanes {unshut} never meet a wall that stops a straight flight")
     # Barrels roll in from far down the track and meet the flyer once he is fast.
     for b in range(barrels):
         row = cells - 1 - 2 * b

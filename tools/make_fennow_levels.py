@@ -3,8 +3,11 @@
 
 Cells: "_" empty; "p" a person and "e" a beach ball, both harmless and worth eating; "o" a rock that
 kills a shark that is not biting; "a" a crab that nips a shark touching it for half a second; "g" a patch of
-grass and "f" a patch of tall flowers to swim through. Row 0 stays empty. Every row leaves a way through: a free lane, or, in a row of rocks
-across the track, a bite. From level 3 on such walls come, so a shark left alone does not reach the finish.
+grass and "f" a patch of tall flowers to swim through. The shark swims 6 units a second over cells 4 long,
+so a cell lasts two thirds of a second; the first rows stay empty. Every row leaves a way through: a free
+lane, or, in a row of rocks across the track (a wall), a bite. Every level has walls, the first one near
+its end, after the shark has learnt to bite into food; so a shark that never bites, wherever it is held,
+does not reach the finish. A shark has one life: the rows around a wall leave its lane free.
 Levels tagged "Water" are swum in the sea, the others in a meadow.
 """
 import math
@@ -22,32 +25,41 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content",
 OUT = os.path.join(ROOT, "levels")
 SPRITES = os.path.join(ROOT, "sprites")
 
-# (rows of content, chance of a rock wall, chance of a crab, chance of a second thing in a row, water)
+# (rows of content, cells between rows, chance of a wall, chance of a crab, chance of a second thing in a
+# row, water). Length: 2 + rows x gap cells, 8 to 36 seconds of track before the finish.
 LEVELS = [
-    (6, 0.0, 0.0, 0.3, False),
-    (7, 0.0, 0.0, 0.4, True),
-    (8, 0.25, 0.0, 0.4, False),
-    (8, 0.25, 0.15, 0.45, True),
-    (9, 0.3, 0.2, 0.5, True),
-    (10, 0.3, 0.25, 0.5, False),
-    (10, 0.35, 0.3, 0.55, True),
-    (11, 0.35, 0.3, 0.6, False),
-    (12, 0.4, 0.35, 0.6, True),
-    (13, 0.45, 0.35, 0.65, False),
+    (11, 2, 0.0, 0.0, 0.3, False),
+    (12, 2, 0.15, 0.0, 0.4, True),
+    (13, 2, 0.2, 0.15, 0.4, False),
+    (15, 2, 0.25, 0.2, 0.45, True),
+    (16, 2, 0.3, 0.25, 0.5, True),
+    (18, 2, 0.3, 0.3, 0.5, False),
+    (20, 2, 0.35, 0.3, 0.55, True),
+    (22, 2, 0.35, 0.35, 0.6, False),
+    (24, 2, 0.4, 0.35, 0.6, True),
+    (26, 2, 0.45, 0.4, 0.65, False),
 ]
+FIRST_ROW = 3
 
 
-def make_level(index, rows, wall, crab, second, water):
+def make_level(index, rows, gap, wall, crab, second, water):
     rng = random.Random(4100 + index)
-    length = 2 + rows * 2
+    length = FIRST_ROW + rows * gap
     lanes = [["_"] * length for _ in range(LANES)]
     walls = 0
+    last_wall = -10
     for r in range(rows):
-        row = 2 + r * 2
+        row = FIRST_ROW + r * gap
         cells = ["_"] * LANES
-        if rng.random() < wall or (wall > 0 and r == rows - 1 and walls == 0):
+        # The first level's only wall comes two rows before its end; walls never follow each other.
+        forced = r == rows - 2 and walls == 0
+        if forced or (r >= 3 and r - last_wall > 1 and rng.random() < wall):
             cells = ["o"] * LANES
             walls += 1
+            last_wall = r
+        elif r - last_wall == 1 or r < 2:
+            # A breath after a wall, and in the first rows: one thing to eat, nothing else.
+            cells[rng.randrange(LANES)] = rng.choice(["p", "e"])
         else:
             food = rng.randrange(LANES)
             cells[food] = rng.choice(["p", "e"])
@@ -112,35 +124,14 @@ def face(eyes, mouth, size=96):
     return pixel
 
 
-def heart(size=128):
-    """A white heart with a soft one-pixel edge, for the HUD to tint: two round lobes over a point."""
-    c = size / 2
-
-    def inside(x, y):
-        # The classic implicit heart, (u^2 + v^2 - 1)^3 - u^2 v^3 <= 0, scaled to fill the square.
-        u = (x - c) / (size / 2.5)
-        v = 0.12 - (y - c) / (size / 2.5)
-        return (u * u + v * v - 1) ** 3 - u * u * v ** 3
-
-    def pixel(x, y):
-        d = inside(x, y)
-        # A finite-difference slope turns the implicit value into a pixel distance for the soft edge.
-        g = max(1e-6, math.hypot(inside(x + 0.5, y) - inside(x - 0.5, y), inside(x, y + 0.5) - inside(x, y - 0.5)))
-        alpha = min(1.0, max(0.0, 0.5 - d / g))
-        return (255, 255, 255, int(round(alpha * 255)))
-
-    return pixel
-
-
 def main():
     os.makedirs(OUT, exist_ok=True)
     os.makedirs(SPRITES, exist_ok=True)
     for name, eyes, mouth in [("smile", "open", "smile"), ("smile_blink", "shut", "smile"),
                               ("grin", "open", "grin"), ("grin_blink", "shut", "grin"), ("eaten", "wide", "o")]:
         write_png(os.path.join(SPRITES, f"face_{name}.png"), 96, face(eyes, mouth))
-    write_png(os.path.join(SPRITES, "heart.png"), 128, heart())
     texts = [make_level(index, *level) for index, level in enumerate(LEVELS)]
-    write_lane_levels("fennow", OUT, texts, ["Water" if level[4] else "Meadow" for level in LEVELS])
+    write_lane_levels("fennow", OUT, texts, ["Water" if level[-1] else "Meadow" for level in LEVELS])
 
 
 if __name__ == "__main__":

@@ -34,9 +34,10 @@ tap 20 > "$work/start.txt"
 } > "$work/left.txt"
 
 # game: play finale win lose (frames; 0 = not taken). The first level is won untouched at about
-# zorbel 1100, vantic 930, fennow 693, drubbet 552 (see --trace); Plimsy and Oskary, steered left, at 1045 and
-# 960; Crendle, swept, at 1142. The lose runs below are lost at about zorbel 1389, vantic 1228, plimsy 512,
-# oskary 334, fennow 1252, drubbet 772.
+# zorbel 1100, vantic 930 (see --trace); Plimsy and Oskary, steered left, at 1045 and 960; Crendle, swept, at
+# 1142; Fennow, biting through its wall, at 1132; Drubbet, moved to the right lane between his first two rows of
+# walls, at 1177. The lose runs below are lost at about zorbel 1389, vantic 1228, plimsy 512, oskary 334,
+# fennow 848, drubbet 461.
 frames() {
     case "$1" in
         zorbel) echo "500 1070 1190 1396" ;;
@@ -44,8 +45,8 @@ frames() {
         plimsy) echo "300 980 1130 520" ;;
         oskary) echo "360 900 1060 400" ;;
         crendle) echo "400 1100 1230 0" ;;
-        fennow) echo "300 640 785 1330" ;;
-        drubbet) echo "300 470 640 960" ;;
+        fennow) echo "300 1075 1225 870" ;;
+        drubbet) echo "300 1165 1265 490" ;;
         *)
             echo "no such game: $1" >&2
             exit 2
@@ -56,16 +57,30 @@ frames() {
 # The lose run's input; each picture catches the crash just after it. Zorbel's second level has a barrier
 # in the lane right of the middle (its first win brings the award screen, skipped with "No, thanks");
 # Vantic's second, held on the left, takes more bees than its young swarm has by its third row; Plimsy's and
-# Oskary's first levels are lost untouched, on a hazard of the middle lane; Fennow's second has rocks in the middle and left lanes, met without
-# a bite as the finger stays down; Drubbet's second is lost untouched.
+# Oskary's first levels are lost untouched, on a hazard of the middle lane; Fennow's first is lost at its wall
+# of rocks, met without a bite; Drubbet's first is lost untouched, at the wall in the middle lane.
 lose_run() {
     case "$1" in
         zorbel) tap 20; tap 1110; tap 1150 0.29; steer 1230 0.67 ;;
         vantic) tap 20; tap 990; steer 1010 0.33 ;;
         plimsy) tap 20 ;;
         oskary) tap 20 ;;
-        fennow) tap 20; tap 703; steer 760 0.33 1100 ;;
-        drubbet) tap 20; tap 562 ;;
+        fennow) tap 20 ;;
+        drubbet) tap 20 ;;
+    esac
+}
+
+# The winning run's input where a tap is not enough: Crendle is swept; Plimsy and Oskary steer to the left lane;
+# Fennow's finger lands at frame 600 and lifts, a bite, just before its first level's wall of rocks; Drubbet's
+# flyer passes the first row in the middle lane, the only free one, then moves to the right lane before the
+# middle one's wall.
+win_run() {
+    case "$1" in
+        crendle) cat "$work/sweep.txt" ;;
+        plimsy | oskary) cat "$work/left.txt" ;;
+        fennow) tap 20; echo "600 down 0.5 0.3"; echo "825 up 0.5 0.3" ;;
+        drubbet) tap 20; steer 400 0.75 ;;
+        *) cat "$work/start.txt" ;;
     esac
 }
 
@@ -81,9 +96,8 @@ games=("$@")
 [[ ${#games[@]} -gt 0 ]] || games=(zorbel vantic plimsy oskary crendle fennow drubbet)
 for game in "${games[@]}"; do
     read -r play finale win lose <<< "$(frames "$game")"
-    run="$work/start.txt"
-    [[ $game != crendle ]] || run="$work/sweep.txt"
-    [[ $game != plimsy && $game != oskary ]] || run="$work/left.txt"
+    run="$work/win-$game.txt"
+    win_run "$game" > "$run"
     lose_run "$game" > "$work/lose-$game.txt"
     shot "$game" 10 "$work/start.txt" menu &
     shot "$game" "$play" "$run" play &

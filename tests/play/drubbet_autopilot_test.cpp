@@ -2,6 +2,9 @@
 // pointer.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
@@ -11,12 +14,16 @@
 #include "engine/object/census.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time/clock.h"
+#include "engine/ui/rect_transform.h"
 #include "interface/countdown/start_countdown_view.h"
 #include "minigames/drubbet/drubbet_obstacle_controller.h"
 #include "minigames/drubbet/drubbet_player_main_controller.h"
 #include "minigames/drubbet/drubbet_player_speed_controller.h"
+#include "play/held_positions.h"
+#include "play/hud_band.h"
 #include "play/pointer_player.h"
 #include "support/test_world.h"
+#include "toolkit/camera/main_camera.h"
 
 using namespace engine;
 
@@ -66,7 +73,7 @@ public:
     // Plays the current level to its end; `crash` steers into the nearest deadly obstacle.
     // With `quitAtFrame`, it quits to the menu at that frame instead.
     bool PlayLevel(bool crash = false, int pauseAtFrame = -1, Ending ending = Ending::Normal,
-                   int quitAtFrame = -1) {
+                   int quitAtFrame = -1, const std::function<void()>& eachFrame = nullptr) {
         Tap(Screen() * 0.5f);
         for (int wait = 0; wait < 120 && !In<GameStateGameplay>(); ++wait) Frames(1);
         EXPECT_TRUE(Countdown().IsCounting()) << "every level starts with the count";
@@ -81,6 +88,7 @@ public:
             }
             Steer(crash);
             Frames(1);
+            if (eachFrame) eachFrame();
             if (auto* score = ScoreManager::Instance())
                 _bestScore = std::max(_bestScore, score->CurrentScore);
         }
@@ -289,15 +297,33 @@ TEST(DrubbetAutopilot, TheCountHoldsEachStartAndAPauseOrAQuitDuringItLeavesTimeR
     EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
 }
 
-TEST(DrubbetAutopilot, FlyingStraightAloneLosesTheLaterLevels) {
-    for (int level : {1, 4, 9}) {
+// The arch's sign shows only once the camera sees it below the HUD and the progress bar, and each level
+// starts without it.
+TEST(DrubbetAutopilot, TheFinishSignNeverRunsIntoTheHud) {
+    Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+    const Vector2Int screen(pilot.Screen());
+    for (int level = 0; level < 2; ++level) {
         SCOPED_TRACE(fmt::format("level {}", level + 1));
-        Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-        LevelManager::Instance()->SetCurrentLevelIndex(level);
-        pilot.Tap(pilot.Screen() * 0.5f);
-        for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
-        EXPECT_TRUE(pilot.In<GameStateGameOver>());
+        testing_support::LabelWatch sign("Track/FinishLine/Arch/Label", {"Flow/UI/Hud", "Flow/Progress/Bar"});
+        bool first = true;
+        const bool won = pilot.PlayLevel(false, -1, Autopilot::Ending::Normal, -1, [&] {
+            if (std::exchange(first, false)) {
+                EXPECT_FALSE(sign.Label().ActiveInHierarchy()) << "a level starts without it";
+            }
+            if (pilot.In<GameStateGameplay>()) sign.Look(screen);
+        });
+        ASSERT_TRUE(won);
+        EXPECT_GT(sign.shownFrames, 5) << "the sign shows on the way in";
+        EXPECT_LT(sign.worst, 0.0f) << "pixels of the sign above the HUD's lower edge";
     }
+}
+
+// On every level, walls that stop even a flight that never steered shut every lane in turn: a flyer left
+// alone, or held in any one place, from the middle to either edge, meets one.
+TEST(DrubbetAutopilot, NeitherIdlingNorAHeldPositionWinsALevel) {
+    testing_support::ExpectNoLazyWin("drubbet", 0, kShippedLevels - 1,
+                                     testing_support::LazyWays({0.125f, 0.25f, 0.5f}),
+                                     [] { return Time::Scale() > 0.0f; });
 }
 
 // Ten laps of the shipped levels, a hundred levels, leave no more objects, bodies, listeners or routines

@@ -5,16 +5,16 @@
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/levels/level_manager.h"
-#include "core/progress/lives_controller.h"
 #include "engine/input/input.h"
 #include "engine/object/census.h"
 #include "engine/physics/collider.h"
 #include "engine/time/clock.h"
-#include "interface/views/lives_view.h"
 #include "minigames/fennow/fennow_eating_controller.h"
 #include "minigames/fennow/fennow_edible_object_controller.h"
 #include "minigames/fennow/fennow_player_evolution_controller.h"
 #include "minigames/fennow/fennow_player_main_controller.h"
+#include "play/held_positions.h"
+#include "play/hud_band.h"
 #include "play/pointer_player.h"
 #include "support/test_world.h"
 #include "toolkit/movement/generic_straight_runner_movement_controller.h"
@@ -47,18 +47,6 @@ class Autopilot : public testing_support::PointerPlayer {
 public:
     explicit Autopilot(const std::string& saves) : PointerPlayer("fennow", saves) {}
 
-    int Lives() { return LivesController::Instance()->CurrentLives; }
-    // The HUD's hearts as the player sees them during play: 'o' for a kept life, 'x' for a lost one.
-    std::string Hearts() {
-        const LivesView* view = FindFirst<LivesView>();
-        if (!view) return "no hearts";
-        std::string shown;
-        for (const auto& heart : view->LivesImageList) {
-            const Color color = heart->GetColor();
-            shown += color == view->LifeNormalColor ? 'o' : color == view->LifeLostColor ? 'x' : '?';
-        }
-        return shown;
-    }
     FennowPlayerMainController* Shark() { return FindFirst<FennowPlayerMainController>(); }
 
     void Start() {
@@ -226,7 +214,7 @@ TEST(FennowAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsLevel) {
             ExpectSoundTime();
         }
         EXPECT_GE(pilot.stagesReached, 1) << "the shark grew on the way";
-        EXPECT_EQ(pilot.Coins(), 10 * 25) << "each win pays, a loss or a quit does not";
+        EXPECT_EQ(pilot.Coins(), 0) << "the shark earns no coins: nothing here would buy anything";
         coins = pilot.Coins();
         EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
         ASSERT_TRUE(pilot.In<GameStateMenu>() || pilot.In<GameStateGameplay>());
@@ -239,46 +227,85 @@ TEST(FennowAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsLevel) {
     ExpectSoundTime();
 }
 
-TEST(FennowAutopilot, EachRockTakesAHeartTheLastLosesAndTheNextLevelRefillsThem) {
+TEST(FennowAutopilot, TheFirstRockMetWithoutABiteEndsTheRun) {
     Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
     LevelManager::Instance()->SetCurrentLevelIndex(2);
     pilot.Start();
     ASSERT_TRUE(pilot.In<GameStateGameplay>());
-    EXPECT_EQ(pilot.Lives(), 3);
-    EXPECT_EQ(pilot.Hearts(), "ooo");
-    pilot.Play(/*crash=*/true, [&] { return pilot.Lives() < 3; });
-    ASSERT_EQ(pilot.Lives(), 2);
-    EXPECT_EQ(pilot.Hearts(), "oox");
-    pilot.Frames(30);
-    EXPECT_TRUE(pilot.In<GameStateGameplay>()) << "a hit with hearts left does not end the level";
-    EXPECT_EQ(pilot.Shark()->CurrentGameState(), SharkState::Running) << "the shark swims on";
-    pilot.Play(/*crash=*/true, [&] { return pilot.Lives() < 2; });
-    EXPECT_EQ(pilot.Hearts(), "oxx");
-    EXPECT_TRUE(pilot.In<GameStateGameplay>());
-    pilot.Play(/*crash=*/true);
-    EXPECT_TRUE(pilot.In<GameStateGameOver>()) << "the third rock loses the level";
-    EXPECT_EQ(pilot.Lives(), 0);
-    // The end screen goes on at a tap; the level is played again with all three hearts.
+    const auto rocks = [] {
+        int count = 0;
+        for (auto* thing : engine::World::Current().FindAll<FennowEdibleObjectController>())
+            count += thing->IsObstacle() ? 1 : 0;
+        return count;
+    };
+    const int before = rocks();
+    pilot.Play(/*crash=*/true, [&] { return pilot.Shark()->CurrentGameState() != SharkState::Running; });
+    EXPECT_EQ(pilot.Shark()->CurrentGameState(), SharkState::Lose);
+    pilot.Frames(2);
+    EXPECT_TRUE(pilot.In<GameStateGameOver>());
+    EXPECT_EQ(rocks(), before - 1) << "one rock met, and the run is over";
+    // The end screen goes on at a tap, and the level is played again.
     pilot.Frames(30);
     pilot.Tap(pilot.Screen() * 0.5f);
     pilot.Frames(10);
     pilot.Start();
     ASSERT_TRUE(pilot.In<GameStateGameplay>());
     EXPECT_EQ(pilot.Level(), 2);
-    EXPECT_EQ(pilot.Lives(), 3);
-    EXPECT_EQ(pilot.Hearts(), "ooo");
+    EXPECT_EQ(pilot.Shark()->CurrentGameState(), SharkState::Running);
     EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
 }
 
-TEST(FennowAutopilot, LeavingTheSharkAloneLosesTheLaterLevels) {
-    for (int level : {2, 4, 9}) {
+TEST(FennowAutopilot, ABiteShowsTheJawsAndTheTipShowsForTheFirstSeconds) {
+    Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
+    pilot.Start();
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    pilot.Frames(60);  // the start tap's lift is a bite too: let it end
+    Transform& shark = pilot.Shark()->GetTransform();
+    GameObject& jaws = shark.Find("Lift/Pitch/Scale/Model/Jaws")->GetGameObject();
+    GameObject& tip = shark.Find("Bar/Tip")->GetGameObject();
+    EXPECT_TRUE(tip.ActiveInHierarchy()) << "the level starts with the tip under the shark";
+    EXPECT_FALSE(jaws.ActiveInHierarchy());
+    pilot.Touch(pilot.Screen() * Vector2(0.5f, 0.3f));
+    pilot.Frames(5);
+    pilot.Lift();
+    EXPECT_TRUE(jaws.ActiveInHierarchy()) << "the lift bites, and the bite shows";
+    pilot.Frames(60);
+    EXPECT_FALSE(jaws.ActiveInHierarchy()) << "the jaws go with the end of the bite";
+    EXPECT_TRUE(tip.ActiveInHierarchy());
+    pilot.Frames(60 * 7);
+    EXPECT_FALSE(tip.ActiveInHierarchy()) << "the tip has gone once the first rows are met";
+    EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+}
+
+// The arch's sign shows only once the camera sees it below the HUD, and each level starts without it.
+TEST(FennowAutopilot, TheFinishSignNeverRunsIntoTheHud) {
+    Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
+    const Vector2Int screen(pilot.Screen());
+    for (int level = 0; level < 2; ++level) {
         SCOPED_TRACE(fmt::format("level {}", level + 1));
-        Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
-        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        testing_support::LabelWatch sign("Track/FinishLine/Finale/Arch/Sign", {"Flow/UI/Hud"});
+        pilot.Start();
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        EXPECT_FALSE(sign.Label().ActiveInHierarchy());
+        pilot.Play(false, [&] {
+            sign.Look(screen);
+            return false;
+        });
+        EXPECT_GT(sign.shownFrames, 20) << "the sign shows on the way in";
+        EXPECT_LT(sign.worst, 0.0f) << "pixels of the sign above the HUD's lower edge";
+        for (int wait = 0; wait < 600 && !pilot.In<GameStateLevelWon>(); ++wait) pilot.Frames(1);
+        ASSERT_TRUE(pilot.In<GameStateLevelWon>());
+        pilot.Frames(30);
         pilot.Tap(pilot.Screen() * 0.5f);
-        for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
-        EXPECT_TRUE(pilot.In<GameStateGameOver>());
+        pilot.Frames(10);
     }
+}
+
+// Every level has a wall of rocks that only a bite gets through: a start tap and nothing more, or a finger
+// held in any one place, never bites at it.
+TEST(FennowAutopilot, NeitherIdlingNorAHeldPositionWinsALevel) {
+    testing_support::ExpectNoLazyWin("fennow", 0, 2, {{std::nullopt}});
+    testing_support::ExpectNoLazyWin("fennow", 3, 9, testing_support::LazyWays({0.125f, 0.25f, 0.4f}));
 }
 
 TEST(FennowAutopilot, AHundredLevelsHoldNoMoreThanTheFirstLap) {

@@ -1,7 +1,6 @@
 #include "minigames/fennow/fennow_player_main_controller.h"
 
 #include "core/flow/gameplay_manager.h"
-#include "core/progress/lives_controller.h"
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
@@ -12,7 +11,7 @@
 DESCRIBE(FennowPlayerMainController, engine::Component) {
     FIELDS(_targetFollowTransform, _rigidbody, _grassTransform, _movementController, _endZPositionOffset,
            _waterObject, _nonWaterObject, _finalPositionZ, _currentGameState, OnReachTrackEnd, OnWin, OnDie,
-           OnLifeLost, OnRelease, _levelEndControllerZPosition, _startX);
+           OnRelease, _levelEndControllerZPosition, _startX);
     OPERATIONS(Setup, Move, Release, Die, Win);
 }
 
@@ -69,17 +68,9 @@ void FennowPlayerMainController::Release() { OnRelease.Invoke(); }
 
 void FennowPlayerMainController::Die() {
     if (_currentGameState != GameStateType::Running) return;
-    LivesController* lives = LivesController::Instance();
-    if (lives && lives->CanLoseLives && lives->CurrentLives > 1) {
-        lives->LoseALife();
-        OnLifeLost.Invoke();
-        return;
-    }
     _movementController->Stop();
     SetCurrentGameState(GameStateType::Lose);
     OnDie.Invoke();
-    // The last life's loss ends the level through the lives' bridge; without lives the shark ends it.
-    if (lives) lives->LoseALife();
     GameplayManager::Instance()->GameOver();
 }
 

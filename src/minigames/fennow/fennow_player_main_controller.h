@@ -23,8 +23,7 @@ public:
     // x in screen widths; steers only while running.
     void Move(float x);
     void Release();
-    // Only while running. With a lives counter in the scene and more than one life left, a hit takes a life
-    // and the shark swims on; otherwise it stops, loses and tells the game.
+    // Only while running: the shark stops, loses and tells the game.
     void Die();
     void Win();
 
@@ -38,7 +37,6 @@ public:
     engine::SceneEvent<> OnReachTrackEnd;
     engine::SceneEvent<> OnWin;
     engine::SceneEvent<> OnDie;
-    engine::SceneEvent<> OnLifeLost;  // a hit that took a life and left the shark swimming
     engine::SceneEvent<> OnRelease;
 
 private:

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/progress/lives_controller.h"
 #include "core/services/camera_manager.h"
 #include "engine/input/input.h"
 #include "engine/object/world.h"
@@ -101,40 +100,6 @@ TEST(FennowPlayer, DiesOnceAndOnlyWhileRunning) {
     world.RunFrames(5);
     EXPECT_NEAR(rig.Movement().PositionZ(), z, 1e-4f);
     EXPECT_NEAR(rig.Movement().PositionX(), 0.0f, 1e-4f);
-}
-
-TEST(FennowPlayer, AHitTakesALifeWhileMoreThanOneIsLeftElseItLoses) {
-    struct Case {
-        const char* lives;
-        int livesAfter;
-        bool swimsOn;
-    };
-    const Case cases[] = {
-        {"{InitialLives: 3}", 2, true},
-        {"{InitialLives: 1}", 0, false},
-        {"{InitialLives: 3, CanLoseLives: false}", 3, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.lives);
-        TestWorld world;
-        FennowRig rig = StartFennowLevel(
-            world, {.lane = "_;_;_",
-                    .more = fmt::format("  - {{name: Lives, components: [{{LivesController: {}}}, "
-                                        "LivesBridge]}}\n",
-                                        c.lives)});
-        FennowPlayerMainController& player = rig.Player();
-        const auto died = Count(player.OnDie);
-        const auto hurt = Count(player.OnLifeLost);
-        world.RunFrames(10);
-        player.Die();
-        world.RunFrames(2);
-        EXPECT_EQ(LivesController::Instance()->CurrentLives, c.livesAfter);
-        EXPECT_EQ(*hurt, c.swimsOn ? 1 : 0);
-        EXPECT_EQ(*died, c.swimsOn ? 0 : 1);
-        EXPECT_EQ(rig.manager->IsGameLost(), !c.swimsOn);
-        EXPECT_EQ(player.CurrentGameState(), c.swimsOn ? SharkState::Running : SharkState::Lose);
-        EXPECT_EQ(world->CaughtFailures(), 0);
-    }
 }
 
 TEST(FennowPlayer, UnsetupRecentresTheCameraManagerAndRemovesTheShark) {

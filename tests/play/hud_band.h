@@ -1,0 +1,82 @@
+// Where the HUD ends and where a label the world draws begins, in screen pixels from the bottom left, so a
+// test can tell whether the world's writing runs into the HUD.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/object/world.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "toolkit/camera/main_camera.h"
+
+namespace testing_support {
+
+// The lowest edge of anything the HUD shows under `root` (an overlay canvas's branch); the top of the
+// screen when nothing shows.
+inline float HudBottom(engine::GameObject& root, float screenHeight) {
+    float bottom = screenHeight;
+    for (engine::Image* image : root.GetComponentsInChildren<engine::Image>(false)) {
+        if (!image->GetGameObject().ActiveInHierarchy() || !image->IsEnabled()) continue;
+        auto* rect = image->GetGameObject().GetComponent<engine::RectTransform>();
+        if (!rect) continue;
+        for (const engine::Vector3& corner : rect->WorldCorners()) bottom = std::min(bottom, corner.y);
+    }
+    return bottom;
+}
+
+// The highest point on screen of a label on a world canvas, seen through `camera`.
+inline float LabelTop(const engine::RectTransform& label, const engine::Camera& camera,
+                      engine::Vector2Int screen) {
+    float top = -std::numeric_limits<float>::infinity();
+    for (const engine::Vector3& corner : label.WorldCorners())
+        top = std::max(top, camera.WorldToScreenPoint(corner, screen).y);
+    return top;
+}
+
+// The object at a path from one of the scene's roots, "Root/Child/Grandchild".
+inline engine::GameObject& ObjectAt(std::string_view path) {
+    const size_t slash = path.find('/');
+    engine::GameObject* root = engine::World::Current().FindObject(path.substr(0, slash));
+    EXPECT_NE(root, nullptr) << path;
+    if (slash == std::string_view::npos) return *root;
+    engine::Transform* found = root->GetTransform().Find(path.substr(slash + 1));
+    EXPECT_NE(found, nullptr) << path;
+    return found->GetGameObject();
+}
+
+// Watches a label on a world canvas frame by frame while it shows: for how many frames, and how far at
+// worst its top reached above the lowest edge of the HUD's branches (below zero: it always stayed under).
+class LabelWatch {
+public:
+    LabelWatch(std::string_view label, std::initializer_list<std::string_view> huds)
+        : _label(ObjectAt(label)) {
+        for (std::string_view hud : huds) _huds.push_back(&ObjectAt(hud));
+    }
+
+    engine::GameObject& Label() { return _label; }
+    void Look(engine::Vector2Int screen) {
+        if (!_label.ActiveInHierarchy()) return;
+        ++shownFrames;
+        float hud = static_cast<float>(screen.y);
+        for (engine::GameObject* branch : _huds) hud = std::min(hud, HudBottom(*branch, hud));
+        const auto& rect = *_label.GetComponent<engine::RectTransform>();
+        worst = std::max(worst, LabelTop(rect, *MainCamera(), screen) - hud);
+    }
+
+    int shownFrames = 0;
+    float worst = -std::numeric_limits<float>::infinity();
+
+private:
+    engine::GameObject& _label;
+    std::vector<engine::GameObject*> _huds;
+};
+
+}  // namespace testing_support
