@@ -13,8 +13,10 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "interface/widgets/hud_band.h"
 #include "toolkit/camera/main_camera.h"
 
 namespace testing_support {
@@ -23,8 +25,16 @@ namespace testing_support {
 // screen when nothing shows.
 inline float HudBottom(engine::GameObject& root, float screenHeight) {
     float bottom = screenHeight;
+    // The band's own edge is where it ends; the soft fade beneath it is drawn over the view, not the HUD.
+    auto inBand = [](engine::GameObject& object) {
+        for (engine::Transform* t = &object.GetTransform(); t; t = t->Parent())
+            if (t->GetGameObject().GetComponent<HudBand>()) return true;
+        return false;
+    };
+    if (HudBand* band = HudBand::Shown()) bottom = std::min(bottom, band->LowerEdge());
     for (engine::Image* image : root.GetComponentsInChildren<engine::Image>(false)) {
         if (!image->GetGameObject().ActiveInHierarchy() || !image->IsEnabled()) continue;
+        if (inBand(image->GetGameObject())) continue;
         auto* rect = image->GetGameObject().GetComponent<engine::RectTransform>();
         if (!rect) continue;
         for (const engine::Vector3& corner : rect->WorldCorners()) bottom = std::min(bottom, corner.y);
@@ -53,7 +63,8 @@ inline engine::GameObject& ObjectAt(std::string_view path) {
 }
 
 // Watches a label on a world canvas frame by frame while it shows: for how many frames, and how far at
-// worst its top reached above the lowest edge of the HUD's branches (below zero: it always stayed under).
+// worst its top reached above the lowest edge of the HUD's branches, its band included (below zero: it
+// always stayed under).
 class LabelWatch {
 public:
     LabelWatch(std::string_view label, std::initializer_list<std::string_view> huds)
@@ -62,8 +73,11 @@ public:
     }
 
     engine::GameObject& Label() { return _label; }
+    // A label that has faded out where it meets the HUD's band is not seen, so it is not counted.
     void Look(engine::Vector2Int screen) {
         if (!_label.ActiveInHierarchy()) return;
+        const auto* group = _label.GetComponent<engine::CanvasGroup>();
+        if (group && group->Alpha() <= 0.0f) return;
         ++shownFrames;
         float hud = static_cast<float>(screen.y);
         for (engine::GameObject* branch : _huds) hud = std::min(hud, HudBottom(*branch, hud));
