@@ -117,7 +117,4 @@ private:
     std::vector<ContentError> _errors;
 };
 
-// Runs the authoring commands of every component and asset loaded, as if their result had been saved.
-void RunAuthorCommands(World& world, const std::vector<GameObject*>& roots);
-
 }  // namespace engine

@@ -40,7 +40,6 @@ struct ContentNodeBuilder {
         ContentNode out;
         out._file = file;
         out._line = std::max(1, node.Mark().line + 1);
-        out._column = node.Mark().column + 1;
         switch (node.Type()) {
             case YAML::NodeType::Null:
             case YAML::NodeType::Undefined:

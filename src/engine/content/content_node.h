@@ -21,7 +21,6 @@ public:
     // True for a scalar written in quotes: "5" is text, 5 is a number.
     bool IsQuoted() const { return _quoted; }
     int Line() const { return _line; }
-    int Column() const { return _column; }
     const std::string& Text() const { return _text; }
     // Where the node came from, "file:line".
     std::string Where() const;
@@ -46,7 +45,6 @@ private:
     Kind _kind = Kind::Null;
     bool _quoted = false;
     int _line = 0;
-    int _column = 0;
     std::string _text;
     std::vector<ContentNode> _items;
     std::vector<std::pair<std::string, ContentNode>> _entries;

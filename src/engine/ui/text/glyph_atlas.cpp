@@ -50,7 +50,7 @@ const AtlasGlyph& GlyphAtlas::Glyph(const Font& font, uint32_t glyph) {
             std::copy_n(sdf.pixels.begin() + static_cast<ptrdiff_t>(row) * sdf.width, sdf.width,
                         _pixels.begin() + static_cast<ptrdiff_t>(placed.y + row) * _width + placed.x);
         }
-        MarkDirty({placed.x, placed.y, placed.width, placed.height});
+        ++_version;
     }
     const float em = static_cast<float>(Font::kSdfSize);
     placed.left = static_cast<float>(sdf.left) / em;
@@ -94,20 +94,7 @@ void GlyphAtlas::Grow() {
     _width = width;
     _height = height;
     ++_sizeVersion;
-    MarkDirty({0, 0, _width, _height});
-}
-
-void GlyphAtlas::MarkDirty(const AtlasRect& rect) {
     ++_version;
-    if (!_dirty) {
-        _dirty = rect;
-        return;
-    }
-    const int x0 = std::min(_dirty->x, rect.x);
-    const int y0 = std::min(_dirty->y, rect.y);
-    const int x1 = std::max(_dirty->x + _dirty->width, rect.x + rect.width);
-    const int y1 = std::max(_dirty->y + _dirty->height, rect.y + rect.height);
-    _dirty = AtlasRect{x0, y0, x1 - x0, y1 - y0};
 }
 
 Vector2 GlyphAtlas::Uv(int x, int y) const {

@@ -56,9 +56,6 @@ public:
     uint64_t Version() const { return _version; }
     // Changes when the atlas grows; uvs computed before then must be computed again.
     uint64_t SizeVersion() const { return _sizeVersion; }
-    // The part written since the last ClearDirty(); all of it after growing.
-    std::optional<AtlasRect> Dirty() const { return _dirty; }
-    void ClearDirty() { _dirty.reset(); }
 
     Vector2 Uv(int x, int y) const;
 
@@ -75,7 +72,6 @@ private:
 
     std::optional<std::pair<int, int>> Place(int width, int height);
     void Grow();
-    void MarkDirty(const AtlasRect& rect);
 
     int _width;
     int _height;
@@ -85,7 +81,6 @@ private:
     std::map<std::pair<const Font*, uint32_t>, AtlasGlyph> _glyphs;
     uint64_t _version = 0;
     uint64_t _sizeVersion = 0;
-    std::optional<AtlasRect> _dirty;
 };
 
 }  // namespace engine

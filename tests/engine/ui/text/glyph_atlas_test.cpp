@@ -46,35 +46,25 @@ TEST(GlyphAtlas, GrowsWithoutLosingEarlierGlyphs) {
     }
 }
 
-TEST(GlyphAtlas, ReportsWhatChangedForUpload) {
+TEST(GlyphAtlas, ChangesItsVersionOnlyWhenAPixelChanges) {
     FontLibrary library;
     const Font& font = library.Find("Quicksand Bold");
     GlyphAtlas atlas(512, 512);
     atlas.Glyph(font, font.GlyphIndex(U'a'));
-    atlas.ClearDirty();
     const uint64_t version = atlas.Version();
 
     atlas.Glyph(font, font.GlyphIndex(U'a'));
     atlas.Glyph(font, font.GlyphIndex(U' '));
     EXPECT_EQ(atlas.Version(), version);
-    EXPECT_FALSE(atlas.Dirty());
     EXPECT_TRUE(atlas.Glyph(font, font.GlyphIndex(U' ')).IsEmpty());
 
-    const AtlasGlyph b = atlas.Glyph(font, font.GlyphIndex(U'b'));
+    atlas.Glyph(font, font.GlyphIndex(U'b'));
     EXPECT_GT(atlas.Version(), version);
-    ASSERT_TRUE(atlas.Dirty());
-    EXPECT_EQ(*atlas.Dirty(), (AtlasRect{b.x, b.y, b.width, b.height}));
-
-    const AtlasGlyph c = atlas.Glyph(font, font.GlyphIndex(U'c'));
-    const AtlasRect both = *atlas.Dirty();
-    EXPECT_LE(both.x, std::min(b.x, c.x));
-    EXPECT_LE(both.y, std::min(b.y, c.y));
-    EXPECT_GE(both.x + both.width, std::max(b.x + b.width, c.x + c.width));
-    EXPECT_GE(both.y + both.height, std::max(b.y + b.height, c.y + c.height));
 
     GlyphAtlas small(32, 32);
+    const uint64_t sizeVersion = small.SizeVersion();
     small.Glyph(font, font.GlyphIndex(U'W'));
-    EXPECT_EQ(*small.Dirty(), (AtlasRect{0, 0, small.Width(), small.Height()}));
+    EXPECT_GT(small.SizeVersion(), sizeVersion) << "a glyph larger than the atlas grows it";
 }
 
 TEST(GlyphAtlas, FullAtlasIsAnError) {
