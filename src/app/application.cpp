@@ -136,7 +136,6 @@ bool SaveScreenshot(engine::Renderer& renderer, const std::string& path) {
 }
 
 int Play(const Options& options) {
-    const int errorsBefore = engine::Log::ErrorCount();
     const engine::Vector2Int size = ParseSize(options.size).value();  // checked with the command line
     const std::string saves =
         options.saveDir.empty() ? engine::UserDataFolder(options.game) : options.saveDir;
@@ -187,7 +186,7 @@ int Play(const Options& options) {
     if (passes && window) passes->SetRenderer(renderer.get());
 
     world.LoadScene(0);
-    const bool contentBroken = engine::Log::ErrorCount() > errorsBefore;
+    const bool contentBroken = world.LoggedErrors() > 0;
     bool screenshotOk = true;
     if (options.headless) {
         for (int frame = 1; frame <= options.frames && !world.QuitRequested() && !g_terminate; ++frame) {
@@ -228,7 +227,7 @@ int Play(const Options& options) {
     if (contentBroken || !screenshotOk) return 1;
     // Headless runs check the game: an error met at any frame (a scene that fails to load later, a broken
     // template spawned mid-level) or a caught failure fails the run.
-    return options.headless && engine::Log::ErrorCount() > errorsBefore ? 1 : 0;
+    return options.headless && world.LoggedErrors() > 0 ? 1 : 0;
 }
 
 }  // namespace

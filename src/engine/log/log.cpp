@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/object/object.h"
+#include <fmt/format.h>
 
 namespace engine::Log {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 struct LogState {
     Sink sink;
     bool echo = true;
-    int errors = 0;
+    int* errors = nullptr;
 };
 
 LogState& State() {
@@ -34,10 +34,10 @@ std::string_view LevelName(LogLevel level) {
     return "info";
 }
 
-void Write(LogLevel level, std::string_view text, const Object* context) {
+void Write(LogLevel level, std::string_view text, const LogSubject* context) {
     LogState& state = State();
     LogLine line{level, std::string(text), context ? context->Path() : std::string()};
-    if (level == LogLevel::Error || level == LogLevel::Exception) ++state.errors;
+    if ((level == LogLevel::Error || level == LogLevel::Exception) && state.errors) ++*state.errors;
     if (state.echo) {
         if (line.context.empty()) {
             fmt::print(stderr, "{}: {}\n", LevelName(level), line.text);
@@ -48,13 +48,15 @@ void Write(LogLevel level, std::string_view text, const Object* context) {
     if (state.sink) state.sink(line);
 }
 
-void Info(std::string_view text, const Object* context) { Write(LogLevel::Info, text, context); }
-void Warning(std::string_view text, const Object* context) { Write(LogLevel::Warning, text, context); }
-void Error(std::string_view text, const Object* context) { Write(LogLevel::Error, text, context); }
-void Exception(std::string_view text, const Object* context) { Write(LogLevel::Exception, text, context); }
+void Info(std::string_view text, const LogSubject* context) { Write(LogLevel::Info, text, context); }
+void Warning(std::string_view text, const LogSubject* context) { Write(LogLevel::Warning, text, context); }
+void Error(std::string_view text, const LogSubject* context) { Write(LogLevel::Error, text, context); }
+void Exception(std::string_view text, const LogSubject* context) {
+    Write(LogLevel::Exception, text, context);
+}
 
 void SetSink(Sink sink) { State().sink = std::move(sink); }
 void SetEcho(bool echo) { State().echo = echo; }
-int ErrorCount() { return State().errors; }
+void CountErrorsIn(int* count) { State().errors = count; }
 
 }  // namespace engine::Log

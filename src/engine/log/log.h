@@ -7,7 +7,12 @@
 
 namespace engine {
 
-class Object;
+// What a log line can concern: it says where it is, and the line carries that as its context.
+class LogSubject {
+public:
+    virtual ~LogSubject() = default;
+    virtual std::string Path() const = 0;
+};
 
 enum class LogLevel { Info, Warning, Error, Exception };
 
@@ -19,12 +24,12 @@ struct LogLine {
 
 namespace Log {
 
-void Info(std::string_view text, const Object* context = nullptr);
-void Warning(std::string_view text, const Object* context = nullptr);
-void Error(std::string_view text, const Object* context = nullptr);
+void Info(std::string_view text, const LogSubject* context = nullptr);
+void Warning(std::string_view text, const LogSubject* context = nullptr);
+void Error(std::string_view text, const LogSubject* context = nullptr);
 // A failure caught at the boundary between the engine and game code.
-void Exception(std::string_view text, const Object* context = nullptr);
-void Write(LogLevel level, std::string_view text, const Object* context);
+void Exception(std::string_view text, const LogSubject* context = nullptr);
+void Write(LogLevel level, std::string_view text, const LogSubject* context);
 
 // Every line also goes to the sink while one is set; tests install one to read the log.
 using Sink = std::function<void(const LogLine&)>;
@@ -32,8 +37,9 @@ void SetSink(Sink sink);
 // With echo off, lines reach only the sink.
 void SetEcho(bool echo);
 
-// How many errors and caught failures have been written since start.
-int ErrorCount();
+// Errors and caught failures are also counted in `count` from now on (none when null); the current
+// world keeps its own count there.
+void CountErrorsIn(int* count);
 
 std::string_view LevelName(LogLevel level);
 

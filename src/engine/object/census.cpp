@@ -36,7 +36,7 @@ Census TakeCensus(World& world) {
     Census census;
     world.Objects().ForEach([&](const Object& object) { ++census.objects[object.GetType().Name()]; });
     census.routines = world.Routines().Count();
-    census.listeners = detail::g_listenerRecords;
+    census.listeners = *world.Objects().ListenerRecords();
     if (auto* physics = world.Service<PhysicsService>()) {
         census.bodies = physics->Physics().BodyCount();
         census.colliders = physics->Physics().ColliderCount();

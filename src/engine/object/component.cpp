@@ -43,17 +43,17 @@ bool Component::IsRoutineRunning(std::string_view name) const {
 }
 
 void Component::CallLater(std::string name, float seconds, std::function<void()> call) {
-    World::Current().AddDelayedCall(*this, std::move(name), seconds, 0.0f, std::move(call));
+    World::Current().Delayed().Add(*this, std::move(name), seconds, 0.0f, std::move(call));
 }
 
 void Component::CallRepeating(std::string name, float seconds, float interval, std::function<void()> call) {
-    World::Current().AddDelayedCall(*this, std::move(name), seconds, interval > 0.0f ? interval : 0.0001f,
-                                    std::move(call));
+    World::Current().Delayed().Add(*this, std::move(name), seconds, interval > 0.0f ? interval : 0.0001f,
+                                   std::move(call));
 }
 
-void Component::CancelCalls(std::string_view name) { World::Current().CancelDelayedCalls(*this, name); }
+void Component::CancelCalls(std::string_view name) { World::Current().Delayed().Cancel(*this, name); }
 bool Component::IsCallPending(std::string_view name) const {
-    return World::Current().HasDelayedCall(*this, name);
+    return World::Current().Delayed().Has(*this, name);
 }
 
 }  // namespace engine

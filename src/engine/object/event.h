@@ -16,13 +16,19 @@
 namespace engine {
 
 namespace detail {
-// Counts the listener records alive in every event, for leak checks.
-inline size_t g_listenerRecords = 0;
+// Counts a listener record, while it lives, in the world that was current when it was made.
 struct ListenerTally {
-    ListenerTally() { ++g_listenerRecords; }
-    ListenerTally(const ListenerTally&) { ++g_listenerRecords; }
-    ListenerTally& operator=(const ListenerTally&) = default;
-    ~ListenerTally() { --g_listenerRecords; }
+    ListenerTally() : count(g_objects ? g_objects->ListenerRecords() : nullptr) {
+        if (count) ++*count;
+    }
+    ListenerTally(const ListenerTally& other) : count(other.count) {
+        if (count) ++*count;
+    }
+    ListenerTally& operator=(const ListenerTally&) { return *this; }
+    ~ListenerTally() {
+        if (count) --*count;
+    }
+    std::shared_ptr<size_t> count;
 };
 }  // namespace detail
 

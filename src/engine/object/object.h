@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/log/log.h"
+
 namespace engine {
 
 class TypeInfo;
@@ -20,7 +22,7 @@ struct ObjectId {
     friend bool operator==(const ObjectId&, const ObjectId&) = default;
 };
 
-class Object {
+class Object : public LogSubject {
 public:
     Object() = default;
     Object(const Object&) = delete;
@@ -33,7 +35,7 @@ public:
     // The described type; set when the world registers the object.
     const TypeInfo& GetType() const { return *_type; }
     // Where the object is, for logs: "Root/Child/Name" or the asset's content path.
-    virtual std::string Path() const = 0;
+    std::string Path() const override = 0;
     // True from the call to Destroy until the memory is released at the frame's end.
     bool IsDestroying() const { return _destroying; }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -29,6 +30,9 @@ public:
         return slot.generation == id.generation ? slot.object.get() : nullptr;
     }
     size_t LiveCount() const { return _live; }
+    // The listener records alive in events made while this table's world was current, for leak checks.
+    // Shared, since a record may outlive its world.
+    const std::shared_ptr<size_t>& ListenerRecords() const { return _listenerRecords; }
     template <class F>
     void ForEach(F&& visit) const {
         for (const Slot& slot : _slots)
@@ -44,6 +48,7 @@ private:
     std::vector<Slot> _slots;
     uint32_t _freeHead = 0;
     size_t _live = 0;
+    std::shared_ptr<size_t> _listenerRecords = std::make_shared<size_t>(0);
 };
 
 namespace detail {

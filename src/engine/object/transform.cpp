@@ -1,5 +1,7 @@
 #include "engine/object/transform.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/object/game_object.h"
@@ -211,6 +213,28 @@ Transform* Transform::Find(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     }
     return const_cast<Transform*>(at);
+}
+
+void Transform::LinkUnder(Transform& parent) {
+    _parent = &parent;
+    parent._children.push_back(this);
+}
+
+void Transform::TakePlaceOf(Transform& old) {
+    _localPosition = old._localPosition;
+    _localRotation = old._localRotation;
+    _localScale = old._localScale;
+    _parent = old._parent;
+    _children = old._children;
+    if (_parent) std::replace(_parent->_children.begin(), _parent->_children.end(), &old, this);
+    for (Transform* child : _children) child->_parent = this;
+    MarkDirty();
+    old._parent = nullptr;
+    old._children.clear();
+}
+
+void Transform::RemoveFromParentsChildren() {
+    if (_parent) std::erase(_parent->_children, this);
 }
 
 }  // namespace engine

@@ -71,6 +71,15 @@ public:
     // Rises whenever this transform's world placement changes (its own write or an ancestor's).
     uint32_t ChangeCount() const { return _changes; }
 
+    // For the world as it builds, rebuilds and releases objects: no callback runs and nothing else moves.
+    // A new transform becomes `parent`'s last child, keeping its local placement.
+    void LinkUnder(Transform& parent);
+    // Takes the place of `old` in its hierarchy, with its local placement, parent and children; `old` is
+    // left with none.
+    void TakePlaceOf(Transform& old);
+    // Leaves the parent's list of children; Parent() still names it while the object is released.
+    void RemoveFromParentsChildren();
+
 private:
     void MarkDirty() {
         _dirty = true;
@@ -89,8 +98,6 @@ private:
     mutable Quaternion _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool _dirty = true;
     uint32_t _changes = 0;
-
-    friend class World;
 };
 
 }  // namespace engine

@@ -65,6 +65,7 @@ World::~World() {
     _content.reset();
     g_current = _previous;
     detail::g_objects = g_current ? &g_current->_objects : nullptr;
+    Log::CountErrorsIn(g_current ? &g_current->_loggedErrors : nullptr);
 }
 
 World& World::Current() {
@@ -77,6 +78,7 @@ World* World::CurrentOrNull() { return g_current; }
 void World::MakeCurrent() {
     g_current = this;
     detail::g_objects = &_objects;
+    Log::CountErrorsIn(&_loggedErrors);
 }
 
 void World::ReportFailure(const Object* context, const std::string& what) {
@@ -105,8 +107,7 @@ GameObject& World::BuildObject(std::string name, Scene* scene, Transform* parent
     Component& transform = BuildComponent(object, transformType ? *transformType : TypeOf<Transform>());
     object._transform = static_cast<Transform*>(&transform);
     if (parent) {
-        object._transform->_parent = parent;
-        parent->_children.push_back(object._transform);
+        object._transform->LinkUnder(*parent);
     } else if (object._scene) {
         object._scene->_roots.push_back(&object);
     }
@@ -143,21 +144,11 @@ Transform& World::ReplaceTransform(GameObject& object, const TypeInfo& type) {
     auto& made = static_cast<Transform&>(BuildComponent(object, type));
     std::erase(object._components, &made);
     object._components.insert(object._components.begin(), &made);
-    made._localPosition = old._localPosition;
-    made._localRotation = old._localRotation;
-    made._localScale = old._localScale;
-    made._parent = old._parent;
-    made._children = old._children;
-    if (made._parent)
-        std::replace(made._parent->_children.begin(), made._parent->_children.end(), &old, &made);
-    for (Transform* child : made._children) child->_parent = &made;
+    made.TakePlaceOf(old);
     made._created = old._created;
     made._enabledCalled = old._enabledCalled;
     made._started = old._started;
     object._transform = &made;
-    made.MarkDirty();
-    old._parent = nullptr;
-    old._children.clear();
     ReleaseComponent(old);
     return made;
 }
@@ -317,7 +308,7 @@ void World::CollectSubtree(GameObject& root, std::vector<Component*>& out, bool 
     for (Component* component : root._components) {
         if (!component->IsDestroying()) out.push_back(component);
     }
-    for (Transform* child : root._transform->_children)
+    for (Transform* child : root._transform->Children())
         CollectSubtree(child->GetGameObject(), out, activeOnly);
 }
 
@@ -378,7 +369,7 @@ void World::RunStarts() {
 void World::ParentChanged(GameObject& object, Transform* oldParent) {
     Scene* scene = object._scene;
     if (!oldParent && scene) std::erase(scene->_roots, &object);
-    Transform* parent = object._transform->_parent;
+    Transform* parent = object._transform->Parent();
     if (parent) {
         object._scene = parent->GetGameObject()._scene;
     } else if (scene && !object._prototype) {
@@ -391,7 +382,7 @@ void World::ParentChanged(GameObject& object, Transform* oldParent) {
 void World::MarkDestroying(GameObject& object) {
     object._destroying = true;
     for (Component* component : object._components) component->_destroying = true;
-    for (Transform* child : object._transform->_children) MarkDestroying(child->GetGameObject());
+    for (Transform* child : object._transform->Children()) MarkDestroying(child->GetGameObject());
 }
 
 void World::Destroy(Object* object) {
@@ -427,15 +418,13 @@ void World::FlushDestroyed() {
             if (!object) continue;
             std::vector<Component*> components;
             if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
-                CollectSubtree(*gameObject, components, false);
-                // CollectSubtree skips what is being destroyed: gather the doomed subtree itself.
-                components.clear();
+                // Not CollectSubtree, which skips what is being destroyed: this gathers the doomed subtree.
                 std::vector<GameObject*> stack{gameObject};
                 while (!stack.empty()) {
                     GameObject* at = stack.back();
                     stack.pop_back();
                     for (Component* c : at->_components) components.push_back(c);
-                    for (Transform* child : at->_transform->_children)
+                    for (Transform* child : at->_transform->Children())
                         stack.push_back(&child->GetGameObject());
                 }
             } else if (auto* component = dynamic_cast<Component*>(object)) {
@@ -483,12 +472,11 @@ void World::ReleaseComponent(Component& component) {
 
 void World::Release(GameObject& object) {
     // Children first, then the object's own components, then the object.
-    while (!object._transform->_children.empty()) {
-        Release(object._transform->_children.back()->GetGameObject());
+    while (!object._transform->Children().empty()) {
+        Release(object._transform->Children().back()->GetGameObject());
     }
-    Transform* parent = object._transform->_parent;
-    if (parent) {
-        std::erase(parent->_children, object._transform);
+    if (object._transform->Parent()) {
+        object._transform->RemoveFromParentsChildren();
     } else if (object._scene) {
         std::erase(object._scene->_roots, &object);
     }
@@ -514,14 +502,14 @@ std::vector<Scene*> World::Scenes() const {
 }
 
 void World::MoveToScene(GameObject& root, Scene& scene) {
-    if (root._transform->_parent) root._transform->SetParent(nullptr);
+    if (root._transform->Parent()) root._transform->SetParent(nullptr);
     if (root._scene) std::erase(root._scene->_roots, &root);
     std::vector<GameObject*> stack{&root};
     while (!stack.empty()) {
         GameObject* at = stack.back();
         stack.pop_back();
         at->_scene = &scene;
-        for (Transform* child : at->_transform->_children) stack.push_back(&child->GetGameObject());
+        for (Transform* child : at->_transform->Children()) stack.push_back(&child->GetGameObject());
     }
     scene._roots.push_back(&root);
 }
@@ -541,11 +529,9 @@ Scene& World::LoadSceneFile(const std::string& path) {
     std::vector<ContentError> errors;
     const std::vector<GameObject*> roots = _content->BuildScene(path, scene, errors);
     for (const ContentError& error : errors) Log::Error(fmt::format("{}: {}", error.where, error.message));
-    Scene* previous = _activeScene;
     _activeScene = &scene;
     Awaken(roots);
     RunStarts();
-    (void)previous;
     return scene;
 }
 
@@ -650,35 +636,26 @@ std::vector<GameObject*> World::FindObjectsWithTag(std::string_view tag) {
 // ---------------------------------------------------------------- the frame
 
 void World::PhysicsSteps() {
-    Clock& clock = _clock;
-    clock._physicsAccumulator += clock._delta;
+    _clock.QueuePhysicsTime();
     int steps = 0;
     constexpr int kMaxStepsPerFrame = 8;
-    while (clock._physicsAccumulator >= clock._fixedStep && steps < kMaxStepsPerFrame) {
-        clock._physicsAccumulator -= clock._fixedStep;
+    while (steps < kMaxStepsPerFrame && _clock.BeginPhysicsStep()) {
         ++steps;
-        clock._inPhysicsStep = true;
         _callbacks[2]->ForEach(
             [&](Component& component) { Guard(&component, [&] { component.PhysicsTick(); }); });
-        for (auto& service : _services) service->PhysicsStep(clock._fixedStep);
+        for (auto& service : _services) service->PhysicsStep(_clock.FixedStep());
         _routines->Resume(RoutineScheduler::Phase::PhysicsStep);
-        clock._inPhysicsStep = false;
+        _clock.EndPhysicsStep();
         RunStarts();
     }
-    if (steps == kMaxStepsPerFrame) clock._physicsAccumulator = 0.0;
+    if (steps == kMaxStepsPerFrame) _clock.DropPhysicsBacklog();
 }
 
 void World::Frame(float realDelta) {
     MakeCurrent();
-    Clock& clock = _clock;
-    clock._realTime += realDelta;
-    clock._unscaledDelta = std::min(realDelta, Clock::kMaximumDelta);
-    clock._delta = clock._unscaledDelta * clock._scale;
-    clock._time += clock._delta;
-    clock._unscaledTime += clock._unscaledDelta;
-    ++clock._frame;
+    _clock.Advance(realDelta);
 
-    _input->BeginFrame(clock._unscaledDelta);
+    _input->BeginFrame(_clock.UnscaledDelta());
     if (_input->KeyPressed(Key::F3)) _overlayShown = !_overlayShown;
     for (auto& service : _services) service->BeginFrame();
     RunStarts();
@@ -686,7 +663,7 @@ void World::Frame(float realDelta) {
 
     _callbacks[0]->ForEach([&](Component& component) { Guard(&component, [&] { component.Tick(); }); });
     _routines->Resume(RoutineScheduler::Phase::Frame);
-    ProcessDelayedCalls();
+    _delayedCalls.RunDue([&](Component& owner, const std::function<void()>& call) { Guard(&owner, call); });
     RunStarts();
     _callbacks[1]->ForEach([&](Component& component) { Guard(&component, [&] { component.LateTick(); }); });
     for (auto& service : _services) service->LateFrame();
@@ -730,47 +707,6 @@ void World::Shutdown() {
         for (GameObject* root : std::vector<GameObject*>(scene->_roots)) Destroy(root);
     }
     FlushDestroyed();
-}
-
-// ---------------------------------------------------------------- delayed calls
-
-void World::AddDelayedCall(Component& owner, std::string name, float seconds, float interval,
-                           std::function<void()> call) {
-    _delayedCalls.push_back({Ref<Component>(owner), std::move(name), _clock.PreciseNow() + seconds, interval,
-                             _clock.FrameCount(), std::move(call)});
-}
-
-void World::CancelDelayedCalls(const Component& owner, std::string_view name, bool all) {
-    for (DelayedCall& call : _delayedCalls) {
-        if (call.owner.Get() == &owner && (all || call.name == name)) call.cancelled = true;
-    }
-}
-
-bool World::HasDelayedCall(const Component& owner, std::string_view name) const {
-    return std::any_of(_delayedCalls.begin(), _delayedCalls.end(), [&](const DelayedCall& call) {
-        return !call.cancelled && call.owner.Get() == &owner && call.name == name;
-    });
-}
-
-void World::ProcessDelayedCalls() {
-    const size_t count = _delayedCalls.size();
-    for (size_t i = 0; i < count; ++i) {
-        DelayedCall& call = _delayedCalls[i];
-        Component* owner = call.owner.Get();
-        if (call.cancelled || !owner || owner->IsDestroying()) {
-            call.cancelled = true;
-            continue;
-        }
-        if (_clock.PreciseNow() < call.due || _clock.FrameCount() <= call.madeInFrame) continue;
-        std::function<void()> run = call.call;
-        if (call.interval > 0.0f) {
-            call.due += call.interval;
-        } else {
-            call.cancelled = true;
-        }
-        Guard(owner, run);
-    }
-    std::erase_if(_delayedCalls, [](const DelayedCall& call) { return call.cancelled; });
 }
 
 // ---------------------------------------------------------------- game-code helpers

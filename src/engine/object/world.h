@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/object/delayed_calls.h"
 #include "engine/object/game_object.h"
 #include "engine/object/overlay.h"
 #include "engine/object/scene.h"
@@ -132,6 +133,8 @@ public:
     void RunGui(Gui& gui);
     // How many failures the engine caught at its callback boundary.
     int CaughtFailures() const { return _caughtFailures; }
+    // How many errors and caught failures the log wrote while this world was current.
+    int LoggedErrors() const { return _loggedErrors; }
 
     // ---- per-world static state of a class (singleton caches, registries, static events)
     template <class T>
@@ -169,10 +172,7 @@ public:
     void ParentChanged(GameObject& object, Transform* oldParent);
     // A bare deep copy (no callbacks): the first phase of instantiating and of template instances.
     GameObject& CopyObject(const GameObject& original, Scene* scene, Transform* parent, bool prototype);
-    void AddDelayedCall(Component& owner, std::string name, float seconds, float interval,
-                        std::function<void()> call);
-    void CancelDelayedCalls(const Component& owner, std::string_view name, bool all = false);
-    bool HasDelayedCall(const Component& owner, std::string_view name) const;
+    DelayedCalls& Delayed() { return _delayedCalls; }
     // Builds a bare object (no callbacks): the loader's and Instantiate's first phase.
     GameObject& BuildObject(std::string name, Scene* scene, Transform* parent, bool prototype,
                             const TypeInfo* transformType = nullptr);
@@ -200,24 +200,13 @@ private:
     void IndexComponent(Component& component);
     void MarkDestroying(GameObject& object);
     void CopyActiveFlags(const GameObject& original, GameObject& copy);
-    void ProcessDelayedCalls();
-
-    struct DelayedCall {
-        Ref<Component> owner;
-        std::string name;
-        double due = 0.0;
-        float interval = 0.0f;
-        uint64_t madeInFrame = 0;
-        std::function<void()> call;
-        bool cancelled = false;
-    };
-    std::vector<DelayedCall> _delayedCalls;
     template <class F>
     void ForEachActiveOfType(const TypeInfo& type, F&& visit);
 
     WorldOptions _options;
     ObjectTable _objects;
     Clock _clock;
+    DelayedCalls _delayedCalls{_clock};
     std::unique_ptr<Input> _input;
     std::unique_ptr<Content> _content;
     std::unique_ptr<Random> _random;
@@ -233,9 +222,10 @@ private:
     std::vector<std::shared_ptr<SceneLoad>> _sceneLoads;
     std::unordered_map<const TypeInfo*, std::vector<Component*>> _byType;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _statics;
-    World* _previous = nullptr;
+    World* _previous = nullptr;  // current again when this world ends
     uint64_t _order = 0;
     int _caughtFailures = 0;
+    int _loggedErrors = 0;
     bool _playing = true;
     bool _quitRequested = false;
     bool _shutDown = false;

@@ -29,8 +29,19 @@ public:
     // The longest frame the game clock accepts, so a stall does not teleport the game.
     static constexpr float kMaximumDelta = 1.0f / 3.0f;
 
+    // Starts a frame of `realDelta` seconds: real time takes all of it, the game clocks at most
+    // kMaximumDelta, game time scaled.
+    void Advance(float realDelta);
+    // Hands this frame's game time to the fixed steps.
+    void QueuePhysicsTime() { _physicsAccumulator += _delta; }
+    // Takes one fixed step out of the queued time; false when less than a step is left. Until the step
+    // ends, Delta() is the fixed step.
+    bool BeginPhysicsStep();
+    void EndPhysicsStep() { _inPhysicsStep = false; }
+    // A frame that ran out of steps drops the rest of its time, so a slow frame does not snowball.
+    void DropPhysicsBacklog() { _physicsAccumulator = 0.0; }
+
 private:
-    friend class World;
     float _delta = 0.0f;
     float _unscaledDelta = 0.0f;
     double _time = 0.0;
@@ -44,6 +55,22 @@ private:
     int _targetFrameRate = -1;
     int _vSyncCount = 1;
 };
+
+inline void Clock::Advance(float realDelta) {
+    _realTime += realDelta;
+    _unscaledDelta = kMaximumDelta < realDelta ? kMaximumDelta : realDelta;
+    _delta = _unscaledDelta * _scale;
+    _time += _delta;
+    _unscaledTime += _unscaledDelta;
+    ++_frame;
+}
+
+inline bool Clock::BeginPhysicsStep() {
+    if (_physicsAccumulator < _fixedStep) return false;
+    _physicsAccumulator -= _fixedStep;
+    _inPhysicsStep = true;
+    return true;
+}
 
 // The current world's clock, for game code: Time::Delta().
 namespace Time {
