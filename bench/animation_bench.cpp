@@ -6,8 +6,8 @@
 #include "engine/content/content.h"
 #include "engine/log/log.h"
 #include "engine/object/transform.h"
-#include "engine/object/world.h"
 #include "engine/particles/particle_system.h"
+#include "engine/world/world.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "engine/log/log.h"
 #include "engine/object/event.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 namespace {
 

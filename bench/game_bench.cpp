@@ -7,7 +7,7 @@
 #include <functional>
 #include <numeric>
 
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "game_session.h"
 #include "minigames/vantic/vantic_player_swarm_main_controller.h"
 

@@ -11,7 +11,7 @@
 #include "core/progress/tutorial_manager.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
-#include "engine/render/scene_renderer.h"
+#include "engine/world/scene_renderer.h"
 
 namespace bench {
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/object/census.h"
-#include "engine/object/world.h"
 #include "engine/render/frame.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/preference_store.h"
+#include "engine/world/census.h"
+#include "engine/world/world.h"
 
 namespace bench {
 

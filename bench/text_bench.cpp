@@ -6,10 +6,10 @@
 
 #include "engine/content/content.h"
 #include "engine/log/log.h"
-#include "engine/object/world.h"
 #include "engine/ui/text/font_library.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/text/text_shaping.h"
+#include "engine/world/world.h"
 
 namespace {
 

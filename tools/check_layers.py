@@ -7,6 +7,9 @@ From the bottom: engine, then the framework folders in the order of FRAMEWORK (e
 it), then the mini-games (none includes another), then the app. Tests, benchmarks and fuzz targets stand on
 top and are not checked; no source includes them. Outside the engine, an angle include is the standard
 library, GLM or fmt (the app also reads its command line with CLI11).
+
+Inside the engine, each folder of ENGINE may include only itself and the folders before it, with no exception:
+no two folders of src/engine include each other through any chain. A new folder must take its place there.
 """
 import pathlib
 import re
@@ -14,6 +17,12 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 FRAMEWORK = ["core", "toolkit", "geometry", "effects", "interface", "publisher"]
+# The engine's own order, from the bottom (docs/architecture.md says why each sits where it does).
+ENGINE = [
+    "math", "log", "time", "ref", "reflect", "object", "device", "content", "storage", "input", "tween", "ik",
+    "audio", "render", "particles", "animation", "physics", "physics2d", "navigation", "ui", "gui", "world",
+]
+ENGINE_RANK = {name: i for i, name in enumerate(ENGINE)}
 RANK = {"engine": 0, **{name: 1 + i for i, name in enumerate(FRAMEWORK)}, "minigames": 10, "app": 11}
 THIRD_PARTY_OUTSIDE_ENGINE = {"glm", "fmt"}
 APP_THIRD_PARTY = {"CLI"}
@@ -52,11 +61,31 @@ def layer_of(relative):
     return top, game
 
 
+def engine_problems(relative, number, target):
+    """An include inside the engine against its order."""
+    folder = relative.parts[2] if len(relative.parts) > 3 else None
+    parts = target.split("/")
+    if folder is None or len(parts) < 3 or parts[0] != "engine":
+        return
+    where = f"{relative}:{number}: {target}"
+    for name in (folder, parts[1]):
+        if name not in ENGINE_RANK:
+            yield f"{where}: engine/{name} has no place in the engine's order"
+            return
+    if ENGINE_RANK[parts[1]] > ENGINE_RANK[folder]:
+        yield f"{where}: engine/{folder} sits below engine/{parts[1]}"
+
+
 def problems(path):
     relative = path.relative_to(ROOT)
     top, game = layer_of(relative)
     if top not in RANK:
         return
+    if top == "engine":
+        for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
+            match = INCLUDE.match(line)
+            if match and match.group(1) == '"':
+                yield from engine_problems(relative, number, match.group(2))
     for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
         match = INCLUDE.match(line)
         if not match:

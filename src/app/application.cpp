@@ -10,18 +10,18 @@
 #include <optional>
 
 #include "engine/content/content.h"
-#include "engine/device/application_state.h"
 #include "engine/device/paths.h"
 #include "engine/input/input_script.h"
-#include "engine/input/platform_events.h"
 #include "engine/log/log.h"
-#include "engine/object/world.h"
 #include "engine/render/renderer.h"
-#include "engine/render/scene_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_passes.h"
 #include "engine/render/window.h"
 #include "engine/storage/preference_store.h"
+#include "engine/world/application_state.h"
+#include "engine/world/platform_events.h"
+#include "engine/world/scene_renderer.h"
+#include "engine/world/world.h"
 
 namespace app {
 namespace {

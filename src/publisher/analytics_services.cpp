@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/log/log.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 namespace {
 

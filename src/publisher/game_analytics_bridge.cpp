@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/device/application_state.h"
-#include "engine/object/world.h"
+#include "engine/world/application_state.h"
+#include "engine/world/world.h"
 #include "publisher/analytics_services.h"
 
 DESCRIBE(GameAnalyticsBridge, engine::Component) {

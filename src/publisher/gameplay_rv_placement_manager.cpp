@@ -6,9 +6,9 @@
 #include "core/utilities/scene_singleton.h"
 #include "engine/log/log.h"
 #include "engine/math/quaternion.h"
-#include "engine/object/world.h"
 #include "engine/storage/preference_store.h"
 #include "engine/time/clock.h"
+#include "engine/world/world.h"
 #include "publisher/quorvane_vorlund_ads_manager.h"
 
 DESCRIBE(GameplayRVPlacementManager, engine::Component) {

@@ -2,7 +2,7 @@
 
 #include "engine/content/content.h"
 #include "engine/log/log.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 DESCRIBE(PublisherSceneDataSO, engine::DataAsset) {
     FIELDS(PublisherID, RequiredSceneCount, RequiresFB, RequiresGA, RequiresGABridge, RequiresAppsFlyer,

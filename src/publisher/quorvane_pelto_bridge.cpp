@@ -4,8 +4,8 @@
 
 #include "core/flow/gameplay_manager.h"
 #include "core/utilities/scene_singleton.h"
-#include "engine/object/world.h"
 #include "engine/storage/preference_store.h"
+#include "engine/world/world.h"
 
 DESCRIBE(QuorvanePeltoBridge, engine::Component) {
     FIELDS(_isInSession, _sessionIndex);

@@ -1,6 +1,6 @@
 #include "publisher/quorvane_sirrel_consent_controller.h"
 
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 DESCRIBE(QuorvaneSirrelConsentController, engine::Component) {
     FIELDS(_allowSceneActivation);

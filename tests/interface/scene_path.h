@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 inline engine::GameObject& At(std::string_view path) {
     const size_t slash = path.find('/');

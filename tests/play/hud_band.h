@@ -11,11 +11,11 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/object/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/world/world.h"
 #include "interface/widgets/hud_band.h"
 #include "toolkit/camera/main_camera.h"
 

@@ -17,8 +17,8 @@
 #include "core/progression/currency_controller.h"
 #include "core/progression/upgrade_controller.h"
 #include "engine/log/log.h"
-#include "engine/object/world.h"
 #include "engine/storage/preference_store.h"
+#include "engine/world/world.h"
 #include "source_dir.h"
 #include "support/test_world.h"
 

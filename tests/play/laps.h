@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/object/census.h"
+#include "engine/world/census.h"
 #include "support/test_world.h"
 
 namespace testing_support {

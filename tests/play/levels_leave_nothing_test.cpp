@@ -6,7 +6,7 @@
 #include "core/flow/game_states.h"
 #include "core/levels/level_data_manager.h"
 #include "core/levels/level_manager.h"
-#include "engine/object/census.h"
+#include "engine/world/census.h"
 #include "play/rig_player.h"
 
 using namespace engine;

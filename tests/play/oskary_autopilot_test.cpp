@@ -5,6 +5,7 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/levels/level_manager.h"
 #include "core/progression/skin_button_ui.h"
+#include "engine/content/layer_mask.h"
 #include "engine/input/input.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/clock.h"

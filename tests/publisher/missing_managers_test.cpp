@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "engine/object/ref.h"
+#include "engine/ref/ref.h"
 #include "publisher/ab_testing_manager.h"
 #include "publisher/gameplay_rv_placement_manager.h"
 #include "publisher/publisher_rig.h"

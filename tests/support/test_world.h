@@ -16,7 +16,7 @@
 
 #include "engine/log/log.h"
 #include "engine/object/scene_event.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 namespace testing_support {
 

@@ -8,7 +8,7 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/overlay.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "support/test_world.h"
 #include "toolkit/authoring/reparent_transforms_per_position.h"
 #include "toolkit/dragging/drag_object_controller.h"

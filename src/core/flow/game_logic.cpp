@@ -1,7 +1,7 @@
 #include "core/flow/game_logic.h"
 
 #include "core/levels/level_manager.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 namespace {
 struct GameLogicStatics {

@@ -5,8 +5,8 @@
 #include "core/levels/level_manager.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/log/log.h"
-#include "engine/object/world.h"
 #include "engine/time/clock.h"
+#include "engine/world/world.h"
 
 DESCRIBE(GameOverPreventConditionBase, engine::Component) {}
 

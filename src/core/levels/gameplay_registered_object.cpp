@@ -1,7 +1,7 @@
 #include "core/levels/gameplay_registered_object.h"
 
 #include "core/utilities/scene_singleton.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 DESCRIBE(GameplayRegisteredObjectManager, GameplayBehaviourBase) {}
 

@@ -5,8 +5,8 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/log/log.h"
-#include "engine/object/world.h"
 #include "engine/time/clock.h"
+#include "engine/world/world.h"
 
 DESCRIBE(Pool, engine::Component) { FIELDS(_myTransform); }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/utilities/scene_singleton.h"
-#include "engine/object/world.h"
 #include "engine/storage/preference_store.h"
+#include "engine/world/world.h"
 
 // Created before the other components, so that an early add cannot be overwritten by the load.
 DESCRIBE(CurrencyController, engine::Component) {

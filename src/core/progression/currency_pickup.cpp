@@ -7,10 +7,10 @@
 #include "engine/input/input.h"
 #include "engine/math/saturating.h"
 #include "engine/math/scalar.h"
-#include "engine/object/world.h"
 #include "engine/physics/collider.h"
 #include "engine/reflect/math_serializers.h"
 #include "engine/time/clock.h"
+#include "engine/world/world.h"
 
 DESCRIBE(CurrencyPickupController, engine::Component) {
     FIELDS(CurrencyAmount, UseFloatingText, InstantlyAddCurrency, DisplayCurrencyAmountTextIfSingle,

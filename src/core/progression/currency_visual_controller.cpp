@@ -7,8 +7,8 @@
 #include "engine/input/input.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/saturating.h"
-#include "engine/object/world.h"
 #include "engine/reflect/math_serializers.h"
+#include "engine/world/world.h"
 #include "interface/floating_text/floating_text.h"
 
 DESCRIBE(CurrencyVisualController, engine::Component) {

@@ -4,8 +4,8 @@
 
 #include "core/utilities/scene_singleton.h"
 #include "engine/object/ref_serializer.h"
-#include "engine/object/world.h"
 #include "engine/storage/preference_store.h"
+#include "engine/world/world.h"
 
 DESCRIBE(ExperienceLevelDataManagerSOBase, engine::DataAsset) {}
 

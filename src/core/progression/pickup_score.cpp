@@ -8,9 +8,9 @@
 #include "core/utilities/scene_singleton.h"
 #include "engine/input/input.h"
 #include "engine/object/ref_serializer.h"
-#include "engine/object/world.h"
 #include "engine/physics/collider.h"
 #include "engine/reflect/math_serializers.h"
+#include "engine/world/world.h"
 #include "interface/floating_text/floating_text.h"
 #include "interface/floating_text/floating_text_ui.h"
 

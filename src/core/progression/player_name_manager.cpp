@@ -2,10 +2,10 @@
 
 #include "core/utilities/scene_singleton.h"
 #include "engine/object/ref_serializer.h"
-#include "engine/object/world.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "engine/world/world.h"
 
 DESCRIBE(PlayerNameManager, engine::Component) {
     FIELDS(PlayerName, PlayerNameInputField, PlayerNameInputField_RichText);

@@ -5,7 +5,7 @@
 
 #include "core/events/safe_event.h"
 #include "engine/object/component.h"
-#include "engine/object/ref.h"
+#include "engine/ref/ref.h"
 
 namespace engine {
 class InputField;

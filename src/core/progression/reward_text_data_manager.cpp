@@ -1,7 +1,7 @@
 #include "core/progression/reward_text_data_manager.h"
 
 #include "engine/math/random.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 DESCRIBE_RECORD(RewardTextData) { FIELDS(NonRepeating, PhraseList); }
 

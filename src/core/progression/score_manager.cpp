@@ -4,8 +4,8 @@
 
 #include "core/utilities/scene_singleton.h"
 #include "engine/math/saturating.h"
-#include "engine/object/world.h"
 #include "engine/storage/preference_store.h"
+#include "engine/world/world.h"
 
 // Created before the other components, so that an early add cannot be overwritten by the load.
 DESCRIBE(ScoreManager, engine::Component) {

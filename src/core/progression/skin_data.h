@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/object/asset.h"
-#include "engine/object/ref.h"
+#include "engine/ref/ref.h"
 #include "engine/ui/sprite.h"
 
 // One shop entry; its position in the shop list is its index everywhere, saves included.

@@ -7,8 +7,8 @@
 #include "core/progression/skin_button_ui.h"
 #include "core/progression/skin_runtime_manager.h"
 #include "core/utilities/scene_singleton.h"
-#include "engine/object/world.h"
 #include "engine/storage/preference_store.h"
+#include "engine/world/world.h"
 
 DESCRIBE(SkinRuntimePurchaseManager, engine::Component) {
     FIELDS(SkinPurchaseDataManager, ShowOnlyOwnedSkins, UseComingSoonPrefab, SkinCanvas, RootScrollTransform,

@@ -5,8 +5,8 @@
 #include "core/progression/currency_controller.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/object/ref_serializer.h"
-#include "engine/object/world.h"
 #include "engine/storage/preference_store.h"
+#include "engine/world/world.h"
 
 DESCRIBE_RECORD(UpgradeRuntimeData) { FIELDS(ID, CurrentIndex); }
 

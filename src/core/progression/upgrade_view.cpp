@@ -6,8 +6,8 @@
 #include "core/progression/currency_controller.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/object/ref_serializer.h"
-#include "engine/object/world.h"
 #include "engine/storage/preference_store.h"
+#include "engine/world/world.h"
 
 DESCRIBE(UpgradeItemView, engine::Component) {
     FIELDS(PurchaseButton, IconImage, DisplayTitleText, NextIndexPriceText, CurrentUpgradeIndexText,

@@ -2,7 +2,7 @@
 
 #include "core/utilities/scene_singleton.h"
 #include "engine/input/input.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 using engine::Vector2;
 using engine::Vector3;

@@ -8,7 +8,7 @@
 #include "core/services/scene_tags.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/object/ref_serializer.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 DESCRIBE_RECORD(CustomTagObjectData) { FIELDS(TagsRequiredList, ObjectList); }
 

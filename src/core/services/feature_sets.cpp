@@ -7,8 +7,8 @@
 #include "engine/animation/skinned_mesh_renderer.h"
 #include "engine/input/key_serializer.h"
 #include "engine/object/ref_serializer.h"
-#include "engine/object/world.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/world/world.h"
 
 DESCRIBE_RECORD(StringPair) { FIELDS(Key, Value); }
 

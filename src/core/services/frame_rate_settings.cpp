@@ -1,6 +1,6 @@
 #include "core/services/frame_rate_settings.h"
 
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 DESCRIBE(SetTargetFrameRate, engine::Component) { FIELDS(TargetFrameRate); }
 

@@ -1,7 +1,7 @@
 #include "core/services/material_pool_controller.h"
 
 #include "engine/object/ref_serializer.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 DESCRIBE_RECORD(MaterialPoolData) { FIELDS(OriginalMaterial, FreeMaterialList); }
 

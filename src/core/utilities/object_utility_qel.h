@@ -4,10 +4,10 @@
 
 #include <span>
 
+#include "engine/content/layer_mask.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
-#include "engine/object/layer_mask.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 namespace engine {
 class Material;

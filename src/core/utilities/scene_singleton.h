@@ -1,8 +1,8 @@
 // The scene singleton look-up: a per-world cached instance, found again in the scene once it is gone.
 #pragma once
 
-#include "engine/object/ref.h"
-#include "engine/object/world.h"
+#include "engine/ref/ref.h"
+#include "engine/world/world.h"
 
 template <class T>
 struct SceneSingletonCache {

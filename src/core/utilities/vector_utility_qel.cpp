@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/math/random.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 namespace {
 constexpr float kDegreesToRadians = 0.017453292f;

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/log/log.h"
-#include "engine/object/world.h"
 #include "engine/time/clock.h"
+#include "engine/world/world.h"
 
 DESCRIBE(SkinnedMeshRendererAfterImageInstanceController, engine::Component) {
     FIELDS(_skinnedMeshRenderer, _animator, _startColor, _startAlpha, _material);

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/utilities/scene_singleton.h"
-#include "engine/object/world.h"
 #include "engine/storage/preference_store.h"
+#include "engine/world/world.h"
 
 DESCRIBE_RECORD(AudioSFXData) { FIELDS(Clip, OverrideVolume); }
 

@@ -9,10 +9,10 @@
 #include "effects/registry/id_registry.h"
 #include "engine/log/log.h"
 #include "engine/math/random.h"
-#include "engine/object/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "engine/time/clock.h"
+#include "engine/world/world.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "engine/audio/audio_clip_asset.h"
 #include "engine/audio/audio_source.h"
+#include "engine/content/layer_mask.h"
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
-#include "engine/object/layer_mask.h"
 #include "engine/object/transform.h"
 
 class AudioSingleEffectPitchBridge;

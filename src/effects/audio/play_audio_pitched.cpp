@@ -5,7 +5,7 @@
 #include "effects/audio/audio_single_effect_pitch_bridge.h"
 #include "engine/log/log.h"
 #include "engine/math/random.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 namespace {
 

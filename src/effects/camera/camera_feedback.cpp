@@ -6,8 +6,8 @@
 #include "core/utilities/scene_singleton.h"
 #include "engine/input/input.h"
 #include "engine/object/ref_serializer.h"
-#include "engine/object/world.h"
 #include "engine/time/clock.h"
+#include "engine/world/world.h"
 
 DESCRIBE(CameraDragPanController, engine::Component) {
     FIELDS(_cameraTransform, _dragFactor, _panMode, _cameraLimitsMin, _cameraLimitsMax);

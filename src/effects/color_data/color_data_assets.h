@@ -7,7 +7,7 @@
 #include "effects/color_data/material_color_records.h"
 #include "engine/math/gradient.h"
 #include "engine/object/asset.h"
-#include "engine/object/ref.h"
+#include "engine/ref/ref.h"
 #include "engine/reflect/shared_record_serializer.h"
 
 // The base of every theme; its authoring commands go through the scene's ColorRuntimeManager and do nothing

@@ -6,8 +6,8 @@
 #include "engine/content/content.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref_serializer.h"
-#include "engine/object/world.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/world/world.h"
 
 DESCRIBE(Quorvane::QelFramework::ColorData::ColorDataAssignBaseMono, engine::Component) {
     FIELDS(ID, sceneColorInfo, _isQuitting);

@@ -9,8 +9,8 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref_serializer.h"
-#include "engine/object/world.h"
 #include "engine/time/clock.h"
+#include "engine/world/world.h"
 
 DESCRIBE(ColorRuntimeBridgeLevels, engine::Component) {
     FIELDS(UsedInRuntime, SetupColorDataInStart, ColorDataPerLevelsCount, UseBonusLevelColoring);

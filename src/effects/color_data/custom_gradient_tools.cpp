@@ -9,9 +9,9 @@
 #include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/object/ref_serializer.h"
-#include "engine/object/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/world/world.h"
 
 DESCRIBE(CustomGradientData, engine::DataAsset) {
     FIELDS(Gradients, TextureWidth, TextureHeightPerGradient, TexturePaddingBetweenGradients,

@@ -3,7 +3,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
-#include "engine/object/ref.h"
+#include "engine/ref/ref.h"
 #include "engine/reflect/type.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"

@@ -4,7 +4,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/scene.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 using Quorvane::QelFramework::ColorData::ColorDataAssignBaseMono;
 using Quorvane::QelFramework::ColorData::ColorDataGenericSO;

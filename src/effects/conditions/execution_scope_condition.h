@@ -6,8 +6,8 @@
 #include <string>
 
 #include "effects/conditions/execution_conditions.h"
-#include "engine/object/world.h"
 #include "engine/reflect/poly.h"
+#include "engine/world/world.h"
 
 enum class ExecutionScopeType { Local, ID, Global };
 ENUM_NAMES(ExecutionScopeType, Local, ID, Global)

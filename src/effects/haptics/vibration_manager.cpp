@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/utilities/scene_singleton.h"
-#include "engine/object/world.h"
 #include "engine/storage/preference_store.h"
+#include "engine/world/world.h"
 
 engine::HapticKind ToHapticKind(HapticFeedbackType type) {
     using engine::HapticKind;

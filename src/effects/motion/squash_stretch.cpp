@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/math/random.h"
-#include "engine/object/world.h"
 #include "engine/time/clock.h"
+#include "engine/world/world.h"
 
 DESCRIBE(SquashStretch, engine::Component) {
     FIELDS(UseSquashStretch, UsePosition, UseScale, ScaleTransform, ScaleCurveOnMovement, SingleScalingTime,

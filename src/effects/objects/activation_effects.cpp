@@ -5,8 +5,8 @@
 
 #include "core/utilities/list_utility_qel.h"
 #include "core/utilities/vector_utility_qel.h"
-#include "engine/object/world.h"
 #include "engine/reflect/math_serializers.h"
+#include "engine/world/world.h"
 
 DESCRIBE(GameObjectActivateEffect, engine::Component) {
     FIELDS(GameObjectList);

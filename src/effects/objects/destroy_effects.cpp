@@ -2,8 +2,8 @@
 
 #include "core/pool/pool.h"
 #include "core/utilities/scene_singleton.h"
-#include "engine/object/world.h"
 #include "engine/time/clock.h"
+#include "engine/world/world.h"
 
 namespace {
 

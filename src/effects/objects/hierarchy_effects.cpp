@@ -1,9 +1,9 @@
 #include "effects/objects/hierarchy_effects.h"
 
-#include "engine/object/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_service.h"
 #include "engine/reflect/math_serializers.h"
+#include "engine/world/world.h"
 
 DESCRIBE(UnparentEffect, engine::Component) {
     FIELDS(TransformToUnparent);

@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "engine/content/layer_mask.h"
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
-#include "engine/object/layer_mask.h"
 #include "engine/object/transform.h"
 
 // Detaches a transform to the scene root, keeping its world placement.

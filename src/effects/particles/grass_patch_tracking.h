@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/object/ref.h"
 #include "engine/object/transform.h"
-#include "engine/object/world.h"
+#include "engine/ref/ref.h"
+#include "engine/world/world.h"
 
 class ParticleSystemPeriodicProximityKillController;
 class ParticleSystemPeriodicRotationController;

@@ -4,8 +4,8 @@
 
 #include "effects/particles/particle_pass.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/time/clock.h"
+#include "engine/world/world.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "effects/registry/id_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 namespace {
 

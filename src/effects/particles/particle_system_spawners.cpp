@@ -5,7 +5,7 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/overlay.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "geometry/mesh/mesh_utility_qel.h"
 
 DESCRIBE(ParticleSystemSpawnInBoxController, engine::Component) {

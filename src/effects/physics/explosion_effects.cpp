@@ -2,9 +2,9 @@
 
 #include "core/utilities/object_utility_qel.h"
 #include "engine/math/random.h"
-#include "engine/object/world.h"
 #include "engine/physics/explosion_force.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/world/world.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref_serializer.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/events/safe_event.h"
+#include "engine/content/layer_mask.h"
 #include "engine/object/component.h"
-#include "engine/object/layer_mask.h"
 #include "engine/object/scene_event.h"
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"

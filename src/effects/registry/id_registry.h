@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/object/ref.h"
+#include "engine/ref/ref.h"
 
 // An entry whose holder is gone counts as free. Removing an ID removes whoever holds it: a refused
 // duplicate that is disabled takes the first holder's entry with it, which scenes rely on.

@@ -4,8 +4,9 @@
 
 #include "core/services/scene_tags.h"
 #include "effects/relays/relay_filter.h"
+#include "engine/content/layer_mask.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 namespace {
 

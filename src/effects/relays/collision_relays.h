@@ -6,8 +6,8 @@
 
 #include "core/events/safe_event.h"
 #include "effects/relays/dispatch_receivers.h"
+#include "engine/content/layer_mask.h"
 #include "engine/object/component.h"
-#include "engine/object/layer_mask.h"
 #include "engine/object/scene_event.h"
 #include "engine/physics/contact.h"
 

@@ -1,7 +1,7 @@
 #include "effects/relays/on_destroy_instantiate.h"
 
 #include "engine/object/scene.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 DESCRIBE(OnDestroyInstantiate, engine::Component) { FIELDS(Prefab); }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/utilities/object_utility_qel.h"
+#include "engine/content/layer_mask.h"
 #include "engine/physics/collider.h"
 
 inline bool PassesLayerFilter(bool use, engine::LayerMask mask, const engine::Collider& other) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 DESCRIBE(TriggerChangeHealthEffect, engine::Component) {
     FIELDS(_healthChange, _triggerColliderShouldHaveTag, _tag, _canDestroy, _canOnlyBeTriggeredOnce,

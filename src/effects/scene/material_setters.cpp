@@ -2,7 +2,7 @@
 
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/math/random.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 namespace {
 

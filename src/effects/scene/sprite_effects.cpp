@@ -2,8 +2,8 @@
 
 #include "effects/motion/sine_motions.h"
 #include "engine/math/random.h"
-#include "engine/object/world.h"
 #include "engine/time/clock.h"
+#include "engine/world/world.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "core/utilities/scene_singleton.h"
 #include "effects/sequence/sequence_effect_base.h"
 #include "engine/log/log.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 DESCRIBE(ProxyIDEffectController, engine::Component) {}
 

@@ -5,7 +5,7 @@
 
 #include "effects/registry/id_registry.h"
 #include "engine/object/component.h"
-#include "engine/object/ref.h"
+#include "engine/ref/ref.h"
 
 class SequenceEffectBase;
 

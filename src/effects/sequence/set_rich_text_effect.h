@@ -4,7 +4,7 @@
 #include <string>
 
 #include "effects/sequence/sequence_effect_base.h"
-#include "engine/object/ref.h"
+#include "engine/ref/ref.h"
 
 namespace engine {
 class RichText;

@@ -3,8 +3,8 @@
 #include "effects/registry/id_registry.h"
 #include "effects/shake/shake_runtime_manager.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/time/clock.h"
+#include "engine/world/world.h"
 
 namespace {
 

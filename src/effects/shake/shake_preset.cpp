@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/math/random.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 DESCRIBE_RECORD(ShakePresetData) {
     FIELDS(ID, Duration, AmplitudeScale, AmplitudeCurve, Axes, FrequencyCurve, FrequencyBase,

@@ -7,7 +7,7 @@
 
 #include "engine/math/curve.h"
 #include "engine/object/asset.h"
-#include "engine/object/ref.h"
+#include "engine/ref/ref.h"
 
 // The shape of one shake over its duration.
 struct ShakePresetData {

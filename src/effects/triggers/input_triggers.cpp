@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/key_serializer.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 DESCRIBE(PointerDownHandler, engine::Component) { FIELDS(OnPointerDown); }
 

@@ -1,7 +1,7 @@
 // The play state every tween controller keeps, and the operations they share over whatever they drive.
 #pragma once
 
-#include "engine/object/object.h"
+#include "engine/ref/object.h"
 #include "engine/reflect/serializer.h"
 
 enum class QvoTweenStatePlayback { NotPlaying, Playing, Paused };

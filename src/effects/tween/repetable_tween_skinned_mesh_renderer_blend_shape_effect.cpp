@@ -3,9 +3,9 @@
 #include "engine/math/random.h"
 #include "engine/math/scalar.h"
 #include "engine/object/ref_serializer.h"
-#include "engine/object/world.h"
 #include "engine/reflect/math_serializers.h"
 #include "engine/time/clock.h"
+#include "engine/world/world.h"
 
 DESCRIBE(RepetableTweenSkinnedMeshRendererBlendShapeEffect, engine::Component) {
     FIELDS(_skinnedMeshRenderer, _blendShapeIndex, _startEndValue, _duration, _curve, _randomTimeStart);

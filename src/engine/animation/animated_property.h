@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/object/ref.h"
 #include "engine/object/transform.h"
+#include "engine/ref/ref.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/ref_serializer.h"
 #include "engine/object/transform.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 
 namespace engine {
 

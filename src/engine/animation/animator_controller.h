@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
-#include "engine/object/ref.h"
+#include "engine/ref/ref.h"
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include "engine/device/regular_file.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 
 namespace engine {
 
@@ -381,7 +381,7 @@ bool RefuseWrite(std::string* error, const std::string&, const std::vector<unsig
     return false;
 }
 
-Object* LoadModelFile(World& world, const std::string& /*path*/, const std::string& file) {
+Object* LoadModelFile(WorldBase& world, const std::string& /*path*/, const std::string& file) {
     return &Model::Load(world, file);
 }
 
@@ -393,7 +393,7 @@ Object* LoadModelFile(World& world, const std::string& /*path*/, const std::stri
 
 }  // namespace
 
-Model& Model::Load(World& world, const std::string& file) {
+Model& Model::Load(WorldBase& world, const std::string& file) {
     tinygltf::TinyGLTF loader;
     ModelFolders folders{std::filesystem::absolute(world.GetContent().Root()).lexically_normal(),
                          std::filesystem::path(file).parent_path().string()};
@@ -533,7 +533,7 @@ Model& Model::Load(World& world, const std::string& file) {
 
 GameObject& Model::Template() {
     if (GameObject* built = _template.Get()) return *built;
-    World& world = World::Current();
+    WorldBase& world = WorldBase::Current();
     GameObject& root = world.BuildObject(Name().empty() ? "Model" : Name(), nullptr, nullptr, true);
     std::vector<GameObject*> made(_nodes.size(), nullptr);
     const std::function<void(int, Transform&)> build = [&](int index, Transform& under) {
@@ -564,6 +564,8 @@ GameObject& Model::Template() {
     return root;
 }
 
-GameObject& Model::Instantiate(Transform* parent) { return World::Current().Instantiate(Template(), parent); }
+GameObject& Model::Instantiate(Transform* parent) {
+    return WorldBase::Current().Instantiate(Template(), parent);
+}
 
 }  // namespace engine

@@ -10,13 +10,13 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
 #include "engine/object/asset.h"
-#include "engine/object/ref.h"
+#include "engine/ref/ref.h"
 
 namespace engine {
 
 class GameObject;
 class Transform;
-class World;
+class WorldBase;
 
 struct BlendShape {
     std::string name;
@@ -60,7 +60,7 @@ public:
     static void Describe(Type<Model>& type);
 
     // Reads a .gltf or .glb file; throws std::runtime_error naming the file and the fault.
-    static Model& Load(World& world, const std::string& file);
+    static Model& Load(WorldBase& world, const std::string& file);
 
     const std::vector<ModelNode>& Nodes() const { return _nodes; }
     const std::vector<int>& Roots() const { return _roots; }

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 #include "engine/time/clock.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ REGISTER_WORLD_SERVICE(AudioService);
 
 AudioService::~AudioService() = default;
 
-AudioService& AudioService::Of(World& world) {
+AudioService& AudioService::Of(WorldBase& world) {
     AudioService* service = world.Service<AudioService>();
     if (!service) throw std::logic_error("the world has no audio service");
     return *service;

@@ -13,10 +13,10 @@ namespace engine {
 /// warning. Voices are advanced by real time at each frame's end, whatever the time scale.
 class AudioService final : public WorldService {
 public:
-    explicit AudioService(World& world) : _world(world) {}
+    explicit AudioService(WorldBase& world) : _world(world) {}
     ~AudioService() override;
 
-    static AudioService& Of(World& world);
+    static AudioService& Of(WorldBase& world);
 
     AudioDevice& Device();
     // Replaces the output (a loopback device for measuring, say); only before any source has used it.
@@ -25,7 +25,7 @@ public:
     void EndFrame() override;
 
 private:
-    World& _world;
+    WorldBase& _world;
     std::unique_ptr<AudioDevice> _device;
 };
 

@@ -1,7 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/audio_service.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ DESCRIBE(AudioSource, Component) {
 
 SoundPlayer& AudioSource::Player() {
     if (!_player) {
-        _player = std::make_unique<SoundPlayer>(AudioService::Of(World::Current()).Device());
+        _player = std::make_unique<SoundPlayer>(AudioService::Of(WorldBase::Current()).Device());
         _player->SetVolume(_volume);
         _player->SetPitch(_pitch);
         _player->SetLoop(_loop);

@@ -6,7 +6,7 @@
 #include "engine/audio/audio_clip_asset.h"
 #include "engine/audio/sound_player.h"
 #include "engine/object/component.h"
-#include "engine/object/ref.h"
+#include "engine/ref/ref.h"
 
 namespace engine {
 

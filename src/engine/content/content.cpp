@@ -2,11 +2,12 @@
 
 #include <filesystem>
 
-#include "engine/content/content_file_error.h"
+#include "engine/content/references.h"
 #include "engine/device/regular_file.h"
 #include "engine/log/log.h"
 #include "engine/object/asset.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
+#include "engine/reflect/content_file_error.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -103,7 +104,9 @@ int ProjectSettings::LayerIndex(std::string_view name) const {
     return -1;
 }
 
-Content::Content(World& world, std::string root) : _world(world), _root(std::move(root)) { LoadProject(); }
+Content::Content(WorldBase& world, std::string root) : _world(world), _root(std::move(root)) {
+    LoadProject();
+}
 
 Content::~Content() = default;
 
@@ -171,7 +174,7 @@ ContentNode Content::ParseFile(std::string_view path) const {
 void Content::LoadProject() {
     if (!Exists("project.yaml")) return;
     std::vector<ContentError> errors;
-    LoadContext context(*this, errors);
+    LoadContext context(*this, errors, ResolveReference);
     try {
         const ContentNode node = ParseFile("project.yaml");
         if (const ContentNode* layers = node.Find("layers")) {
@@ -214,7 +217,7 @@ BuildInfo Content::Build(std::string_view game, std::vector<ContentError>* colle
     const std::string path = std::string(game) + "/build.yaml";
     const ContentNode node = ParseFile(path);
     std::vector<ContentError> errors;
-    LoadContext context(const_cast<Content&>(*this), errors);
+    LoadContext context(const_cast<Content&>(*this), errors, ResolveReference);
     if (const ContentNode* name = node.Find("name")) build.name = name->Text();
     if (const ContentNode* version = node.Find("version")) build.version = version->Text();
     if (const ContentNode* scenes = node.Find("scenes")) {
@@ -467,7 +470,7 @@ GameObject* Content::Template(std::string_view path, LoadContext* outer) {
         return nullptr;
     }
     _loading.emplace_back(path);
-    LoadContext context(*this, errors);
+    LoadContext context(*this, errors, ResolveReference);
     if (outer) context.TemplateChain() = outer->TemplateChain();
     context.TemplateChain().emplace_back(path);
     GameObject* root = ReadObject(node, nullptr, nullptr, true, context);
@@ -478,7 +481,7 @@ GameObject* Content::Template(std::string_view path, LoadContext* outer) {
         _failed.emplace(path);
         return nullptr;
     }
-    context.RunAuthoring(_world);
+    RunAuthoring(context, _world);
     _templates.emplace(std::string(path), root);
     return root;
 }
@@ -554,7 +557,7 @@ Object* Content::Asset(std::string_view path, const TypeInfo& wanted, LoadContex
     const std::string extension = Extension(path);
     Object* asset = nullptr;
     if (extension == "yaml") {
-        LoadContext context(*this, errors);
+        LoadContext context(*this, errors, ResolveReference);
         if (outer) context.TemplateChain() = outer->TemplateChain();
         _loading.emplace_back(path);
         try {
@@ -565,7 +568,7 @@ Object* Content::Asset(std::string_view path, const TypeInfo& wanted, LoadContex
         }
         context.RunDeferred();
         _loading.pop_back();
-        if (asset) context.RunAuthoring(_world);
+        if (asset) RunAuthoring(context, _world);
     } else if (auto loader = FileLoaders().find(extension); loader != FileLoaders().end()) {
         try {
             asset = loader->second(_world, std::string(path), FileOf(path));
@@ -597,7 +600,7 @@ std::vector<GameObject*> Content::BuildScene(std::string_view path, Scene& scene
         errors.push_back(ErrorOf(path, e));
         return roots;
     }
-    LoadContext context(*this, errors);
+    LoadContext context(*this, errors, ResolveReference);
     const ContentNode* objects = node.IsMap() ? node.Find("objects") : nullptr;
     if (!objects || !objects->IsList()) {
         context.Error(node, "a scene is a map with `objects:`, a list of objects");
@@ -609,7 +612,7 @@ std::vector<GameObject*> Content::BuildScene(std::string_view path, Scene& scene
         if (GameObject* root = ReadObject(entry, &scene, nullptr, false, context)) roots.push_back(root);
     }
     context.RunDeferred();
-    context.RunAuthoring(_world);
+    RunAuthoring(context, _world);
     for (ContentError& error : TakeErrors()) errors.push_back(std::move(error));
     return roots;
 }
@@ -669,7 +672,7 @@ std::vector<ContentError> Content::CheckAll() {
                 _failed.emplace(file);
                 continue;
             }
-            LoadContext probe(*this, errors);
+            LoadContext probe(*this, errors, ResolveReference);
             if (node.IsMap() && node.Has("objects")) {
                 Scene& scene = _world.CreateScene("check:" + file);
                 for (GameObject* root : BuildScene(file, scene, errors)) _world.DestroyImmediate(root);
@@ -679,7 +682,7 @@ std::vector<ContentError> Content::CheckAll() {
                 Template(file, &probe);
             }
         } else if (FileLoaders().count(extension)) {
-            LoadContext probe(*this, errors);
+            LoadContext probe(*this, errors, ResolveReference);
             Asset(file, TypeOf<Object>(), &probe);
         }
     }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/load_context.h"
+#include "engine/reflect/load_context.h"
 #include "engine/reflect/type.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ class GameObject;
 class Object;
 class Scene;
 class TypeInfo;
-class World;
+class WorldBase;
 
 // What a game ships: content/GAME/build.yaml.
 struct BuildInfo {
@@ -37,12 +37,12 @@ struct ProjectSettings {
 };
 
 // Loads a file that is not YAML (a picture, a sound, a model) into an asset.
-using FileLoader = Object* (*)(World& world, const std::string& path, const std::string& file);
+using FileLoader = Object* (*)(WorldBase& world, const std::string& path, const std::string& file);
 void RegisterFileLoader(std::string extension, FileLoader loader);
 
 // Reads an asset of a type whose content form is not a list of described fields (a material, say):
 // `type: Material` and the rest of the map, which the reader must consume.
-using AssetReader = Object* (*)(World& world, const std::string& path, const ContentNode& node,
+using AssetReader = Object* (*)(WorldBase& world, const std::string& path, const ContentNode& node,
                                 LoadContext& context);
 void RegisterAssetReader(std::string typeName, AssetReader reader);
 
@@ -58,7 +58,7 @@ void RequireNotNegative(float value, const ContentNode& node, std::string_view k
 
 class Content {
 public:
-    Content(World& world, std::string root);
+    Content(WorldBase& world, std::string root);
     ~Content();
 
     const std::string& Root() const { return _root; }
@@ -107,7 +107,7 @@ private:
     std::string CycleThrough(std::string_view path) const;
     Object* LoadDataAsset(const std::string& path, const ContentNode& node, LoadContext& context);
 
-    World& _world;
+    WorldBase& _world;
     std::string _root;
     ProjectSettings _project;
     std::map<std::string, Object*, std::less<>> _assets;

@@ -4,7 +4,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/log/log.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 
 namespace engine {
 
@@ -22,13 +22,13 @@ constexpr std::string_view kKindNames[] = {"Selection", "Success", "Warning", "F
 std::string_view HapticKindName(HapticKind kind) { return kKindNames[static_cast<int>(kind)]; }
 
 Haptics& Haptics::Current() {
-    auto& statics = World::Current().Statics<HapticsStatics>();
+    auto& statics = WorldBase::Current().Statics<HapticsStatics>();
     if (!statics.current) statics.current = std::make_unique<DesktopHaptics>();
     return *statics.current;
 }
 
 void Haptics::SetCurrent(std::unique_ptr<Haptics> haptics) {
-    World::Current().Statics<HapticsStatics>().current = std::move(haptics);
+    WorldBase::Current().Statics<HapticsStatics>().current = std::move(haptics);
 }
 
 std::string Haptics::PatternProblem(std::span<const int64_t> timings, std::span<const int> amplitudes,

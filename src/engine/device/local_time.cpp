@@ -6,7 +6,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 
 namespace engine {
 
@@ -44,7 +44,7 @@ LocalDateTime LocalDateTime::FromSeconds(int64_t seconds) {
 }
 
 LocalDateTime LocalNow() {
-    if (const auto& forced = World::Current().Statics<LocalTimeStatics>().forced) return *forced;
+    if (const auto& forced = WorldBase::Current().Statics<LocalTimeStatics>().forced) return *forced;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -52,7 +52,7 @@ LocalDateTime LocalNow() {
 }
 
 void SetLocalNowOverride(std::optional<LocalDateTime> now) {
-    World::Current().Statics<LocalTimeStatics>().forced = now;
+    WorldBase::Current().Statics<LocalTimeStatics>().forced = now;
 }
 
 std::string FormatLocalDateTime(const LocalDateTime& time) {

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 #include "engine/reflect/type.h"
 
 namespace engine {
@@ -65,13 +65,13 @@ std::string NormalizeLocale(std::string_view raw) {
 }
 
 std::string CurrentLocale() {
-    const auto& forced = World::Current().Statics<LocaleStatics>().forced;
+    const auto& forced = WorldBase::Current().Statics<LocaleStatics>().forced;
     return forced ? *forced : SystemLocale();
 }
 
 void SetLocaleOverride(std::optional<std::string> locale) {
     if (locale) locale = NormalizeLocale(*locale);
-    World::Current().Statics<LocaleStatics>().forced = std::move(locale);
+    WorldBase::Current().Statics<LocaleStatics>().forced = std::move(locale);
 }
 
 std::string_view LanguageCode(std::string_view locale) { return locale.substr(0, locale.find('_')); }

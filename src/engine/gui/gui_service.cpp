@@ -7,7 +7,7 @@
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/shader.h"

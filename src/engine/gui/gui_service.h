@@ -16,7 +16,7 @@ class Texture2D;
 
 class GuiService : public WorldService {
 public:
-    explicit GuiService(World& world) : _world(world) {}
+    explicit GuiService(WorldBase& world) : _world(world) {}
     ~GuiService() override;
 
     // After the other services, so that labels see this frame's layout and motion.
@@ -32,7 +32,7 @@ public:
 private:
     void Convert();
 
-    World& _world;
+    WorldBase& _world;
     ImGuiContext* _context = nullptr;  // made when a component first asks to draw
     bool _releaseNext = false;         // a press and release within one frame: the release comes next
     std::vector<std::unique_ptr<Mesh>> _meshes;

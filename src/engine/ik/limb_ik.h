@@ -3,7 +3,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
-#include "engine/object/ref.h"
+#include "engine/ref/ref.h"
 
 namespace engine {
 

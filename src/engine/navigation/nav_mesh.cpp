@@ -6,7 +6,7 @@
 #include "engine/math/scalar.h"
 #include "engine/navigation/nav_mesh_data.h"
 #include "engine/navigation/nav_mesh_registry.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ constexpr int kMaxPathPolygons = 512;
 
 }  // namespace
 
-NavMeshRegistry& NavMeshRegistry::Current() { return World::Current().Statics<NavMeshRegistry>(); }
+NavMeshRegistry& NavMeshRegistry::Current() { return WorldBase::Current().Statics<NavMeshRegistry>(); }
 
 NavMeshInstanceState* NavMeshRegistry::Find(uint32_t id) {
     for (auto& instance : instances) {

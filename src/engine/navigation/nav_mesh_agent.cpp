@@ -6,7 +6,7 @@
 #include "engine/navigation/nav_mesh_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 #include "engine/time/clock.h"
 
 namespace engine {

@@ -8,12 +8,12 @@
 #include <fmt/format.h>
 
 #include "engine/content/content.h"
-#include "engine/content/load_context.h"
 #include "engine/navigation/nav_mesh_data.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 #include "engine/physics/collider.h"
+#include "engine/reflect/load_context.h"
 #include "engine/reflect/serializer.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -36,7 +36,7 @@ void Collect(const GameObject& object, const Matrix4& rootFromWorld,
         Collect(child->GetGameObject(), rootFromWorld, sources);
 }
 
-Object* ReadNavMeshData(World& world, const std::string& path, const ContentNode& node,
+Object* ReadNavMeshData(WorldBase& world, const std::string& path, const ContentNode& node,
                         LoadContext& context) {
     NavMeshBuildSettings settings;
     if (const ContentNode* found = node.Find("settings"))

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/object/object.h"
+#include "engine/ref/object.h"
 #include "engine/reflect/type.h"
 
 namespace engine {

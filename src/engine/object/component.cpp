@@ -3,8 +3,8 @@
 #include "engine/log/log.h"
 #include "engine/object/callback_list.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
-#include "engine/time/routine_scheduler.h"
+#include "engine/object/routine_scheduler.h"
+#include "engine/object/world_base.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ std::string Component::Path() const { return _gameObject->Path() + ":" + GetType
 void Component::SetIsEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    World::Current().ComponentEnabledChanged(*this);
+    WorldBase::Current().ComponentEnabledChanged(*this);
 }
 
 bool Component::IsActiveAndEnabled() const {
@@ -26,34 +26,34 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 // The base versions run once per type: they tell the world the type does not need them.
-void Component::Tick() { World::Current().CallbackUnused(*this, kTickCallback); }
-void Component::LateTick() { World::Current().CallbackUnused(*this, kLateTickCallback); }
-void Component::PhysicsTick() { World::Current().CallbackUnused(*this, kPhysicsTickCallback); }
-void Component::EndOfFrame() { World::Current().CallbackUnused(*this, kEndOfFrameCallback); }
-void Component::DrawGui(Gui& /*gui*/) { World::Current().CallbackUnused(*this, kGuiCallback); }
+void Component::Tick() { WorldBase::Current().CallbackUnused(*this, kTickCallback); }
+void Component::LateTick() { WorldBase::Current().CallbackUnused(*this, kLateTickCallback); }
+void Component::PhysicsTick() { WorldBase::Current().CallbackUnused(*this, kPhysicsTickCallback); }
+void Component::EndOfFrame() { WorldBase::Current().CallbackUnused(*this, kEndOfFrameCallback); }
+void Component::DrawGui(Gui& /*gui*/) { WorldBase::Current().CallbackUnused(*this, kGuiCallback); }
 
 RoutineHandle Component::StartRoutine(std::string name, Routine routine) {
-    return World::Current().Routines().Start(*this, std::move(name), std::move(routine));
+    return WorldBase::Current().Routines().Start(*this, std::move(name), std::move(routine));
 }
 
-void Component::StopRoutine(std::string_view name) { World::Current().Routines().Stop(*this, name); }
-void Component::StopRoutine(RoutineHandle handle) { World::Current().Routines().Stop(handle); }
+void Component::StopRoutine(std::string_view name) { WorldBase::Current().Routines().Stop(*this, name); }
+void Component::StopRoutine(RoutineHandle handle) { WorldBase::Current().Routines().Stop(handle); }
 bool Component::IsRoutineRunning(std::string_view name) const {
-    return World::Current().Routines().IsRunning(*this, name);
+    return WorldBase::Current().Routines().IsRunning(*this, name);
 }
 
 void Component::CallLater(std::string name, float seconds, std::function<void()> call) {
-    World::Current().Delayed().Add(*this, std::move(name), seconds, 0.0f, std::move(call));
+    WorldBase::Current().Delayed().Add(*this, std::move(name), seconds, 0.0f, std::move(call));
 }
 
 void Component::CallRepeating(std::string name, float seconds, float interval, std::function<void()> call) {
-    World::Current().Delayed().Add(*this, std::move(name), seconds, interval > 0.0f ? interval : 0.0001f,
-                                   std::move(call));
+    WorldBase::Current().Delayed().Add(*this, std::move(name), seconds, interval > 0.0f ? interval : 0.0001f,
+                                       std::move(call));
 }
 
-void Component::CancelCalls(std::string_view name) { World::Current().Delayed().Cancel(*this, name); }
+void Component::CancelCalls(std::string_view name) { WorldBase::Current().Delayed().Cancel(*this, name); }
 bool Component::IsCallPending(std::string_view name) const {
-    return World::Current().Delayed().Has(*this, name);
+    return WorldBase::Current().Delayed().Has(*this, name);
 }
 
 }  // namespace engine

@@ -5,11 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/object/layer_mask.h"
 #include "engine/object/overlay.h"
-#include "engine/object/ref.h"
 #include "engine/object/ref_serializer.h"
 #include "engine/object/scene_event.h"
+#include "engine/ref/ref.h"
 #include "engine/reflect/type.h"
 #include "engine/time/routine.h"
 
@@ -91,7 +90,7 @@ protected:
     virtual void AuthoringReset() {}
 
 private:
-    friend class World;
+    friend class WorldBase;
     friend class SceneRenderer;  // sends the visibility callbacks
     friend class Content;
     friend class GameObject;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/object/ref.h"
+#include "engine/ref/ref.h"
 
 namespace engine {
 

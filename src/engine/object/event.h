@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/object/ref.h"
+#include "engine/ref/ref.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/object/game_object.h"
 
 #include "engine/log/log.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     const bool wasActive = ActiveInHierarchy();
     _activeSelf = active;
-    if (!_prototype) World::Current().ActivationChanged(*this, wasActive);
+    if (!_prototype) WorldBase::Current().ActivationChanged(*this, wasActive);
 }
 
 void GameObject::SetLayer(int layer) {
@@ -35,7 +35,7 @@ void GameObject::SetLayer(int layer) {
 }
 
 Component& GameObject::AddComponent(const TypeInfo& type) {
-    return World::Current().AddComponent(*this, type);
+    return WorldBase::Current().AddComponent(*this, type);
 }
 
 Component* GameObject::GetComponent(const TypeInfo& type) const {
@@ -46,7 +46,7 @@ Component* GameObject::GetComponent(const TypeInfo& type) const {
 }
 
 void GameObject::SendMessage(std::string_view operation, const Value& argument) {
-    World& world = World::Current();
+    WorldBase& world = WorldBase::Current();
     for (Component* component : std::vector<Component*>(_components)) {
         if (component->IsDestroying()) continue;
         for (const OperationInfo* info : component->GetType().FindOperations(operation)) {

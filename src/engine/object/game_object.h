@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/object/ref.h"
+#include "engine/ref/ref.h"
 #include "engine/reflect/type.h"
 
 namespace engine {
@@ -69,7 +69,7 @@ public:
     void BroadcastMessage(std::string_view operation, const Value& argument = {});
 
 private:
-    friend class World;
+    friend class WorldBase;
     friend class Content;
     friend class Transform;
     template <class T>

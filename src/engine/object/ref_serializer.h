@@ -1,7 +1,7 @@
 // Reading references from content: scene paths, template paths and asset paths.
 #pragma once
 
-#include "engine/object/ref.h"
+#include "engine/ref/ref.h"
 #include "engine/reflect/serializer.h"
 #include "engine/reflect/type.h"
 

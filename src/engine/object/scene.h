@@ -17,7 +17,7 @@ public:
     bool IsLoaded() const { return _loaded; }
 
 private:
-    friend class World;
+    friend class WorldBase;
     friend class Transform;
     std::string _name;
     int _buildIndex = -1;

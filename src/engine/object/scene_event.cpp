@@ -2,7 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 
 namespace engine::detail {
 namespace {

@@ -5,7 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 
 namespace engine {
 
@@ -170,7 +170,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPlacement) {
         }
     }
     MarkDirty();
-    World& world = World::Current();
+    WorldBase& world = WorldBase::Current();
     world.ParentChanged(GetGameObject(), oldParent);
     world.ActivationChanged(GetGameObject(), wasActive);
 }

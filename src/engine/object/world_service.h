@@ -3,7 +3,7 @@
 
 namespace engine {
 
-class World;
+class WorldBase;
 class Object;
 
 class WorldService {
@@ -22,16 +22,16 @@ public:
 };
 
 // Services register a factory once; every new world makes its own instance.
-using WorldServiceFactory = std::unique_ptr<WorldService> (*)(World& world);
+using WorldServiceFactory = std::unique_ptr<WorldService> (*)(WorldBase& world);
 void RegisterWorldService(WorldServiceFactory factory);
 
-#define REGISTER_WORLD_SERVICE(Service)                                             \
-    static const bool ENGINE_CONCAT(kServiceRegistered, __LINE__) = [] {            \
-        ::engine::RegisterWorldService(                                             \
-            [](::engine::World& world) -> std::unique_ptr<::engine::WorldService> { \
-                return std::make_unique<Service>(world);                            \
-            });                                                                     \
-        return true;                                                                \
+#define REGISTER_WORLD_SERVICE(Service)                                                 \
+    static const bool ENGINE_CONCAT(kServiceRegistered, __LINE__) = [] {                \
+        ::engine::RegisterWorldService(                                                 \
+            [](::engine::WorldBase& world) -> std::unique_ptr<::engine::WorldService> { \
+                return std::make_unique<Service>(world);                                \
+            });                                                                         \
+        return true;                                                                    \
     }()
 
 }  // namespace engine

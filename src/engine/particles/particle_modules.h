@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/math/vector.h"
-#include "engine/object/ref.h"
 #include "engine/particles/ranged_value.h"
+#include "engine/ref/ref.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 

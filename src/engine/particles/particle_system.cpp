@@ -6,7 +6,7 @@
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 #include "engine/render/shader.h"
 
 namespace engine {
@@ -119,12 +119,12 @@ Emitted SampleShape(const ParticleShape& shape, Random& random) {
 }  // namespace
 
 void ParticleSystem::Created() {
-    _random.SetSeed(main.autoRandomSeed ? World::Current().GetRandom().NextUInt()
+    _random.SetSeed(main.autoRandomSeed ? WorldBase::Current().GetRandom().NextUInt()
                                         : static_cast<uint64_t>(static_cast<uint32_t>(main.randomSeed)));
 }
 
 void ParticleSystem::Enabled() {
-    if (main.playOnAwake && !_playing && World::Current().IsPlaying()) Play(false);
+    if (main.playOnAwake && !_playing && WorldBase::Current().IsPlaying()) Play(false);
 }
 
 std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {

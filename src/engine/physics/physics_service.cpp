@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigidbody.h"
@@ -21,7 +21,7 @@ uint64_t Pack(ObjectId id) { return (uint64_t{id.index} << 32) | id.generation; 
 
 }  // namespace
 
-PhysicsService::PhysicsService(World& world) : _world(world) {
+PhysicsService::PhysicsService(WorldBase& world) : _world(world) {
     // The project decides which layers meet.
     const ProjectSettings& project = world.GetContent().Project();
     for (int a = 0; a < 32; ++a) {
@@ -31,7 +31,7 @@ PhysicsService::PhysicsService(World& world) : _world(world) {
 PhysicsService::~PhysicsService() = default;
 
 PhysicsService& PhysicsService::Current() {
-    PhysicsService* service = World::Current().Service<PhysicsService>();
+    PhysicsService* service = WorldBase::Current().Service<PhysicsService>();
     if (!service) throw std::logic_error("the world has no physics");
     return *service;
 }

@@ -10,7 +10,7 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
-class World;
+class WorldBase;
 class GameObject;
 
 // The user id that the scene's bodies and colliders carry: their component's object id.
@@ -27,7 +27,7 @@ Collider* ColliderOfUserId(uint64_t userId);
 
 class PhysicsService final : public WorldService {
 public:
-    explicit PhysicsService(World& world);
+    explicit PhysicsService(WorldBase& world);
     ~PhysicsService() override;
 
     // The current world's.
@@ -67,7 +67,7 @@ private:
     void Rehome();
     void Deliver(const CollisionEvent& event);
 
-    World& _world;
+    WorldBase& _world;
     PhysicsWorld _physics;
     std::vector<Collider*> _colliders;
     std::vector<Rigidbody*> _bodies;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/layer_mask.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
-#include "engine/object/layer_mask.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 #include "engine/physics2d/collider_2d.h"
 #include "engine/physics2d/contact_2d.h"
 #include "engine/physics2d/rigidbody_2d.h"
@@ -23,12 +23,12 @@ Collider2D* ColliderOf(b2Fixture& fixture) {
 
 }  // namespace
 
-PhysicsWorld2D::PhysicsWorld2D(World& world)
+PhysicsWorld2D::PhysicsWorld2D(WorldBase& world)
     : _owner(world), _world(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {}
 PhysicsWorld2D::~PhysicsWorld2D() = default;
 
 PhysicsWorld2D* PhysicsWorld2D::Current() {
-    World* world = World::CurrentOrNull();
+    WorldBase* world = WorldBase::CurrentOrNull();
     return world ? world->Service<PhysicsWorld2D>() : nullptr;
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/math/vector.h"
-#include "engine/object/object.h"
 #include "engine/object/world_service.h"
+#include "engine/ref/object.h"
 
 class b2World;
 
@@ -18,7 +18,7 @@ class Collider2D;
 
 class PhysicsWorld2D : public WorldService {
 public:
-    explicit PhysicsWorld2D(World& world);
+    explicit PhysicsWorld2D(WorldBase& world);
     ~PhysicsWorld2D() override;
 
     // The current world's; null only while no world exists.
@@ -64,7 +64,7 @@ private:
     void Emit(const Pair& pair, Phase phase);
     void Deliver(const Event& event);
 
-    World& _owner;
+    WorldBase& _owner;
     std::map<PairKey, Pair> _pairs;
     std::vector<Event> _events;
     std::vector<Vector2> _eventPoints;

@@ -1,9 +1,9 @@
 // Boxes in content: {center: [x, y, z], extents: [x, y, z]}, either key optional.
 #pragma once
 
-#include "engine/content/content_node.h"
-#include "engine/content/load_context.h"
 #include "engine/math/geometry.h"
+#include "engine/reflect/content_node.h"
+#include "engine/reflect/load_context.h"
 #include "engine/reflect/serializer.h"
 
 namespace engine {

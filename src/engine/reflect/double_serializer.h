@@ -5,8 +5,8 @@
 #include <string>
 #include <system_error>
 
-#include "engine/content/content_node.h"
-#include "engine/content/load_context.h"
+#include "engine/reflect/content_node.h"
+#include "engine/reflect/load_context.h"
 #include "engine/reflect/serializer.h"
 
 namespace engine {

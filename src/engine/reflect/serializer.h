@@ -6,11 +6,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/content/content_node.h"
-#include "engine/content/load_context.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
+#include "engine/reflect/content_node.h"
+#include "engine/reflect/load_context.h"
 #include "engine/reflect/macros.h"
 #include "engine/reflect/value.h"
 

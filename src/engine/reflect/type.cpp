@@ -2,10 +2,7 @@
 
 #include <map>
 
-#include "engine/object/asset.h"
-#include "engine/object/component.h"
-#include "engine/object/event.h"
-#include "engine/object/game_object.h"
+#include "engine/ref/ref.h"
 
 namespace engine {
 namespace {
@@ -128,11 +125,6 @@ void ThrowWrongArgument(const char* expected, const Value& argument) {
         fmt::format("expected {} as the argument, not {}", expected, ValueKindName(argument.Kind())));
 }
 
-uint64_t NextClosureKey() {
-    static uint64_t key = 0;
-    return ++key;
-}
-
 void AddField(TypeInfo& info, const char* name, std::string typeName, decltype(FieldInfo::read) read,
               decltype(FieldInfo::copy) copy, decltype(FieldInfo::set) set, decltype(FieldInfo::get) get) {
     FieldInfo& field = info._fields.emplace_back();
@@ -199,7 +191,5 @@ const char* EnumInfo::NameOf(int value) const {
 }
 
 DESCRIBE(Object, void) {}
-DESCRIBE(Asset, Object) { type.SetKind(TypeInfo::Kind::Asset); }
-DESCRIBE(DataAsset, Asset) {}
 
 }  // namespace engine

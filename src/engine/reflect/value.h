@@ -6,7 +6,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
-#include "engine/object/object.h"
+#include "engine/ref/object.h"
 
 namespace engine {
 

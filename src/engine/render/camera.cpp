@@ -3,7 +3,7 @@
 #include "engine/math/matrix.h"
 #include "engine/object/ref_serializer.h"
 #include "engine/object/transform.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 #include "engine/render/frustum.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ DESCRIBE(Camera, Component) {
 }
 
 Camera* Camera::Main() {
-    for (GameObject* object : World::Current().FindObjectsWithTag("MainCamera")) {
+    for (GameObject* object : WorldBase::Current().FindObjectsWithTag("MainCamera")) {
         for (Camera* camera : object->GetComponents<Camera>()) {
             if (camera->IsEnabled()) return camera;
         }

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "engine/content/layer_mask.h"
 #include "engine/object/component.h"
-#include "engine/object/layer_mask.h"
 #include "engine/render/frame.h"
 
 namespace engine {

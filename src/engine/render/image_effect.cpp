@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/texture_passes.h"
@@ -18,7 +18,7 @@ void ImageEffectChain::Attach(Camera& camera, CameraFrame& frame) {
         if (effect->IsEnabled()) effects.emplace_back(effect);
     }
     if (effects.empty()) return;
-    World& world = World::Current();
+    WorldBase& world = WorldBase::Current();
     frame.imageEffects = [&world, effects = std::move(effects),
                           target = Ref<RenderTexture>(camera.Target())](RenderTexture& image) {
         std::vector<ImageEffect*> live;

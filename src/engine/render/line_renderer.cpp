@@ -3,7 +3,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/ref_serializer.h"
 #include "engine/object/transform.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 
 namespace engine {
 
@@ -108,7 +108,7 @@ bool LineRenderer::Fill(DrawItem& item, const Vector3& viewer) {
 }
 
 void TrailRenderer::LateTick() {
-    const double now = World::Current().GetClock().PreciseNow();
+    const double now = WorldBase::Current().GetClock().PreciseNow();
     while (!_points.empty() && now - _points.front().born > double(_time)) _points.erase(_points.begin());
     if (!_emitting) return;
     const Vector3 here = GetTransform().Position();
@@ -118,7 +118,7 @@ void TrailRenderer::LateTick() {
 }
 
 void TrailRenderer::AddPosition(const Vector3& position) {
-    _points.push_back({position, World::Current().GetClock().PreciseNow()});
+    _points.push_back({position, WorldBase::Current().GetClock().PreciseNow()});
 }
 
 bool TrailRenderer::Fill(DrawItem& item, const Vector3& viewer) {

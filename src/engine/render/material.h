@@ -9,7 +9,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
 #include "engine/object/asset.h"
-#include "engine/object/ref.h"
+#include "engine/ref/ref.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 

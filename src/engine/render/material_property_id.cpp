@@ -3,7 +3,7 @@
 #include <deque>
 #include <map>
 
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ struct MaterialPropertyTable {
     std::deque<std::string> names;  // stays put as it grows, so handed-out names stay valid
 };
 
-MaterialPropertyTable& Table() { return World::Current().Statics<MaterialPropertyTable>(); }
+MaterialPropertyTable& Table() { return WorldBase::Current().Statics<MaterialPropertyTable>(); }
 
 }  // namespace
 

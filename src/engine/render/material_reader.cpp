@@ -11,14 +11,14 @@
 //   blend: [5, 10]                   source and destination factors by code
 //   cull: Off
 #include "engine/content/content.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 #include "engine/reflect/serializer.h"
 #include "engine/render/material.h"
 
 namespace engine {
 namespace {
 
-Object* ReadMaterial(World& world, const std::string&, const ContentNode& node, LoadContext& context) {
+Object* ReadMaterial(WorldBase& world, const std::string&, const ContentNode& node, LoadContext& context) {
     Material& material = world.CreateAsset<Material>();
     const ContentNode* shader = node.Find("shader");
     if (!shader || !shader->IsScalar()) {

@@ -9,7 +9,7 @@
 #include <map>
 
 #include "engine/content/content.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 #include "engine/reflect/serializer.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_split.h"
@@ -50,7 +50,7 @@ struct MeshParameters {
     }
 };
 
-Object* ReadMesh(World& world, const std::string&, const ContentNode& node, LoadContext& context) {
+Object* ReadMesh(WorldBase& world, const std::string&, const ContentNode& node, LoadContext& context) {
     const ContentNode* primitive = node.Find("primitive");
     if (!primitive || !primitive->IsScalar()) {
         context.Error(node, "a mesh names its `primitive:`");

@@ -1,7 +1,7 @@
 #include "engine/render/render_settings.h"
 
 #include "engine/object/ref_serializer.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ DESCRIBE_RECORD(FrameSettings) {
 DESCRIBE(RenderSettings, Component) { FIELDS(_settings, _skybox); }
 
 RenderSettings& RenderSettings::OfScene() {
-    World& world = World::Current();
+    WorldBase& world = WorldBase::Current();
     for (RenderSettings* found : world.FindAll<RenderSettings>()) {
         if (found->IsEnabled()) return *found;
     }

@@ -2,7 +2,7 @@
 
 #include "engine/content/content.h"
 #include "engine/device/regular_file.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 
 #include <algorithm>
 #include <charconv>
@@ -131,14 +131,14 @@ std::shared_ptr<Shader> Shader::FromSource(std::string name, std::string source)
 DESCRIBE(ShaderFile, Asset) {}
 
 static const bool kShaderLoader = [] {
-    RegisterFileLoader("glsl", [](World& world, const std::string&, const std::string& file) -> Object* {
+    RegisterFileLoader("glsl", [](WorldBase& world, const std::string&, const std::string& file) -> Object* {
         return &world.CreateAsset<ShaderFile>(Shader::Load(file));
     });
     return true;
 }();
 
 std::string ShaderFolder() {
-    if (World* world = World::CurrentOrNull()) return world->GetContent().FileOf("common/shaders");
+    if (WorldBase* world = WorldBase::CurrentOrNull()) return world->GetContent().FileOf("common/shaders");
     const char* content = std::getenv("QEL_CONTENT");
     return fmt::format("{}/common/shaders", content && *content ? content : QEL_SOURCE_DIR "/content");
 }
@@ -159,7 +159,7 @@ struct ShaderCache {
 }  // namespace
 
 std::shared_ptr<Shader> FindShader(const std::string& name) {
-    World* world = World::CurrentOrNull();
+    WorldBase* world = WorldBase::CurrentOrNull();
     if (!world) return LoadShader(name);
     auto& cache = world->Statics<ShaderCache>().shaders;
     if (const auto it = cache.find(name); it != cache.end()) return it->second;

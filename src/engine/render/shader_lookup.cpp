@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/log/log.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 
 namespace engine {
 namespace {
@@ -47,7 +47,7 @@ void Scan(NamedShaders& shaders) {
 }  // namespace
 
 ShaderFile* FindShaderByName(const std::string& name) {
-    World* world = World::CurrentOrNull();
+    WorldBase* world = WorldBase::CurrentOrNull();
     if (!world || name.empty()) return nullptr;
     auto& shaders = world->Statics<NamedShaders>();
     if (const auto it = shaders.loaded.find(name); it != shaders.loaded.end() && it->second)

@@ -4,7 +4,7 @@
 
 #include "engine/content/content.h"
 #include "engine/log/log.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -22,7 +22,7 @@ DESCRIBE(RenderTexture, Texture) {}
 
 // Pictures in the content folder load as textures by path.
 static const bool kPngLoader = [] {
-    RegisterFileLoader("png", [](World& world, const std::string&, const std::string& file) -> Object* {
+    RegisterFileLoader("png", [](WorldBase& world, const std::string&, const std::string& file) -> Object* {
         return &world.CreateAsset<Texture2D>(Texture2D::Load(file));
     });
     return true;

@@ -1,6 +1,6 @@
 #include "engine/render/texture_passes.h"
 
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 #include "engine/render/renderer.h"
 
 namespace engine {

@@ -16,7 +16,7 @@ class Renderer;
 
 class TexturePasses : public WorldService {
 public:
-    explicit TexturePasses(World&) {}
+    explicit TexturePasses(WorldBase&) {}
 
     // The renderer that carries out passes at once; without one (tests, before the window) they are counted
     // and otherwise do nothing. The caller keeps it alive while it is set.

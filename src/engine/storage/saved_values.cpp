@@ -1,13 +1,13 @@
 #include "engine/storage/saved_values.h"
 
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 #include "engine/storage/preference_store.h"
 
 namespace engine::SavedValues {
 
 namespace {
 PreferenceStore* Store() {
-    World* world = World::CurrentOrNull();
+    WorldBase* world = WorldBase::CurrentOrNull();
     return world ? world->Preferences() : nullptr;
 }
 }  // namespace

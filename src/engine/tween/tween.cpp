@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 
 namespace engine {
 
 Tween::Tween() {
-    if (World* world = World::CurrentOrNull()) _madeInFrame = world->GetClock().FrameCount();
+    if (WorldBase* world = WorldBase::CurrentOrNull()) _madeInFrame = world->GetClock().FrameCount();
 }
 
 Tween& Tween::SetDelay(float seconds) {

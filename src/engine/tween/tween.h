@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/math/curve.h"
-#include "engine/object/ref.h"
+#include "engine/ref/ref.h"
 #include "engine/tween/ease.h"
 
 namespace engine {

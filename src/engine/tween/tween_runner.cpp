@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
 
 REGISTER_WORLD_SERVICE(TweenRunner);
 
-TweenRunner& TweenRunner::Of(World& world) {
+TweenRunner& TweenRunner::Of(WorldBase& world) {
     TweenRunner* runner = world.Service<TweenRunner>();
     if (!runner) throw std::logic_error("the world has no tween runner");
     return *runner;

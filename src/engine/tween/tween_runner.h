@@ -9,7 +9,7 @@
 namespace engine {
 
 class Tween;
-class World;
+class WorldBase;
 
 /// Moves each live tween after the late ticks, by the frame's scaled delta or, for tweens that ignore the
 /// time scale, its unscaled one. A tween starts moving in the frame after the one it was made in. Tweens made
@@ -17,9 +17,9 @@ class World;
 /// dropped after it.
 class TweenRunner final : public WorldService {
 public:
-    explicit TweenRunner(World& world) : _world(world) {}
+    explicit TweenRunner(WorldBase& world) : _world(world) {}
 
-    static TweenRunner& Of(World& world);
+    static TweenRunner& Of(WorldBase& world);
 
     void Add(std::shared_ptr<Tween> tween);
     // Tweens alive and not inside a sequence.
@@ -28,7 +28,7 @@ public:
     void LateFrame() override;
 
 private:
-    World& _world;
+    WorldBase& _world;
     std::vector<std::shared_ptr<Tween>> _tweens;
 };
 

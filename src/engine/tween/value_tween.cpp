@@ -1,7 +1,7 @@
 #include "engine/tween/value_tween.h"
 
 #include "engine/object/transform.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 #include "engine/tween/tween_runner.h"
 
 namespace engine {
@@ -11,7 +11,9 @@ Quaternion TweenMath<Quaternion>::Repeat(const Quaternion& value, const Quaterni
     return Normalize(glm::angleAxis(glm::angle(turn) * static_cast<float>(times), glm::axis(turn)) * value);
 }
 
-void detail::StartTween(const std::shared_ptr<Tween>& tween) { TweenRunner::Of(World::Current()).Add(tween); }
+void detail::StartTween(const std::shared_ptr<Tween>& tween) {
+    TweenRunner::Of(WorldBase::Current()).Add(tween);
+}
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/object/component_lookup.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 #include "engine/render/camera.h"
 #include "engine/render/frustum.h"
 #include "engine/ui/canvas_group.h"
@@ -32,7 +32,8 @@ DESCRIBE(RectMask2D, Component) {}
 
 RectTransform& EnsureRectTransform(GameObject& object) {
     if (auto* rect = DescribedCast<RectTransform>(&object.GetTransform())) return *rect;
-    return static_cast<RectTransform&>(World::Current().ReplaceTransform(object, TypeOf<RectTransform>()));
+    return static_cast<RectTransform&>(
+        WorldBase::Current().ReplaceTransform(object, TypeOf<RectTransform>()));
 }
 
 GroupState GroupStateOf(const GameObject& object) {
@@ -107,7 +108,7 @@ float Canvas::ScaleFactor() const {
     if (root->_renderMode == RenderMode::World) return 1.0f;
     const CanvasScaler* scaler = FindComponent<CanvasScaler>(root->GetGameObject());
     if (!scaler || !scaler->IsEnabled()) return 1.0f;
-    const float scale = scaler->ScaleFor(World::Current().GetInput().ScreenSize());
+    const float scale = scaler->ScaleFor(WorldBase::Current().GetInput().ScreenSize());
     return std::isfinite(scale) && scale > 0.0f ? scale : 1.0f;
 }
 
@@ -118,7 +119,7 @@ std::optional<UiCamera> Canvas::View() const {
     const Camera* camera = _camera.Get();
     if (_renderMode == RenderMode::Overlay || !camera) return std::nullopt;
     UiCamera view;
-    view.screenSize = World::Current().GetInput().ScreenSize();
+    view.screenSize = WorldBase::Current().GetInput().ScreenSize();
     const CameraFrame frame = camera->Frame();
     view.cameraToWorld = frame.cameraToWorld;
     const float aspect = view.screenSize.y > 0.0f ? view.screenSize.x / view.screenSize.y : 1.0f;
@@ -156,7 +157,7 @@ void Canvas::UpdateLayout() {
 
 RectTransform& Canvas::PlaceRoot() {
     RectTransform& rect = EnsureRectTransform(GetGameObject());
-    const Vector2 screen = World::Current().GetInput().ScreenSize();
+    const Vector2 screen = WorldBase::Current().GetInput().ScreenSize();
     const float scale = ScaleFactor();
     if (_renderMode == RenderMode::World) {
         rect.SetRootRect(std::nullopt);

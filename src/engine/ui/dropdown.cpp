@@ -1,6 +1,6 @@
 #include "engine/ui/dropdown.h"
 
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -85,7 +85,7 @@ void Dropdown::PointerClicked(PointerEventData&) {
 
 void Dropdown::Show() {
     if (IsExpanded() || !IsActiveAndEnabled()) return;
-    World& world = World::Current();
+    WorldBase& world = WorldBase::Current();
     // The list goes last under the root canvas, so that it draws above everything and takes hits first.
     Canvas* canvas = GetGameObject().GetComponentInParent<Canvas>(true);
     Transform* parent = canvas ? &canvas->RootCanvas().GetTransform() : &GetTransform();
@@ -149,7 +149,7 @@ void Dropdown::Show() {
 }
 
 void Dropdown::Hide() {
-    if (GameObject* list = _list.Get()) World::Current().Destroy(list);
+    if (GameObject* list = _list.Get()) WorldBase::Current().Destroy(list);
     _list = nullptr;
 }
 

@@ -15,7 +15,7 @@ DESCRIBE(EventSystem, Component) {
 DESCRIBE_RECORD(EventTrigger::Entry) { FIELDS(eventID, callback); }
 DESCRIBE(EventTrigger, Component) { FIELDS(_triggers); }
 
-EventSystem* EventSystem::Current() { return World::Current().FindFirst<EventSystem>(); }
+EventSystem* EventSystem::Current() { return WorldBase::Current().FindFirst<EventSystem>(); }
 
 bool IsPointerOverInterface() {
     const EventSystem* system = EventSystem::Current();
@@ -35,7 +35,7 @@ bool DrawsAbove(const Canvas* a, const Canvas* b) {
 
 Graphic* EventSystem::RaycastTopmost(Vector2 screen) const {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : World::Current().FindAll<Canvas>()) {
+    for (Canvas* canvas : WorldBase::Current().FindAll<Canvas>()) {
         if (canvas->IsRootCanvas() && canvas->IsShown()) roots.push_back(canvas);
     }
     // Of equal canvases the later one draws above.
@@ -49,7 +49,7 @@ Graphic* EventSystem::RaycastTopmost(Vector2 screen) const {
 }
 
 bool EventSystem::PointerNow(Vector2& position, bool& held, bool& released, bool& canceled) const {
-    Input& input = World::Current().GetInput();
+    Input& input = WorldBase::Current().GetInput();
     if (input.TouchCount() > 0) {
         const Touch touch = input.GetTouch(0);
         position = touch.position;
@@ -171,7 +171,7 @@ void ExecuteHere(GameObject& object, Call&& call) {
     for (const Ref<Component>& ref : listening) {
         Component* component = ref.Get();
         if (!component || !component->IsEnabled()) continue;
-        World::Current().Guard(component, [&] { call(*dynamic_cast<Handler*>(component)); });
+        WorldBase::Current().Guard(component, [&] { call(*dynamic_cast<Handler*>(component)); });
     }
 }
 

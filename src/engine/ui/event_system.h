@@ -121,7 +121,7 @@ private:
 
 }  // namespace engine
 
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 
 namespace engine {
 
@@ -141,7 +141,7 @@ GameObject* ExecuteEvent(GameObject* start, Call&& call) {
         for (size_t i = 0; i < handlers.size(); ++i) {
             Component* component = alive[i].Get();
             if (!component || !component->IsEnabled()) continue;
-            World::Current().Guard(component, [&] { call(*handlers[i]); });
+            WorldBase::Current().Guard(component, [&] { call(*handlers[i]); });
         }
         return &object;
     }

@@ -2,8 +2,8 @@
 // RawImage shows any texture through a uv rectangle.
 #pragma once
 
-#include "engine/object/ref.h"
 #include "engine/object/ref_serializer.h"
+#include "engine/ref/ref.h"
 #include "engine/reflect/serializer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"

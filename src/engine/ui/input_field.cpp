@@ -1,7 +1,7 @@
 #include "engine/ui/input_field.h"
 
 #include "engine/input/input.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 #include "engine/time/clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -161,7 +161,7 @@ void InputField::BecameDeselected() {
 
 void InputField::Tick() {
     if (!_focused) return;
-    Input& input = World::Current().GetInput();
+    Input& input = WorldBase::Current().GetInput();
     std::string typed = _text;
     bool changed = false;
     if (!input.Text().empty()) {
@@ -191,7 +191,7 @@ void InputField::PlaceCaret() {
         return;
     }
     if (!_caretImage) {
-        GameObject& object = World::Current().CreateObject("Caret", &text->GetTransform());
+        GameObject& object = WorldBase::Current().CreateObject("Caret", &text->GetTransform());
         EnsureRectTransform(object);
         _caretImage = &object.AddComponent<Image>();
         _caretImage->SetRaycastTarget(false);

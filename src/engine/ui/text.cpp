@@ -1,7 +1,7 @@
 #include "engine/ui/text.h"
 
 #include "engine/log/log.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 
 namespace engine {
 
@@ -24,7 +24,7 @@ struct UiFontStatics {
 }  // namespace
 
 FontLibrary& UiFonts() {
-    auto& statics = World::Current().Statics<UiFontStatics>();
+    auto& statics = WorldBase::Current().Statics<UiFontStatics>();
     if (!statics.library) statics.library = std::make_unique<FontLibrary>();
     return *statics.library;
 }

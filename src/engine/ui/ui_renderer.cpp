@@ -2,7 +2,7 @@
 
 #include "engine/content/content.h"
 #include "engine/log/log.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/shader.h"
@@ -127,7 +127,7 @@ void FillMesh(Mesh& mesh, const UiBatch& batch) {
     mesh.RecalculateBounds();
 }
 
-void AppendInterface(World& world, Frame& frame) {
+void AppendInterface(WorldBase& world, Frame& frame) {
     auto& drawing = world.Statics<InterfaceDrawing>();
     drawing.used = 0;
     std::vector<Canvas*> roots;

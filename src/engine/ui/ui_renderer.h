@@ -8,11 +8,11 @@
 namespace engine {
 
 class Mesh;
-class World;
+class WorldBase;
 
 // Builds every shown root canvas's draw list and adds it to `frame`. The meshes and materials belong to
 // the world and stay valid until the next call.
-void AppendInterface(World& world, Frame& frame);
+void AppendInterface(WorldBase& world, Frame& frame);
 
 // Cuts a batch's triangles to its clip rectangle, exactly: positions, uvs and colours vary linearly.
 void ClipBatch(UiBatch& batch);

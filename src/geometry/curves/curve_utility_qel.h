@@ -6,8 +6,8 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
-#include "engine/object/ref.h"
 #include "engine/object/transform.h"
+#include "engine/ref/ref.h"
 
 namespace engine {
 class Overlay;

@@ -4,8 +4,8 @@
 
 #include "engine/input/input.h"
 #include "engine/math/scalar.h"
-#include "engine/object/world.h"
 #include "engine/physics/physics_service.h"
+#include "engine/world/world.h"
 
 using engine::Vector2;
 using engine::Vector3;

@@ -8,7 +8,7 @@
 
 #include "engine/log/log.h"
 #include "engine/math/numbers.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 using engine::Vector2;
 

@@ -9,8 +9,8 @@
 
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/render/material.h"
+#include "engine/world/world.h"
 
 using engine::Vector3;
 

@@ -5,7 +5,7 @@
 
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 using engine::Vector2;
 using engine::Vector3;

@@ -4,7 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/log/log.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 DESCRIBE(LineRendererController, engine::Component) {
     FIELDS(Camera, LineRendererList, PointCameraDistance, CurrentIndex);

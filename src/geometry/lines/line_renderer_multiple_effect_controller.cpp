@@ -4,7 +4,7 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/overlay.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 DESCRIBE_RECORD(LineRendererMultipleEffectController::Data) { FIELDS(TransformList); }
 

@@ -2,8 +2,8 @@
 // LineRendererRaycastWorld along the line's own z.
 #pragma once
 
+#include "engine/content/layer_mask.h"
 #include "engine/object/component.h"
-#include "engine/object/layer_mask.h"
 #include "engine/object/transform.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/line_renderer.h"

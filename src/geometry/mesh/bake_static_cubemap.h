@@ -2,9 +2,9 @@
 // outside the game.
 #pragma once
 
+#include "engine/content/layer_mask.h"
 #include "engine/math/color.h"
 #include "engine/object/component.h"
-#include "engine/object/layer_mask.h"
 #include "engine/object/transform.h"
 #include "engine/render/texture.h"
 

@@ -7,7 +7,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/object/game_object.h"
 #include "engine/object/overlay.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 using engine::Vector3;
 

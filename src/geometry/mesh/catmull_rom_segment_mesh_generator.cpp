@@ -7,7 +7,7 @@
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
 #include "engine/object/overlay.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "geometry/curves/curve_utility_qel.h"
 #include "geometry/mesh/generated_mesh.h"
 #include "geometry/mesh/tube_mesh.h"

@@ -7,7 +7,7 @@
 #include "engine/math/numbers.h"
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "geometry/mesh/generated_mesh.h"
 
 using engine::Vector2;

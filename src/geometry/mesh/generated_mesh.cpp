@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 namespace generated_mesh {
 

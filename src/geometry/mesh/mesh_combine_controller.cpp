@@ -3,8 +3,8 @@
 #include "engine/log/log.h"
 #include "engine/math/matrix.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/world/world.h"
 
 using engine::Vector2;
 using engine::Vector3;

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/math/ear_clipping.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 using engine::Vector2;
 using engine::Vector3;

@@ -6,7 +6,7 @@
 
 #include "engine/math/ear_clipping.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "geometry/mesh/generated_mesh.h"
 
 using engine::Vector2;

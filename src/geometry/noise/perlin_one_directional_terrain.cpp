@@ -5,7 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/math/noise.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "geometry/mesh/generated_mesh.h"
 
 using engine::Vector3;

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "core/events/safe_event.h"
+#include "engine/content/layer_mask.h"
 #include "engine/object/component.h"
-#include "engine/object/layer_mask.h"
 #include "engine/object/transform.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/log/log.h"
-#include "engine/object/world.h"
 #include "engine/render/texture_passes.h"
+#include "engine/world/world.h"
 
 using engine::Color;
 using engine::TexturePasses;

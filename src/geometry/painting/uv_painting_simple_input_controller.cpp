@@ -3,11 +3,11 @@
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/object/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_service.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/world/world.h"
 #include "geometry/painting/uv_painting_controller.h"
 
 using engine::Vector2;

@@ -1,8 +1,8 @@
 #include "geometry/painting/world_space_uv_painting_controller.h"
 
 #include "engine/object/overlay.h"
-#include "engine/object/world.h"
 #include "engine/time/clock.h"
+#include "engine/world/world.h"
 #include "geometry/painting/uv_painting_controller.h"
 
 using engine::Vector2;

@@ -1,8 +1,8 @@
 #include "geometry/textures/texture_creation_settings.h"
 
 #include "engine/content/content.h"
-#include "engine/object/world.h"
 #include "engine/render/texture_wrap_names.h"
+#include "engine/world/world.h"
 #include "geometry/textures/texture_utility_qel.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/log/log.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 namespace {
 constexpr long long kMaxTexels = 16LL * 1024 * 1024;

@@ -6,8 +6,8 @@
 #include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/object/overlay.h"
-#include "engine/object/world.h"
 #include "engine/physics/physics_types.h"
+#include "engine/world/world.h"
 #include "geometry/mesh/generated_mesh.h"
 
 using engine::Vector2;

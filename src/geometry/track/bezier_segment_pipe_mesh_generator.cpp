@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/log/log.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "geometry/mesh/generated_mesh.h"
 #include "geometry/mesh/tube_mesh.h"
 

@@ -10,7 +10,7 @@
 #include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/scalar.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "geometry/track/level_data_generic_curve.h"
 #include "geometry/track/road_distance_table.h"
 

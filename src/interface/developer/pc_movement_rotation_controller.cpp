@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
-#include "engine/object/world.h"
 #include "engine/time/clock.h"
+#include "engine/world/world.h"
 
 DESCRIBE(PCMovementRotationController, engine::Component) {
     FIELDS(TargetTransform, RightClickMustBeDown, MainSpeed, ShiftAdd, MaxShift, CamSensitivity,

@@ -8,10 +8,10 @@
 #include "engine/gui/gui.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "engine/object/ref.h"
-#include "engine/object/world.h"
+#include "engine/ref/ref.h"
 #include "engine/reflect/rect_serializer.h"
-#include "engine/render/scene_renderer.h"
+#include "engine/world/scene_renderer.h"
+#include "engine/world/world.h"
 
 using engine::Rect;
 using engine::Vector2;

@@ -5,8 +5,8 @@
 
 #include "engine/log/log.h"
 #include "engine/object/ref_serializer.h"
-#include "engine/object/world.h"
 #include "engine/reflect/type.h"
+#include "engine/world/world.h"
 #include "interface/developer_options/developer_options_controller.h"
 #include "interface/developer_options/input_grid_unlock_controller.h"
 

@@ -8,8 +8,8 @@
 #include "engine/math/numbers.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref_serializer.h"
-#include "engine/object/world.h"
 #include "engine/reflect/type.h"
+#include "engine/world/world.h"
 
 DESCRIBE(TestChangeRichTextUIFont, engine::Component) {
     FIELDS(CurrentFontIndex, FontAssetList, Text);

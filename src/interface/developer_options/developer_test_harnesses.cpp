@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 DESCRIBE(TestCameraDragPanController, engine::Component) { FIELDS(_inputManager, _cameraDragPanController); }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/input/input.h"
-#include "engine/object/world.h"
 #include "engine/reflect/type.h"
+#include "engine/world/world.h"
 
 DESCRIBE_RECORD(InputGridUnlockController::InputGridCodeData) {
     FIELDS(ID, CodeCoordinateList, CurrentTapIndex, LockType, IsUnlocked);

@@ -5,8 +5,8 @@
 #include "engine/math/random.h"
 #include "engine/math/vector.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/time/clock.h"
+#include "engine/world/world.h"
 
 DESCRIBE(FloatingText, engine::Component) {
     FIELDS(Duration, UseUnscaledTime, RectTransform, PositionOffset, PositionCurve, ScaleAmplitude,

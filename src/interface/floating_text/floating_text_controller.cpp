@@ -2,7 +2,7 @@
 
 #include "core/pool/pool.h"
 #include "core/utilities/scene_singleton.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "interface/floating_text/floating_text_ui.h"
 #include "interface/floating_text/text_display_provider.h"
 

@@ -4,8 +4,8 @@
 #include "core/utilities/list_utility_qel.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/input/input.h"
-#include "engine/object/world.h"
 #include "engine/render/camera.h"
+#include "engine/world/world.h"
 #include "interface/floating_text/floating_text_ui.h"
 
 DESCRIBE(SpawnCustomFloatingTextsController, engine::Component) {

@@ -1,7 +1,7 @@
 #include "interface/floating_text/floating_text_ui.h"
 
 #include "core/utilities/scene_singleton.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "interface/floating_text/floating_text.h"
 
 DESCRIBE(FloatingTextUI, engine::Component) { FIELDS(FloatingTextWordPrefab, FloatingTextScreenMiddleRoot); }

@@ -3,8 +3,8 @@
 #include "core/utilities/scene_singleton.h"
 #include "engine/input/input.h"
 #include "engine/math/vector.h"
-#include "engine/object/world.h"
 #include "engine/time/clock.h"
+#include "engine/world/world.h"
 
 DESCRIBE(InputTrackerView, engine::Component) {
     FIELDS(Canvas, Transform, PressedImage, UnpressedImage, IsManuallyControlled,

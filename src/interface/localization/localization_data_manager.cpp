@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "engine/content/content.h"
-#include "engine/content/content_file_error.h"
 #include "engine/log/log.h"
 #include "engine/math/text.h"
-#include "engine/object/world.h"
+#include "engine/reflect/content_file_error.h"
 #include "engine/reflect/type.h"
+#include "engine/world/world.h"
 
 DESCRIBE_RECORD(LanguageFontData) { FIELDS(FontAsset, Material); }
 

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/reflect/type.h"
 #include "engine/storage/preference_store.h"
+#include "engine/world/world.h"
 #include "interface/localization/localization_runtime_manager.h"
 
 DESCRIBE(LocalizationLanguageButton, engine::Component) {

@@ -5,9 +5,9 @@
 #include "engine/log/log.h"
 #include "engine/math/numbers.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/reflect/type.h"
 #include "engine/storage/preference_store.h"
+#include "engine/world/world.h"
 
 DESCRIBE(LocalizationRuntimeManager, engine::Component) {
     FIELDS(LocalizationDataManager, IsDataLoadedList, LanguageCount, CurrentLanugageIndex, _didInitialize,

@@ -12,7 +12,7 @@
 #include "core/utilities/scene_singleton.h"
 #include "engine/log/log.h"
 #include "engine/math/random.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 namespace {
 

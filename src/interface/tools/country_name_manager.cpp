@@ -5,8 +5,8 @@
 #include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/math/text.h"
-#include "engine/object/world.h"
 #include "engine/reflect/type.h"
+#include "engine/world/world.h"
 
 DESCRIBE_RECORD(CountryNameData) { FIELDS(CountrySprite, CountryNames); }
 

@@ -1,8 +1,8 @@
 #include "interface/tools/play_testing_holders.h"
 
 #include "engine/input/key_serializer.h"
-#include "engine/object/world.h"
 #include "engine/reflect/type.h"
+#include "engine/world/world.h"
 
 DESCRIBE(GameplayManagerEditorTestBridge, engine::Component) {
     FIELDS(UseComboKeyForActivation, ComboKeyForActivation, LoseKey, WinKey, RestartKey, PauseResumeKey,

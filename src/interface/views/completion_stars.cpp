@@ -1,6 +1,6 @@
 #include "interface/views/completion_stars.h"
 
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 DESCRIBE(CompletionStarsController, engine::Component) {
     FIELDS(PercentageThresholdPerStarList, CurrentStarCount);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/math/random.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 DESCRIBE(SetRandomUINumberView, GameplayBehaviourBase) { FIELDS(NumberText, NumberRange); }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/object/ref.h"
+#include "engine/ref/ref.h"
 #include "engine/ui/text.h"
 
 inline void WriteLabel(const engine::Ref<engine::Text>& text, const engine::Ref<engine::RichText>& rich,

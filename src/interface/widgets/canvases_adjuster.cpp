@@ -4,7 +4,7 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/scene.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 using engine::Canvas;
 using engine::Ref;

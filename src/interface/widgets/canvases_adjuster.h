@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/object/ref.h"
+#include "engine/ref/ref.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
-#include "engine/object/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/world/world.h"
 
 DESCRIBE(HudBand, engine::Component) {}
 

@@ -3,7 +3,7 @@
 #include "core/utilities/scene_singleton.h"
 #include "engine/content/content.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 DESCRIBE(UIBlockManager, engine::Component) {
     FIELDS(BlockCanvas, _isActive);

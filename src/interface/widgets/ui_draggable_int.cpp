@@ -6,7 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/math/numbers.h"
 #include "engine/math/scalar.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 DESCRIBE(UIDraggableInt, engine::Component) {
     FIELDS(MinimumValue, MaximumValue, ValueDeltaInWidth, Text, CurrentValue, _isPressed, _pressedPosition,

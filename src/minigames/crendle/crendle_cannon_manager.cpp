@@ -4,7 +4,7 @@
 #include "core/utilities/scene_singleton.h"
 #include "engine/math/quaternion.h"
 #include "engine/object/transform.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "minigames/crendle/crendle_ball.h"
 
 DESCRIBE(CrendleCannonManager, GameplayBehaviourBase) {

@@ -11,9 +11,9 @@
 #include "engine/math/random.h"
 #include "engine/math/scalar.h"
 #include "engine/object/overlay.h"
-#include "engine/object/world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time/clock.h"
+#include "engine/world/world.h"
 #include "minigames/crendle/crendle_face_controller.h"
 #include "minigames/crendle/crendle_glass.h"
 

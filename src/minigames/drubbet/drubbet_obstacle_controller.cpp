@@ -2,7 +2,7 @@
 
 #include "engine/math/color.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "minigames/drubbet/drubbet_player_speed_controller.h"
 
 DESCRIBE(DrubbetObstacleController, engine::Component) {

@@ -1,6 +1,7 @@
 // Hands the Drubbet player's contacts with obstacles, solid or trigger alike, to its speed model.
 #pragma once
 
+#include "engine/content/layer_mask.h"
 #include "engine/object/component.h"
 
 namespace engine {

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "core/events/safe_event.h"
+#include "engine/content/layer_mask.h"
 #include "engine/math/curve.h"
 #include "engine/object/component.h"
-#include "engine/object/layer_mask.h"
 #include "engine/object/scene_event.h"
 #include "engine/time/routine.h"
 

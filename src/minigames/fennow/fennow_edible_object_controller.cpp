@@ -1,8 +1,8 @@
 #include "minigames/fennow/fennow_edible_object_controller.h"
 
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/physics/collider.h"
+#include "engine/world/world.h"
 #include "minigames/fennow/fennow_eating_controller.h"
 
 DESCRIBE(FennowEdibleObjectController, engine::Component) {

@@ -4,8 +4,8 @@
 #include "effects/particles/particle_rotation_controllers.h"
 #include "effects/particles/particle_system_periodic_proximity_kill_controller.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/physics/collider.h"
+#include "engine/world/world.h"
 #include "geometry/painting/world_space_uv_painting_controller.h"
 #include "minigames/fennow/fennow_player_main_controller.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/log/log.h"
 #include "engine/math/random.h"
-#include "engine/object/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/world/world.h"
 
 DESCRIBE_RECORD(FennowHumanoidFaceController::SpriteData) { FIELDS(Normal, Blink); }
 

@@ -8,7 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "minigames/fennow/fennow_player_main_controller.h"
 #include "toolkit/input/gameplay_behaviour_input_manager_draggable.h"
 #include "toolkit/movement/follow_target_transform_controller.h"

@@ -3,8 +3,8 @@
 #include "core/flow/gameplay_manager.h"
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/world/world.h"
 #include "toolkit/movement/generic_straight_runner_movement_controller.h"
 #include "toolkit/track/generic_straight_runner_level_controller.h"
 

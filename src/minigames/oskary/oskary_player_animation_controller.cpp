@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/math/random.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 DESCRIBE(OskaryPlayerAnimationController, engine::Component) {
     FIELDS(_animator, _topLayerIndex, _slashHorizontalStateNameList, _slashVerticalStateNameList);

@@ -1,8 +1,8 @@
 // Loses the level when the Oskary swordsman's collider meets a solid obstacle.
 #pragma once
 
+#include "engine/content/layer_mask.h"
 #include "engine/object/component.h"
-#include "engine/object/layer_mask.h"
 
 class OskaryPlayerMainController;
 

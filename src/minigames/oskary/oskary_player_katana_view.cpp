@@ -2,11 +2,11 @@
 
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/world/world.h"
 #include "minigames/oskary/oskary_player_katana_controller.h"
 
 DESCRIBE(OskaryPlayerKatanaView, GameplayBehaviourBase) {

@@ -2,7 +2,7 @@
 
 #include "effects/anim/play_animation_players.h"
 #include "effects/tween/repetable_tween_skinned_mesh_renderer_blend_shape_effect.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 DESCRIBE(PlimsyAnimationSyncMainController, GameplayBehaviourBase) {
     FIELDS(_isSynced);

@@ -7,7 +7,7 @@
 #include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "geometry/track/generic_curve_level_controller.h"
 #include "geometry/track/generic_curve_movement_controller.h"
 #include "geometry/track/level_data_generic_curve.h"

@@ -1,8 +1,8 @@
 #include "minigames/plimsy/plimsy_pickup_controller.h"
 
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/physics/collider.h"
+#include "engine/world/world.h"
 #include "minigames/plimsy/plimsy_player_pickup_controller.h"
 
 DESCRIBE(PlimsyPickupController, engine::Component) {

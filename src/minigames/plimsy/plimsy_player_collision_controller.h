@@ -1,8 +1,8 @@
 // Kills the Plimsy player when its collider touches, or is entered by, anything on a deadly layer.
 #pragma once
 
+#include "engine/content/layer_mask.h"
 #include "engine/object/component.h"
-#include "engine/object/layer_mask.h"
 
 class PlimsyPlayerMainController;
 

@@ -3,7 +3,7 @@
 #include "effects/particles/particle_system_utility_qel.h"
 #include "effects/scene/material_setters.h"
 #include "engine/log/log.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "minigames/plimsy/plimsy_grayscale_pickup_controller.h"
 #include "minigames/plimsy/plimsy_level_data.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "engine/content/layer_mask.h"
 #include "engine/object/component.h"
-#include "engine/object/layer_mask.h"
 
 namespace engine {
 class RichText;

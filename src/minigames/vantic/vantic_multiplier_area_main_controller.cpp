@@ -8,7 +8,7 @@
 #include "core/progression/currency_controller.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "minigames/vantic/vantic_multiplier_area_controller.h"
 #include "minigames/vantic/vantic_player_main_controller.h"
 

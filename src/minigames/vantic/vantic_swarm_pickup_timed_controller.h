@@ -1,8 +1,8 @@
 // A Vantic draining zone: takes a bee from the swarm inside it at every tick of physics time.
 #pragma once
 
+#include "engine/content/layer_mask.h"
 #include "engine/object/component.h"
-#include "engine/object/layer_mask.h"
 
 class VanticPlayerSwarmMainController;
 

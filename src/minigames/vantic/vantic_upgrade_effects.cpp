@@ -5,7 +5,7 @@
 
 #include "core/progression/upgrade_controller.h"
 #include "engine/object/ref_serializer.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "minigames/vantic/vantic_player_swarm_main_controller.h"
 
 DESCRIBE(VanticUpgradeEffects, engine::Component) {

@@ -3,7 +3,7 @@
 #include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/object/transform.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 engine::Transform* ChooseMagnetAttachTransform(const std::vector<engine::Ref<engine::Transform>>& list,
                                                bool nearest, engine::Vector3 position,

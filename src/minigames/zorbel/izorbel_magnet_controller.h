@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
-#include "engine/object/ref.h"
+#include "engine/ref/ref.h"
 
 namespace engine {
 class Component;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/content/layer_mask.h"
 #include "engine/object/component.h"
 #include "minigames/zorbel/izorbel_magnet_controller.h"
 

@@ -1,14 +1,14 @@
 #include "minigames/zorbel/zorbel_pickup_controller.h"
 
+#include "engine/content/layer_mask.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/random.h"
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
-#include "engine/object/layer_mask.h"
-#include "engine/object/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time/clock.h"
+#include "engine/world/world.h"
 #include "minigames/zorbel/zorbel_player_pickup_controller.h"
 
 using engine::Vector3;

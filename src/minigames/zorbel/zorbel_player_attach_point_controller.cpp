@@ -2,7 +2,7 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/overlay.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "minigames/zorbel/zorbel_pickup_controller.h"
 
 DESCRIBE(ZorbelPlayerAttachPointController, engine::Component) {

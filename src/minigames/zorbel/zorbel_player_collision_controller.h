@@ -1,6 +1,7 @@
 // Loses the level when the Zorbel player's collider meets a solid obstacle.
 #pragma once
 
+#include "engine/content/layer_mask.h"
 #include "engine/object/component.h"
 
 class ZorbelPlayerMainController;

@@ -5,7 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "minigames/zorbel/izorbel_magnet_controller.h"
 #include "minigames/zorbel/zorbel_pickup_controller.h"
 #include "minigames/zorbel/zorbel_player_main_controller.h"

@@ -8,8 +8,8 @@
 #include "engine/math/color.h"
 #include "engine/object/game_object.h"
 #include "engine/object/overlay.h"
-#include "engine/object/world.h"
 #include "engine/reflect/math_serializers.h"
+#include "engine/world/world.h"
 
 using engine::Vector3;
 

@@ -1,7 +1,7 @@
 #include "toolkit/camera/main_camera.h"
 
 #include "core/services/camera_manager.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 engine::Camera* MainCamera() {
     if (engine::Camera* tagged = engine::Camera::Main()) return tagged;

@@ -3,7 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/math/scalar.h"
 #include "engine/object/overlay.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 using engine::Vector3;
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/flow/gameplay_behaviour_base.h"
-#include "engine/object/layer_mask.h"
+#include "engine/content/layer_mask.h"
 #include "toolkit/dragging/interactive_objects.h"
 #include "toolkit/input/gameplay_behaviour_input_manager_draggable.h"
 

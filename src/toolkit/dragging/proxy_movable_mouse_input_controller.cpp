@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/input/input.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "toolkit/dragging/camera_ray.h"
 
 using engine::Vector3;

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/object/layer_mask.h"
+#include "engine/content/layer_mask.h"
 #include "toolkit/health/health_entity_controller.h"
 
 namespace engine {

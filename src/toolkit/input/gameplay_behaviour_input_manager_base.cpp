@@ -1,8 +1,8 @@
 #include "toolkit/input/gameplay_behaviour_input_manager_base.h"
 
 #include "core/flow/gameplay_manager.h"
-#include "engine/object/world.h"
 #include "engine/ui/event_system.h"
+#include "engine/world/world.h"
 
 using engine::TouchPhase;
 using engine::Vector3;

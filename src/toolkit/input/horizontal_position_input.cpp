@@ -2,8 +2,8 @@
 
 #include "engine/input/input.h"
 #include "engine/math/scalar.h"
-#include "engine/object/world.h"
 #include "engine/time/clock.h"
+#include "engine/world/world.h"
 
 using engine::TouchPhase;
 using engine::Vector3;

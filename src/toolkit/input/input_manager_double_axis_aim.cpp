@@ -6,8 +6,8 @@
 #include "engine/log/log.h"
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/time/clock.h"
+#include "engine/world/world.h"
 
 using engine::Vector3;
 using State = InputManagerDoubleAxisAim::DoubleAxisStateType;

@@ -4,8 +4,8 @@
 
 #include "core/utilities/scene_singleton.h"
 #include "engine/input/input.h"
-#include "engine/object/world.h"
 #include "engine/time/clock.h"
+#include "engine/world/world.h"
 
 using engine::TouchPhase;
 using engine::Vector2;

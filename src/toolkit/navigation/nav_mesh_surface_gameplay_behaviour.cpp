@@ -4,7 +4,7 @@
 #include "core/utilities/scene_singleton.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "toolkit/navigation/nav_mesh_data_model.h"
 
 DESCRIBE(NavMeshSurfaceGameplayBehaviour, GameplayBehaviourBase) {

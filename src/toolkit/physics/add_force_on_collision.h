@@ -1,7 +1,7 @@
 // A blast: when its body touches anything, it pushes every body around it away from its centre.
 #pragma once
 
-#include "engine/object/layer_mask.h"
+#include "engine/content/layer_mask.h"
 #include "engine/physics/rigidbody.h"
 
 // A body with several colliders in range is pushed once per collider.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/layer_mask.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"

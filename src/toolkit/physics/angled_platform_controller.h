@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "engine/content/layer_mask.h"
 #include "engine/math/curve.h"
-#include "engine/object/layer_mask.h"
 #include "engine/physics/rigidbody.h"
 
 // With the default curve a platform that is exactly level stays level until tipped some other way.

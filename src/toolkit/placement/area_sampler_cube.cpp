@@ -3,7 +3,7 @@
 #include "engine/math/random.h"
 #include "engine/object/overlay.h"
 #include "engine/object/transform.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 DESCRIBE(AreaSamplerCube, engine::Component) { FIELDS(Transform, Size, WireColor, FullColor); }
 

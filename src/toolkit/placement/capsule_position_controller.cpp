@@ -4,7 +4,7 @@
 
 #include "engine/math/random.h"
 #include "engine/object/overlay.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 using engine::Vector3;
 

@@ -2,7 +2,7 @@
 
 #include "engine/math/quaternion.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 DESCRIBE(PositionSpawnController, engine::Component) {
     FIELDS(_transform, _prefab, _positionController, _spawnCount, _spawnOnEnable);

@@ -5,9 +5,9 @@
 
 #include "engine/input/input.h"
 #include "engine/math/vector.h"
-#include "engine/object/world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/reflect/math_serializers.h"
+#include "engine/world/world.h"
 
 using engine::Vector3;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/content/layer_mask.h"
 #include "engine/math/scalar.h"
 #include "engine/math/vector.h"
 #include "engine/object/game_object.h"

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "engine/content/layer_mask.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
-#include "engine/object/layer_mask.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 

@@ -3,15 +3,15 @@
 #include <fmt/format.h>
 
 #include "effects/anim/simple_animation_controller.h"
+#include "engine/content/layer_mask.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "engine/object/layer_mask.h"
 #include "engine/object/overlay.h"
 #include "engine/object/ref_serializer.h"
 #include "engine/object/transform.h"
-#include "engine/object/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/world/world.h"
 
 using engine::Rigidbody;
 using engine::Vector3;

@@ -2,7 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/math/quaternion.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 DESCRIBE(SpawnObjectBehaviour, engine::Component) {
     FIELDS(PrefabToInstantiate, RootTransform, PositionOffset, IsPositionOffsetLocal);

@@ -4,9 +4,9 @@
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
 #include "engine/object/overlay.h"
-#include "engine/object/world.h"
 #include "engine/physics/physics_service.h"
 #include "engine/physics/physics_world.h"
+#include "engine/world/world.h"
 #include "toolkit/camera/main_camera.h"
 
 using engine::Ray;

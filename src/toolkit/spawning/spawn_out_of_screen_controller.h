@@ -4,10 +4,10 @@
 #include <array>
 
 #include "core/events/safe_event.h"
+#include "engine/content/layer_mask.h"
 #include "engine/math/color.h"
 #include "engine/math/geometry.h"
 #include "engine/object/component.h"
-#include "engine/object/layer_mask.h"
 #include "engine/render/camera.h"
 
 // Made for a camera looking down with the screen's top toward +z: the ground is the plane y = 0.

@@ -6,7 +6,7 @@
 #include "core/utilities/list_utility_qel.h"
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "toolkit/spawning/despawnable.h"
 
 using engine::GameObject;

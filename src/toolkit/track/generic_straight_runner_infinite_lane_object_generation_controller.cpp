@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/math/random.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "toolkit/track/generic_straight_runner_level_controller.h"
 
 DESCRIBE(GenericStraightRunnerInfiniteLaneObjectGenerationController, engine::Component) {

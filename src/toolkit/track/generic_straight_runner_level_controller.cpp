@@ -9,7 +9,7 @@
 #include "core/levels/level_manager.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 using engine::GameObject;
 using engine::Vector3;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 using Member = GenericStraightRunnerObjectPositionSetController;
 

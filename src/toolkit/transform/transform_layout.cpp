@@ -3,9 +3,9 @@
 #include "engine/input/input.h"
 #include "engine/math/geometry.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/physics/physics_service.h"
 #include "engine/reflect/math_serializers.h"
+#include "engine/world/world.h"
 #include "toolkit/camera/main_camera.h"
 
 using engine::Vector3;

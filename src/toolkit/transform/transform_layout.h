@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/object/layer_mask.h"
+#include "engine/content/layer_mask.h"
 #include "engine/object/transform.h"
 #include "engine/physics/rigidbody.h"
 

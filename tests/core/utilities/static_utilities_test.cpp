@@ -7,6 +7,7 @@
 #include "core/utilities/list_utility_qel.h"
 #include "core/utilities/object_utility_qel.h"
 #include "core/utilities/vector_utility_qel.h"
+#include "engine/content/layer_mask.h"
 #include "engine/object/overlay.h"
 #include "engine/render/material.h"
 #include "support/test_world.h"

@@ -8,6 +8,7 @@
 #include "effects/audio/audio_manager.h"
 #include "effects/audio/audio_single_effect_pitch_bridge.h"
 #include "effects/audio/play_audio_pitched.h"
+#include "engine/content/layer_mask.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"

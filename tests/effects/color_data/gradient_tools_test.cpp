@@ -6,9 +6,9 @@
 #include "effects/color_data/custom_gradient_tools.h"
 #include "effects/color_data/gradient_utility_qel.h"
 #include "engine/content/content.h"
-#include "engine/object/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/world/world.h"
 #include "support/test_world.h"
 
 using namespace engine;

@@ -11,7 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/math/quaternion.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "support/test_world.h"
 
 using namespace engine;

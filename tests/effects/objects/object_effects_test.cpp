@@ -13,6 +13,7 @@
 #include "effects/objects/hierarchy_effects.h"
 #include "effects/objects/level_and_currency_effects.h"
 #include "engine/content/content.h"
+#include "engine/content/layer_mask.h"
 #include "engine/physics/collider.h"
 #include "engine/storage/preference_store.h"
 #include "engine/time/clock.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/physics/rigidbody_effects.h"
+#include "engine/content/layer_mask.h"
 #include "engine/object/game_object.h"
 #include "support/test_world.h"
 

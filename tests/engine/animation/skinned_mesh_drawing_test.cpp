@@ -5,7 +5,7 @@
 
 #include "../render/render_fixture.h"
 #include "engine/animation/skinned_mesh_renderer.h"
-#include "engine/render/scene_renderer.h"
+#include "engine/world/scene_renderer.h"
 #include "support/test_world.h"
 
 namespace engine {

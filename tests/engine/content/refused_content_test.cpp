@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "engine/content/content.h"
-#include "engine/content/content_file_error.h"
+#include "engine/reflect/content_file_error.h"
 #include "support/test_world.h"
 
 using namespace engine;

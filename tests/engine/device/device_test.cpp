@@ -3,11 +3,11 @@
 
 #include <filesystem>
 
-#include "engine/device/application_state.h"
 #include "engine/device/haptics.h"
 #include "engine/device/locale.h"
 #include "engine/input/input.h"
 #include "engine/storage/preference_store.h"
+#include "engine/world/application_state.h"
 #include "support/test_world.h"
 
 using namespace engine;

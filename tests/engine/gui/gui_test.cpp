@@ -7,7 +7,7 @@
 #include "engine/gui/gui_service.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_fixture.h"
-#include "engine/render/scene_renderer.h"
+#include "engine/world/scene_renderer.h"
 #include "support/test_world.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_fixture.h"
-#include "engine/render/scene_renderer.h"
+#include "engine/world/scene_renderer.h"
 #include "support/test_world.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/primitives.h"
-#include "engine/render/scene_renderer.h"
+#include "engine/world/scene_renderer.h"
 #include "support/test_world.h"
 
 using namespace engine;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/content/layer_mask.h"
 #include "engine/physics/physics_world.h"
 #include "physics_test_world.h"
 

@@ -1,6 +1,7 @@
 // Rigidbodies and colliders on scene objects, stepped by a real world's frames.
 #include <gtest/gtest.h>
 
+#include "engine/content/layer_mask.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/joint.h"

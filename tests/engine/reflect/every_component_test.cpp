@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/reflect/type.h"
+#include "engine/world/world.h"
 #include "support/test_world.h"
 
 using namespace engine;

@@ -7,8 +7,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/frustum.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/scene_renderer.h"
 #include "engine/render/texture_passes.h"
+#include "engine/world/scene_renderer.h"
 #include "render_fixture.h"
 #include "support/test_world.h"
 

@@ -6,7 +6,6 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "engine/render/scene_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "engine/ui/input_field.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_scene.h"
+#include "engine/world/scene_renderer.h"
 
 namespace engine {
 namespace {

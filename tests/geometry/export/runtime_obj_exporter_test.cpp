@@ -13,8 +13,8 @@
 #include <tiny_obj_loader.h>
 
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/render/material.h"
+#include "engine/world/world.h"
 #include "support/test_world.h"
 
 namespace fs = std::filesystem;

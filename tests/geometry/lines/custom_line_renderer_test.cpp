@@ -9,8 +9,8 @@
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_plan.h"
-#include "engine/render/scene_renderer.h"
 #include "engine/render/shader.h"
+#include "engine/world/scene_renderer.h"
 #include "geometry/lines/custom_line_renderer_trail_controller.h"
 #include "support/test_world.h"
 

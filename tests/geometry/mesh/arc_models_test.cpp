@@ -9,7 +9,7 @@
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
 #include "engine/object/overlay.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "solid_checks.h"
 #include "support/test_world.h"
 

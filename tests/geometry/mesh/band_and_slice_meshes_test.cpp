@@ -6,7 +6,7 @@
 
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "geometry/mesh/generate_cylinder_slice_mesh.h"
 #include "geometry/mesh/generate_floor_with_hole_mesh.h"
 #include "geometry/mesh/generate_mesh_from_points.h"

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/object/overlay.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "solid_checks.h"
 #include "support/test_world.h"
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/math/scalar.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "solid_checks.h"
 #include "support/test_world.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/world/world.h"
 #include "geometry/mesh/deform_mesh_inside_sphere_controller.h"
 #include "geometry/mesh/mesh_combine_controller.h"
 #include "support/test_world.h"

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "support/test_world.h"
 
 using engine::Vector2;

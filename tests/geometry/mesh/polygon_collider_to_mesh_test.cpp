@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/render/mesh.h"
+#include "engine/world/world.h"
 #include "solid_checks.h"
 #include "support/test_world.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "geometry/mesh/bake_static_cubemap.h"
 #include "geometry/mesh/bending_pole_controller.h"
 #include "geometry/mesh/voxel_grid_3d_controller.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/render/primitives.h"
+#include "engine/world/world.h"
 #include "geometry/noise/mesh_3d_noise.h"
 #include "geometry/noise/perlin_one_directional_terrain.h"
 #include "support/test_world.h"

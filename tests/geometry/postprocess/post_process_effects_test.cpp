@@ -7,9 +7,9 @@
 #include "engine/render/frustum.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_fixture.h"
-#include "engine/render/scene_renderer.h"
 #include "engine/render/shader_lookup.h"
 #include "engine/render/texture_passes.h"
+#include "engine/world/scene_renderer.h"
 #include "support/test_world.h"
 
 using engine::Camera;

@@ -1,7 +1,7 @@
 // Gradient bakes: one colour per column, the settings asset and the sizes that cannot be made.
 #include <gtest/gtest.h>
 
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "geometry/textures/texture_creation_settings.h"
 #include "geometry/textures/texture_utility_qel.h"
 #include "support/test_world.h"

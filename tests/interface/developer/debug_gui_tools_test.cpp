@@ -6,9 +6,9 @@
 
 #include "engine/gui/gui_service.h"
 #include "engine/render/camera.h"
-#include "engine/render/scene_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/world/scene_renderer.h"
 #include "interface/developer/sprite_mesh_override.h"
 #include "interface/tools/fps_counter.h"
 #include "support/test_world.h"

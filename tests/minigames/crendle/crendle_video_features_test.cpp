@@ -8,7 +8,7 @@
 #include "effects/motion/change_y_by_time.h"
 #include "engine/content/content.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "support/test_world.h"
 
 using namespace engine;

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "engine/math/quaternion.h"
-#include "engine/object/world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/world/world.h"
 #include "minigames/fennow/fennow_edible_object_controller.h"
 #include "minigames/fennow/fennow_rig.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/content/content.h"
-#include "engine/object/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/world/world.h"
 #include "minigames/fennow/fennow_humanoid_face_controller.h"
 #include "support/test_world.h"
 

@@ -4,7 +4,7 @@
 
 #include "effects/particles/particle_rotation_controllers.h"
 #include "effects/particles/particle_system_periodic_proximity_kill_controller.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "geometry/painting/world_space_uv_painting_controller.h"
 #include "minigames/fennow/fennow_grass_patch_controller.h"
 #include "minigames/fennow/fennow_rig.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/content/content.h"
-#include "engine/object/world.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/world/world.h"
 #include "minigames/fennow/fennow_eating_controller.h"
 #include "minigames/fennow/fennow_player_evolution_controller.h"
 #include "support/test_world.h"

@@ -4,7 +4,7 @@
 
 #include "core/services/camera_manager.h"
 #include "engine/input/input.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "minigames/fennow/fennow_rig.h"
 
 using namespace engine;

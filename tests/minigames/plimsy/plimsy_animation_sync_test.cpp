@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/anim/play_animation_players.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "support/test_world.h"
 
 using testing_support::TestWorld;

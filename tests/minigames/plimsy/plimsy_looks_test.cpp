@@ -4,8 +4,8 @@
 
 #include "effects/scene/material_setters.h"
 #include "engine/content/content.h"
-#include "engine/object/world.h"
 #include "engine/render/texture.h"
+#include "engine/world/world.h"
 #include "geometry/track/generic_curve_movement_controller.h"
 #include "minigames/plimsy/plimsy_grayscale_pickup_controller.h"
 #include "minigames/plimsy/plimsy_pickup_controller.h"

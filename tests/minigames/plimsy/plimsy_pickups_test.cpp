@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "geometry/track/generic_curve_movement_controller.h"
 #include "minigames/plimsy/plimsy_pickup_controller.h"
 #include "minigames/plimsy/plimsy_rig.h"

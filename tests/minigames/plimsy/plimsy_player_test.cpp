@@ -5,7 +5,7 @@
 #include "core/services/camera_manager.h"
 #include "engine/content/content.h"
 #include "engine/math/quaternion.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 #include "geometry/track/generic_curve_movement_controller.h"
 #include "minigames/plimsy/plimsy_pickup_controller.h"
 #include "minigames/plimsy/plimsy_rig.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/object/layer_mask.h"
+#include "engine/content/layer_mask.h"
 #include "engine/object/overlay.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time/clock.h"

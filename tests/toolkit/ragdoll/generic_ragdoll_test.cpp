@@ -5,8 +5,8 @@
 
 #include "effects/anim/simple_animation_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/content/layer_mask.h"
 #include "engine/object/game_object.h"
-#include "engine/object/layer_mask.h"
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"

@@ -9,7 +9,7 @@
 namespace engine {
 
 class TypeInfo;
-class World;
+class WorldBase;
 template <class T>
 class Type;
 
@@ -40,7 +40,7 @@ public:
     bool IsDestroying() const { return _destroying; }
 
 private:
-    friend class World;
+    friend class WorldBase;
     friend class ObjectTable;
     ObjectId _id;
     const TypeInfo* _type = nullptr;

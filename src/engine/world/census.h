@@ -11,7 +11,8 @@ class World;
 struct Census {
     std::map<std::string, size_t> objects;  // live objects by type name: scene objects, components, assets
     size_t routines = 0;
-    size_t listeners = 0;  // listener records in the world's events, those of dead owners not yet dropped included
+    size_t listeners =
+        0;  // listener records in the world's events, those of dead owners not yet dropped included
     size_t bodies = 0;
     size_t colliders = 0;
 

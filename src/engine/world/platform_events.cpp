@@ -1,9 +1,9 @@
-#include "engine/input/platform_events.h"
+#include "engine/world/platform_events.h"
 
 #include <SDL2/SDL.h>
 
 #include "engine/input/input.h"
-#include "engine/object/world.h"
+#include "engine/world/world.h"
 
 namespace engine {
 namespace {

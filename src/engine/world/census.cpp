@@ -1,12 +1,12 @@
-#include "engine/object/census.h"
+#include "engine/world/census.h"
 
 #include <fmt/format.h>
 
 #include "engine/object/event.h"
-#include "engine/object/world.h"
+#include "engine/object/routine_scheduler.h"
 #include "engine/physics/physics_service.h"
 #include "engine/reflect/type.h"
-#include "engine/time/routine_scheduler.h"
+#include "engine/world/world.h"
 
 namespace engine {
 

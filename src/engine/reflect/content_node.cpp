@@ -1,4 +1,4 @@
-#include "engine/content/content_node.h"
+#include "engine/reflect/content_node.h"
 
 #include <yaml-cpp/yaml.h>
 
@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "engine/content/content_file_error.h"
+#include "engine/reflect/content_file_error.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/object/object.h"
+#include "engine/ref/object.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
-#include "engine/device/application_state.h"
+#include "engine/world/application_state.h"
 
 #include <yaml-cpp/yaml.h>
 
 #include "engine/content/content.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
-#include "engine/object/world.h"
 #include "engine/storage/preference_store.h"
+#include "engine/world/world.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/scene_renderer.h"
+#include "engine/world/scene_renderer.h"
 
 #include "engine/animation/skinned_mesh_renderer.h"
 #include "engine/gui/gui_service.h"
@@ -6,7 +6,6 @@
 #include "engine/object/component_lookup.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/object/world.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/frustum.h"
@@ -17,6 +16,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_renderer.h"
+#include "engine/world/world.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/object/object.h"
+#include "engine/ref/object.h"
 
 namespace engine {
 

@@ -6,17 +6,17 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/object/ref.h"
+#include "engine/ref/ref.h"
 #include "engine/time/routine.h"
 
 namespace engine {
 
 class Component;
-class World;
+class WorldBase;
 
 class RoutineScheduler {
 public:
-    explicit RoutineScheduler(World& world) : _world(world) {}
+    explicit RoutineScheduler(WorldBase& world) : _world(world) {}
     ~RoutineScheduler();
 
     RoutineHandle Start(Component& owner, std::string name, Routine routine);
@@ -51,7 +51,7 @@ private:
         ++_stoppedCount;
     }
 
-    World& _world;
+    WorldBase& _world;
     std::vector<std::unique_ptr<Record>> _records;
     uint64_t _nextId = 0;
     int _resuming = 0;

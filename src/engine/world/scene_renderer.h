@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/object/ref.h"
 #include "engine/object/world_service.h"
+#include "engine/ref/ref.h"
 #include "engine/render/frame.h"
 #include "engine/render/renderer.h"
 
@@ -16,7 +16,7 @@ class Transform;
 
 class SceneRenderer : public WorldService {
 public:
-    explicit SceneRenderer(World& world) : _world(world) {}
+    explicit SceneRenderer(WorldBase& world) : _world(world) {}
 
     // Cameras by the order the world finds them (the renderer sorts them by depth), each with every active
     // mesh, sprite, line and trail renderer, the first active light and the first active render settings;
@@ -59,7 +59,7 @@ private:
     };
     const WorldBounds& BoundsOf(const MeshRenderer& renderer, const Mesh& mesh);
 
-    World& _world;
+    WorldBase& _world;
     bool _rendered = false;        // since the last frame's end
     std::vector<Source> _sources;  // of the last frame built, in item order
     std::vector<Ref<MeshRenderer>> _visible;

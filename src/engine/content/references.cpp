@@ -1,9 +1,9 @@
-#include "engine/content/load_context.h"
+#include "engine/content/references.h"
 
 #include "engine/content/content.h"
 #include "engine/object/asset.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 #include "engine/reflect/type.h"
 #include "engine/reflect/value.h"
 
@@ -20,40 +20,25 @@ bool IsContentPath(const std::string& text) {
 
 }  // namespace
 
-void LoadContext::Error(const ContentNode& at, const std::string& message) {
-    ++_errorCount;
-    std::string text = message;
-    for (auto it = _templateChain.rbegin(); it != _templateChain.rend(); ++it)
-        text += " (in template " + *it + ")";
-    _errors.push_back({at.Where(), text});
-}
-
-void LoadContext::RunDeferred() {
-    // Resolving can load templates, which defer steps of their own.
-    while (!_deferred.empty()) {
-        std::vector<std::function<void()>> steps = std::move(_deferred);
-        _deferred.clear();
-        for (auto& step : steps) step();
-    }
-}
-
-Object* LoadContext::Resolve(const ContentNode& node, GameObject* from, const TypeInfo& wanted) {
+Object* ResolveReference(LoadContext& context, const ContentNode& node, GameObject* from,
+                         const TypeInfo& wanted) {
     if (node.IsNull() || (node.IsScalar() && node.Text().empty())) return nullptr;
     if (!node.IsScalar()) {
-        Error(node, "expected a path to " + wanted.Name());
+        context.Error(node, "expected a path to " + wanted.Name());
         return nullptr;
     }
     const std::string& text = node.Text();
     GameObject* target = nullptr;
     if (IsContentPath(text)) {
         if (wanted.GetKind() == TypeInfo::Kind::Asset || wanted.IsA(TypeOf<Asset>())) {
-            return _content.Asset(text, wanted, this);
+            return context.GetContent().Asset(text, wanted, &context);
         }
-        target = _content.Template(text, this);
+        target = context.GetContent().Template(text, &context);
         if (!target) return nullptr;
     } else {
         if (!from) {
-            Error(node, fmt::format("\"{}\" is not a content path (a file with its extension)", text));
+            context.Error(node,
+                          fmt::format("\"{}\" is not a content path (a file with its extension)", text));
             return nullptr;
         }
         std::string_view path = text;
@@ -89,28 +74,20 @@ Object* LoadContext::Resolve(const ContentNode& node, GameObject* from, const Ty
             path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
         }
         if (!target) {
-            Error(node, fmt::format("no object at \"{}\" from {}", text, from->Path()));
+            context.Error(node, fmt::format("no object at \"{}\" from {}", text, from->Path()));
             return nullptr;
         }
     }
     if (wanted.IsA(TypeOf<GameObject>()) || &wanted == &TypeOf<Object>()) return target;
     if (Component* component = target->GetComponent(wanted)) return component;
-    Error(node, fmt::format("{} has no {}", target->Path(), wanted.Name()));
+    context.Error(node, fmt::format("{} has no {}", target->Path(), wanted.Name()));
     return nullptr;
 }
 
-void LoadContext::QueueAuthoringReset(Component& component, std::vector<const FieldInfo*> authored) {
-    _resets.emplace_back(component.Id(), std::move(authored));
-}
-
-void LoadContext::QueueAuthorCommand(Object& target, const OperationInfo& command) {
-    _commands.emplace_back(target.Id(), &command);
-}
-
-void LoadContext::RunAuthoring(World& world) {
+void RunAuthoring(LoadContext& context, WorldBase& world) {
     const bool wasPlaying = world.IsPlaying();
     world.SetPlaying(false);
-    for (const auto& [id, authored] : std::exchange(_resets, {})) {
+    for (const auto& [id, authored] : context.TakeAuthoringResets()) {
         auto* component = dynamic_cast<Component*>(FindObject(id));
         if (!component) continue;
         // A reset fills references from the component's own object; a field the file wrote keeps its value.
@@ -127,23 +104,11 @@ void LoadContext::RunAuthoring(World& world) {
             if (field->get(component).data != value.data) field->set(component, value);
         }
     }
-    for (const auto& [id, command] : std::exchange(_commands, {})) {
+    for (const auto& [id, command] : context.TakeAuthorCommands()) {
         if (Object* target = FindObject(id))
             world.Guard(target, [&run = command, target] { run->call(target, {}); });
     }
     world.SetPlaying(wasPlaying);
-}
-
-ObjectId CopyContext::Remap(ObjectId id) const {
-    if (!_sorted) {
-        std::sort(_map.begin(), _map.end(),
-                  [](const Pair& a, const Pair& b) { return a.original.index < b.original.index; });
-        _sorted = true;
-    }
-    auto it = std::lower_bound(_map.begin(), _map.end(), id.index,
-                               [](const Pair& p, uint32_t index) { return p.original.index < index; });
-    if (it == _map.end() || !(it->original == id)) return id;
-    return it->copy;
 }
 
 }  // namespace engine

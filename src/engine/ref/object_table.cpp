@@ -1,4 +1,4 @@
-#include "engine/object/ref.h"
+#include "engine/ref/ref.h"
 
 namespace engine {
 

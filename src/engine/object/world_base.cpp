@@ -1,21 +1,19 @@
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "engine/content/content.h"
-#include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/object/asset.h"
 #include "engine/object/callback_list.h"
-#include "engine/time/routine_scheduler.h"
+#include "engine/object/routine_scheduler.h"
 #include "source_dir.h"
 
 namespace engine {
 namespace {
 
-World* g_current = nullptr;
+WorldBase* g_current = nullptr;
 
 // What searches see: components of active objects that are not being destroyed.
 bool Searchable(const Component& component) {
@@ -39,56 +37,56 @@ constexpr uint32_t kAllCallbacks[kCallbackKinds] = {kTickCallback, kLateTickCall
 
 void RegisterWorldService(WorldServiceFactory factory) { ServiceFactories().push_back(factory); }
 
-World::World(WorldOptions options) : _options(std::move(options)) {
+WorldBase::WorldBase(WorldOptions options) : _options(std::move(options)) {
     if (_options.contentRoot.empty()) _options.contentRoot = DefaultContentRoot();
     _previous = g_current;
     MakeCurrent();
-    _input = std::make_unique<Input>();
-    _input->SetScreenSize(_options.screenWidth, _options.screenHeight);
     _random = std::make_unique<Random>(_options.seed);
     _routines = std::make_unique<RoutineScheduler>(*this);
     for (int i = 0; i < kCallbackKinds; ++i) _callbacks.push_back(std::make_unique<CallbackList>());
-    _content = std::make_unique<Content>(*this, _options.contentRoot);
     _activeScene = &CreateScene("Untitled");
     _persistentScene = &CreateScene("KeptAcrossLoads");
     _persistentScene->_persistent = true;
-    for (WorldServiceFactory factory : ServiceFactories()) _services.push_back(factory(*this));
-    std::stable_sort(_services.begin(), _services.end(),
-                     [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
 }
 
-World::~World() {
-    MakeCurrent();
-    Shutdown();
-    _services.clear();
-    _routines.reset();
-    _content.reset();
+WorldBase::~WorldBase() {
     g_current = _previous;
     detail::g_objects = g_current ? &g_current->_objects : nullptr;
     Log::CountErrorsIn(g_current ? &g_current->_loggedErrors : nullptr);
 }
 
-World& World::Current() {
+void WorldBase::CreateServices() {
+    for (WorldServiceFactory factory : ServiceFactories()) _services.push_back(factory(*this));
+    std::stable_sort(_services.begin(), _services.end(),
+                     [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
+}
+
+void WorldBase::ReleaseServices() {
+    _services.clear();
+    _routines.reset();
+}
+
+WorldBase& WorldBase::Current() {
     if (!g_current) throw std::logic_error("there is no current world");
     return *g_current;
 }
 
-World* World::CurrentOrNull() { return g_current; }
+WorldBase* WorldBase::CurrentOrNull() { return g_current; }
 
-void World::MakeCurrent() {
+void WorldBase::MakeCurrent() {
     g_current = this;
     detail::g_objects = &_objects;
     Log::CountErrorsIn(&_loggedErrors);
 }
 
-void World::ReportFailure(const Object* context, const std::string& what) {
+void WorldBase::ReportFailure(const Object* context, const std::string& what) {
     ++_caughtFailures;
     Log::Exception(what, context);
 }
 
 // ---------------------------------------------------------------- building
 
-ObjectId World::Register(std::unique_ptr<Object> object, const TypeInfo& type) {
+ObjectId WorldBase::Register(std::unique_ptr<Object> object, const TypeInfo& type) {
     object->_type = &type;
     Object* raw = object.get();
     const ObjectId id = _objects.Add(std::move(object));
@@ -96,8 +94,8 @@ ObjectId World::Register(std::unique_ptr<Object> object, const TypeInfo& type) {
     return id;
 }
 
-GameObject& World::BuildObject(std::string name, Scene* scene, Transform* parent, bool prototype,
-                               const TypeInfo* transformType) {
+GameObject& WorldBase::BuildObject(std::string name, Scene* scene, Transform* parent, bool prototype,
+                                   const TypeInfo* transformType) {
     auto owned = std::unique_ptr<GameObject>(new GameObject());
     GameObject& object = *owned;
     Register(std::move(owned), TypeOf<GameObject>());
@@ -114,7 +112,7 @@ GameObject& World::BuildObject(std::string name, Scene* scene, Transform* parent
     return object;
 }
 
-Component& World::BuildComponent(GameObject& object, const TypeInfo& type) {
+Component& WorldBase::BuildComponent(GameObject& object, const TypeInfo& type) {
     if (type.GetKind() != TypeInfo::Kind::Component || type.IsAbstract()) {
         throw std::invalid_argument(fmt::format("{} is not a component that can be added", type.Name()));
     }
@@ -127,14 +125,14 @@ Component& World::BuildComponent(GameObject& object, const TypeInfo& type) {
     return *raw;
 }
 
-void World::IndexComponent(Component& component) { _byType[&component.GetType()].push_back(&component); }
+void WorldBase::IndexComponent(Component& component) { _byType[&component.GetType()].push_back(&component); }
 
-GameObject& World::CreateObject(std::string name, Transform* parent) {
+GameObject& WorldBase::CreateObject(std::string name, Transform* parent) {
     GameObject& object = BuildObject(std::move(name), _activeScene, parent, false);
     return object;
 }
 
-Transform& World::ReplaceTransform(GameObject& object, const TypeInfo& type) {
+Transform& WorldBase::ReplaceTransform(GameObject& object, const TypeInfo& type) {
     Transform& old = *object._transform;
     if (&old.GetType() == &type) return old;
     if (!type.IsA(TypeOf<Transform>()) || &old.GetType() != &TypeOf<Transform>()) {
@@ -153,7 +151,7 @@ Transform& World::ReplaceTransform(GameObject& object, const TypeInfo& type) {
     return made;
 }
 
-Component& World::AddComponent(GameObject& object, const TypeInfo& type) {
+Component& WorldBase::AddComponent(GameObject& object, const TypeInfo& type) {
     if (type.IsA(TypeOf<Transform>())) return ReplaceTransform(object, type);
     Component& component = BuildComponent(object, type);
     if (!object._prototype && object.ActiveInHierarchy()) {
@@ -163,7 +161,7 @@ Component& World::AddComponent(GameObject& object, const TypeInfo& type) {
     return component;
 }
 
-void World::Awaken(const std::vector<GameObject*>& roots) {
+void WorldBase::Awaken(const std::vector<GameObject*>& roots) {
     std::vector<Component*> components;
     for (GameObject* root : roots) CollectSubtree(*root, components, true);
     std::stable_sort(components.begin(), components.end(), [](const Component* a, const Component* b) {
@@ -191,7 +189,7 @@ struct CopiedPair {
 
 }  // namespace
 
-static GameObject& CopyTree(World& world, const GameObject& original, Scene* scene, Transform* parent,
+static GameObject& CopyTree(WorldBase& world, const GameObject& original, Scene* scene, Transform* parent,
                             bool prototype, CopyContext& context, std::vector<CopiedPair>& pairs) {
     GameObject& copy =
         world.BuildObject(original.Name(), scene, parent, prototype, &original.GetTransform().GetType());
@@ -217,7 +215,8 @@ static GameObject& CopyTree(World& world, const GameObject& original, Scene* sce
     return copy;
 }
 
-GameObject& World::CopyObject(const GameObject& original, Scene* scene, Transform* parent, bool prototype) {
+GameObject& WorldBase::CopyObject(const GameObject& original, Scene* scene, Transform* parent,
+                                  bool prototype) {
     CopyContext context;
     std::vector<CopiedPair> pairs;
     GameObject& copy = CopyTree(*this, original, scene, parent, prototype, context, pairs);
@@ -230,7 +229,7 @@ GameObject& World::CopyObject(const GameObject& original, Scene* scene, Transfor
     return copy;
 }
 
-void World::CopyActiveFlags(const GameObject& original, GameObject& copy) {
+void WorldBase::CopyActiveFlags(const GameObject& original, GameObject& copy) {
     copy._activeSelf = original._activeSelf;
     const auto& from = original.GetTransform().Children();
     const auto& to = copy.GetTransform().Children();
@@ -241,7 +240,7 @@ void World::CopyActiveFlags(const GameObject& original, GameObject& copy) {
     }
 }
 
-GameObject& World::Instantiate(const GameObject& original, Transform* parent, bool keepWorldPlacement) {
+GameObject& WorldBase::Instantiate(const GameObject& original, Transform* parent, bool keepWorldPlacement) {
     GameObject& copy = CopyObject(original, _activeScene, parent, false);
     if (keepWorldPlacement && parent) {
         copy.GetTransform().SetPositionAndRotation(original.GetTransform().Position(),
@@ -251,8 +250,8 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent, bo
     return copy;
 }
 
-GameObject& World::Instantiate(const GameObject& original, const Vector3& position,
-                               const Quaternion& rotation, Transform* parent) {
+GameObject& WorldBase::Instantiate(const GameObject& original, const Vector3& position,
+                                   const Quaternion& rotation, Transform* parent) {
     GameObject& copy = CopyObject(original, _activeScene, parent, false);
     copy.GetTransform().SetPositionAndRotation(position, rotation);
     if (copy.ActiveInHierarchy()) Awaken({&copy});
@@ -261,13 +260,13 @@ GameObject& World::Instantiate(const GameObject& original, const Vector3& positi
 
 // ---------------------------------------------------------------- lifecycle
 
-void World::RunCreated(Component& component) {
+void WorldBase::RunCreated(Component& component) {
     if (component._created) return;
     component._created = true;
     Guard(&component, [&] { component.Created(); });
 }
 
-void World::RunEnabled(Component& component) {
+void WorldBase::RunEnabled(Component& component) {
     if (component._enabledCalled) return;
     component._enabledCalled = true;
     const uint32_t unused = component.GetType().unusedCallbacks;
@@ -283,7 +282,7 @@ void World::RunEnabled(Component& component) {
     Guard(&component, [&] { component.Enabled(); });
 }
 
-void World::RunDisabled(Component& component) {
+void WorldBase::RunDisabled(Component& component) {
     if (!component._enabledCalled) return;
     component._enabledCalled = false;
     for (int i = 0; i < kCallbackKinds; ++i) {
@@ -293,7 +292,7 @@ void World::RunDisabled(Component& component) {
     Guard(&component, [&] { component.Disabled(); });
 }
 
-void World::CallbackUnused(Component& component, uint32_t callback) {
+void WorldBase::CallbackUnused(Component& component, uint32_t callback) {
     component.GetType().unusedCallbacks |= callback;
     for (int i = 0; i < kCallbackKinds; ++i) {
         if (kAllCallbacks[i] == callback && (component._callbacks & callback)) {
@@ -303,7 +302,7 @@ void World::CallbackUnused(Component& component, uint32_t callback) {
     }
 }
 
-void World::CollectSubtree(GameObject& root, std::vector<Component*>& out, bool activeOnly) {
+void WorldBase::CollectSubtree(GameObject& root, std::vector<Component*>& out, bool activeOnly) {
     if (root.IsDestroying() || (activeOnly && !root._activeSelf)) return;
     for (Component* component : root._components) {
         if (!component->IsDestroying()) out.push_back(component);
@@ -312,7 +311,7 @@ void World::CollectSubtree(GameObject& root, std::vector<Component*>& out, bool 
         CollectSubtree(child->GetGameObject(), out, activeOnly);
 }
 
-void World::ActivationChanged(GameObject& object, bool wasActive) {
+void WorldBase::ActivationChanged(GameObject& object, bool wasActive) {
     if (object._prototype) return;
     const bool isActive = object.ActiveInHierarchy();
     if (wasActive == isActive) return;
@@ -323,7 +322,7 @@ void World::ActivationChanged(GameObject& object, bool wasActive) {
     }
 }
 
-void World::Deactivated(GameObject& root) {
+void WorldBase::Deactivated(GameObject& root) {
     std::vector<Component*> components;
     CollectSubtree(root, components, false);
     std::vector<Ref<Component>> refs(components.begin(), components.end());
@@ -335,7 +334,7 @@ void World::Deactivated(GameObject& root) {
     }
 }
 
-void World::ComponentEnabledChanged(Component& component) {
+void WorldBase::ComponentEnabledChanged(Component& component) {
     GameObject& object = component.GetGameObject();
     if (object._prototype || component.IsDestroying() || !object.ActiveInHierarchy()) return;
     if (component._enabled) {
@@ -346,7 +345,7 @@ void World::ComponentEnabledChanged(Component& component) {
     }
 }
 
-void World::RunStarts() {
+void WorldBase::RunStarts() {
     while (!_startQueue.empty()) {
         std::vector<Ref<Component>> batch = std::move(_startQueue);
         _startQueue.clear();
@@ -366,7 +365,7 @@ void World::RunStarts() {
     }
 }
 
-void World::ParentChanged(GameObject& object, Transform* oldParent) {
+void WorldBase::ParentChanged(GameObject& object, Transform* oldParent) {
     Scene* scene = object._scene;
     if (!oldParent && scene) std::erase(scene->_roots, &object);
     Transform* parent = object._transform->Parent();
@@ -379,13 +378,13 @@ void World::ParentChanged(GameObject& object, Transform* oldParent) {
 
 // ---------------------------------------------------------------- destroying
 
-void World::MarkDestroying(GameObject& object) {
+void WorldBase::MarkDestroying(GameObject& object) {
     object._destroying = true;
     for (Component* component : object._components) component->_destroying = true;
     for (Transform* child : object._transform->Children()) MarkDestroying(child->GetGameObject());
 }
 
-void World::Destroy(Object* object) {
+void WorldBase::Destroy(Object* object) {
     if (!object || object->IsDestroying()) return;
     if (auto* component = dynamic_cast<Component*>(object)) {
         if (component == &component->GetGameObject().GetTransform()) {
@@ -401,13 +400,13 @@ void World::Destroy(Object* object) {
     _destroyQueue.push_back(object->Id());
 }
 
-void World::DestroyImmediate(Object* object) {
+void WorldBase::DestroyImmediate(Object* object) {
     if (!object) return;
     Destroy(object);
     FlushDestroyed();
 }
 
-void World::FlushDestroyed() {
+void WorldBase::FlushDestroyed() {
     // Every disabled and destroyed callback runs before any memory is released.
     std::vector<ObjectId> released;
     while (!_destroyQueue.empty()) {
@@ -457,7 +456,7 @@ void World::FlushDestroyed() {
     }
 }
 
-void World::ReleaseComponent(Component& component) {
+void WorldBase::ReleaseComponent(Component& component) {
     GameObject& object = component.GetGameObject();
     std::erase(object._components, &component);
     auto& list = _byType[&component.GetType()];
@@ -470,7 +469,7 @@ void World::ReleaseComponent(Component& component) {
     _objects.Release(component.Id());
 }
 
-void World::Release(GameObject& object) {
+void WorldBase::Release(GameObject& object) {
     // Children first, then the object's own components, then the object.
     while (!object._transform->Children().empty()) {
         Release(object._transform->Children().back()->GetGameObject());
@@ -487,7 +486,7 @@ void World::Release(GameObject& object) {
 
 // ---------------------------------------------------------------- scenes
 
-Scene& World::CreateScene(std::string name) {
+Scene& WorldBase::CreateScene(std::string name) {
     auto scene = std::make_unique<Scene>();
     scene->_name = std::move(name);
     Scene& made = *scene;
@@ -495,13 +494,13 @@ Scene& World::CreateScene(std::string name) {
     return made;
 }
 
-std::vector<Scene*> World::Scenes() const {
+std::vector<Scene*> WorldBase::Scenes() const {
     std::vector<Scene*> scenes;
     for (const auto& scene : _scenes) scenes.push_back(scene.get());
     return scenes;
 }
 
-void World::MoveToScene(GameObject& root, Scene& scene) {
+void WorldBase::MoveToScene(GameObject& root, Scene& scene) {
     if (root._transform->Parent()) root._transform->SetParent(nullptr);
     if (root._scene) std::erase(root._scene->_roots, &root);
     std::vector<GameObject*> stack{&root};
@@ -514,32 +513,17 @@ void World::MoveToScene(GameObject& root, Scene& scene) {
     scene._roots.push_back(&root);
 }
 
-void World::KeepAcrossLoads(GameObject& root) {
+void WorldBase::KeepAcrossLoads(GameObject& root) {
     GameObject* top = &root.GetTransform().Root().GetGameObject();
     MoveToScene(*top, *_persistentScene);
 }
 
-void World::UnloadScene(Scene& scene) {
+void WorldBase::UnloadScene(Scene& scene) {
     for (GameObject* root : std::vector<GameObject*>(scene._roots)) Destroy(root);
     scene._loaded = false;
 }
 
-Scene& World::LoadSceneFile(const std::string& path) {
-    Scene& scene = CreateScene(path);
-    std::vector<ContentError> errors;
-    const std::vector<GameObject*> roots = _content->BuildScene(path, scene, errors);
-    for (const ContentError& error : errors) Log::Error(fmt::format("{}: {}", error.where, error.message));
-    _activeScene = &scene;
-    Awaken(roots);
-    RunStarts();
-    return scene;
-}
-
-Scene& World::LoadScene(int buildIndex) {
-    const BuildInfo build = _content->Build(_options.game);
-    if (buildIndex < 0 || buildIndex >= static_cast<int>(build.scenes.size())) {
-        throw std::out_of_range(fmt::format("there is no build scene {}", buildIndex));
-    }
+void WorldBase::UnloadLoadedScenes() {
     for (const auto& scene : _scenes) {
         if (!scene->_persistent && scene->_loaded) UnloadScene(*scene);
     }
@@ -547,42 +531,17 @@ Scene& World::LoadScene(int buildIndex) {
     std::erase_if(_scenes, [&](const std::unique_ptr<Scene>& scene) {
         return !scene->_persistent && !scene->_loaded && scene->_roots.empty();
     });
-    Scene& scene = LoadSceneFile(build.scenes[buildIndex]);
+}
+
+void WorldBase::SetBuildPlace(Scene& scene, int buildIndex, std::string name) {
     scene._buildIndex = buildIndex;
-    scene._name = build.scenes[buildIndex];
-    return scene;
-}
-
-std::shared_ptr<SceneLoad> World::LoadSceneAsync(int buildIndex) {
-    auto load = std::make_shared<SceneLoad>();
-    load->buildIndex = buildIndex;
-    load->progress = 0.9f;
-    _sceneLoads.push_back(load);
-    return load;
-}
-
-void World::ProcessSceneLoads() {
-    for (size_t i = 0; i < _sceneLoads.size(); ++i) {
-        std::shared_ptr<SceneLoad> load = _sceneLoads[i];
-        if (!load->allowActivation) continue;
-        _sceneLoads.erase(_sceneLoads.begin() + static_cast<long>(i));
-        // A failed load stays not done; the frame goes on.
-        try {
-            LoadScene(load->buildIndex);
-        } catch (const std::exception& failure) {
-            Log::Error(fmt::format("cannot load build scene {}: {}", load->buildIndex, failure.what()));
-            return;
-        }
-        load->progress = 1.0f;
-        load->isDone = true;
-        return;  // one load a frame
-    }
+    scene._name = std::move(name);
 }
 
 // ---------------------------------------------------------------- searching
 
 template <class F>
-void World::ForEachActiveOfType(const TypeInfo& type, F&& visit) {
+void WorldBase::ForEachActiveOfType(const TypeInfo& type, F&& visit) {
     for (auto& [exact, list] : _byType) {
         if (!exact->IsA(type)) continue;
         for (Component* component : list) {
@@ -591,7 +550,7 @@ void World::ForEachActiveOfType(const TypeInfo& type, F&& visit) {
     }
 }
 
-Component* World::FindFirst(const TypeInfo& type) {
+Component* WorldBase::FindFirst(const TypeInfo& type) {
     Component* first = nullptr;
     ForEachActiveOfType(type, [&](Component* component) {
         if (!first || component->_order < first->_order) first = component;
@@ -599,7 +558,7 @@ Component* World::FindFirst(const TypeInfo& type) {
     return first;
 }
 
-std::vector<Component*> World::FindAll(const TypeInfo& type) {
+std::vector<Component*> WorldBase::FindAll(const TypeInfo& type) {
     // Each exact type's list is in creation order (indexed once, at creation; removal keeps the order), so
     // the lists of the matching types only need merging.
     const auto created = [](const Component* a, const Component* b) { return a->_order < b->_order; };
@@ -614,7 +573,7 @@ std::vector<Component*> World::FindAll(const TypeInfo& type) {
     return found;
 }
 
-GameObject* World::FindObject(std::string_view name) {
+GameObject* WorldBase::FindObject(std::string_view name) {
     GameObject* first = nullptr;
     ForEachActiveOfType(TypeOf<Transform>(), [&](Component* component) {
         if (component->GetGameObject().Name() == name &&
@@ -625,7 +584,7 @@ GameObject* World::FindObject(std::string_view name) {
     return first;
 }
 
-std::vector<GameObject*> World::FindObjectsWithTag(std::string_view tag) {
+std::vector<GameObject*> WorldBase::FindObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> found;
     for (Component* transform : FindAll(TypeOf<Transform>())) {
         if (transform->GetGameObject().CompareTag(tag)) found.push_back(&transform->GetGameObject());
@@ -635,7 +594,7 @@ std::vector<GameObject*> World::FindObjectsWithTag(std::string_view tag) {
 
 // ---------------------------------------------------------------- the frame
 
-void World::PhysicsSteps() {
+void WorldBase::PhysicsSteps() {
     _clock.QueuePhysicsTime();
     int steps = 0;
     constexpr int kMaxStepsPerFrame = 8;
@@ -651,12 +610,7 @@ void World::PhysicsSteps() {
     if (steps == kMaxStepsPerFrame) _clock.DropPhysicsBacklog();
 }
 
-void World::Frame(float realDelta) {
-    MakeCurrent();
-    _clock.Advance(realDelta);
-
-    _input->BeginFrame(_clock.UnscaledDelta());
-    if (_input->KeyPressed(Key::F3)) _overlayShown = !_overlayShown;
+void WorldBase::StepFrame() {
     for (auto& service : _services) service->BeginFrame();
     RunStarts();
     PhysicsSteps();
@@ -672,16 +626,15 @@ void World::Frame(float realDelta) {
     _callbacks[3]->ForEach([&](Component& component) { Guard(&component, [&] { component.EndOfFrame(); }); });
     FlushDestroyed();
     for (auto& service : _services) service->EndFrame();
-    ProcessSceneLoads();
 }
 
-bool World::WantsGui() const { return _callbacks[4]->Size() > 0; }
+bool WorldBase::WantsGui() const { return _callbacks[4]->Size() > 0; }
 
-void World::RunGui(Gui& gui) {
+void WorldBase::RunGui(Gui& gui) {
     _callbacks[4]->ForEach([&](Component& component) { Guard(&component, [&] { component.DrawGui(gui); }); });
 }
 
-const Overlay& World::CollectOverlay() {
+const Overlay& WorldBase::CollectOverlay() {
     _overlay.Clear();
     for (Component* component : FindAll(TypeOf<Component>())) {
         if (component->IsEnabled()) Guard(component, [&] { component->DrawOverlay(_overlay); });
@@ -689,13 +642,13 @@ const Overlay& World::CollectOverlay() {
     return _overlay;
 }
 
-void World::SetApplicationPaused(bool paused) {
+void WorldBase::SetApplicationPaused(bool paused) {
     for (Component* component : FindAll(TypeOf<Component>())) {
         Guard(component, [&] { component->ApplicationPaused(paused); });
     }
 }
 
-void World::Shutdown() {
+void WorldBase::Shutdown() {
     if (_shutDown) return;
     _shutDown = true;
     MakeCurrent();
@@ -711,28 +664,28 @@ void World::Shutdown() {
 
 // ---------------------------------------------------------------- game-code helpers
 
-void Destroy(Object* object) { World::Current().Destroy(object); }
+void Destroy(Object* object) { WorldBase::Current().Destroy(object); }
 
 GameObject& Instantiate(const GameObject& original, Transform* parent) {
-    return World::Current().Instantiate(original, parent);
+    return WorldBase::Current().Instantiate(original, parent);
 }
 
 GameObject& Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent) {
-    return World::Current().Instantiate(original, position, rotation, parent);
+    return WorldBase::Current().Instantiate(original, position, rotation, parent);
 }
 
 namespace Time {
-float Delta() { return World::Current().GetClock().Delta(); }
-float UnscaledDelta() { return World::Current().GetClock().UnscaledDelta(); }
-float Now() { return World::Current().GetClock().Now(); }
-float UnscaledNow() { return World::Current().GetClock().UnscaledNow(); }
-float RealNow() { return World::Current().GetClock().RealNow(); }
-float Scale() { return World::Current().GetClock().Scale(); }
-void SetScale(float scale) { World::Current().GetClock().SetScale(scale); }
-float FixedStep() { return World::Current().GetClock().FixedStep(); }
-void SetFixedStep(float step) { World::Current().GetClock().SetFixedStep(step); }
-uint64_t FrameCount() { return World::Current().GetClock().FrameCount(); }
+float Delta() { return WorldBase::Current().GetClock().Delta(); }
+float UnscaledDelta() { return WorldBase::Current().GetClock().UnscaledDelta(); }
+float Now() { return WorldBase::Current().GetClock().Now(); }
+float UnscaledNow() { return WorldBase::Current().GetClock().UnscaledNow(); }
+float RealNow() { return WorldBase::Current().GetClock().RealNow(); }
+float Scale() { return WorldBase::Current().GetClock().Scale(); }
+void SetScale(float scale) { WorldBase::Current().GetClock().SetScale(scale); }
+float FixedStep() { return WorldBase::Current().GetClock().FixedStep(); }
+void SetFixedStep(float step) { WorldBase::Current().GetClock().SetFixedStep(step); }
+uint64_t FrameCount() { return WorldBase::Current().GetClock().FrameCount(); }
 }  // namespace Time
 
 }  // namespace engine

@@ -1,4 +1,6 @@
-// The world: objects, scenes, clocks, the seeded random source, content and services. One is current.
+// What the object model and the layers above it see of a world: its objects, scenes and their lifecycle,
+// searches, clocks, delayed calls and routines, the random source, per-world statics and the services. The
+// world (engine/world/world.h) derives from it and gathers the rest: content, input and the frame.
 #pragma once
 
 #include <memory>
@@ -33,23 +35,13 @@ struct WorldOptions {
     bool trace = false;  // print each change of game state on standard output
 };
 
-// A scene being loaded in the background; it activates at a frame's end once allowed.
-struct SceneLoad {
-    float progress = 0.0f;  // 0.9 while activation is held back, 1 when done
-    bool allowActivation = true;
-    bool isDone = false;
-    int buildIndex = -1;
-};
-
-class World {
+class WorldBase {
 public:
-    explicit World(WorldOptions options = {});
-    ~World();
-    World(const World&) = delete;
-    World& operator=(const World&) = delete;
+    WorldBase(const WorldBase&) = delete;
+    WorldBase& operator=(const WorldBase&) = delete;
 
-    static World& Current();
-    static World* CurrentOrNull();
+    static WorldBase& Current();
+    static WorldBase* CurrentOrNull();
     // Makes this world current (a new world is current from its construction).
     void MakeCurrent();
 
@@ -93,12 +85,6 @@ public:
     void UnloadScene(Scene& scene);
     // The object survives scene loads.
     void KeepAcrossLoads(GameObject& root);
-    // Replaces the loaded scenes with build scene `index` of the game at this frame's end.
-    std::shared_ptr<SceneLoad> LoadSceneAsync(int buildIndex);
-    // Loads build scene `index` at once, in place of the loaded scenes.
-    Scene& LoadScene(int buildIndex);
-    // Builds a scene from content, runs its phases and returns it (also for tests).
-    Scene& LoadSceneFile(const std::string& path);
 
     // ---- searches: active objects only, skipping what is being destroyed
     template <class T>
@@ -111,8 +97,6 @@ public:
     std::vector<GameObject*> FindObjectsWithTag(std::string_view tag);
 
     // ---- the frame
-    // Runs one frame: starts, physics steps, ticks, routines, late ticks, end of frame.
-    void Frame(float realDelta);
     // False while authoring commands run.
     bool IsPlaying() const { return _playing; }
     void SetPlaying(bool playing) { _playing = playing; }
@@ -185,11 +169,29 @@ public:
     uint64_t NextOrder() { return ++_order; }
     void RunAuthoringReset(Component& component) { component.AuthoringReset(); }
 
-private:
+protected:
+    explicit WorldBase(WorldOptions options);
+    ~WorldBase();
+    // The gathering world hands over what it owns of the layers above.
+    void SetParts(Input& input, Content& content) {
+        _input = &input;
+        _content = &content;
+    }
+    // Each registered service, made for this world and put in its order.
+    void CreateServices();
+    // Before the parts go: the services, then the routines.
+    void ReleaseServices();
+    // A frame once the clocks and input have advanced: starts, physics steps, ticks, routines, delayed
+    // calls, late ticks, end of frame and the release of what was destroyed.
+    void StepFrame();
     void RunStarts();
-    void PhysicsSteps();
     void FlushDestroyed();
-    void ProcessSceneLoads();
+    // Unloads every loaded scene but the one kept across loads, releases their objects and forgets them.
+    void UnloadLoadedScenes();
+    void SetBuildPlace(Scene& scene, int buildIndex, std::string name);
+
+private:
+    void PhysicsSteps();
     void Release(GameObject& object);
     void ReleaseComponent(Component& component);
     void RunCreated(Component& component);
@@ -207,8 +209,8 @@ private:
     ObjectTable _objects;
     Clock _clock;
     DelayedCalls _delayedCalls{_clock};
-    std::unique_ptr<Input> _input;
-    std::unique_ptr<Content> _content;
+    Input* _input = nullptr;
+    Content* _content = nullptr;
     std::unique_ptr<Random> _random;
     std::unique_ptr<RoutineScheduler> _routines;
     std::vector<std::unique_ptr<CallbackList>> _callbacks;  // by callback kind
@@ -219,10 +221,9 @@ private:
     Scene* _persistentScene = nullptr;
     std::vector<Ref<Component>> _startQueue;
     std::vector<ObjectId> _destroyQueue;
-    std::vector<std::shared_ptr<SceneLoad>> _sceneLoads;
     std::unordered_map<const TypeInfo*, std::vector<Component*>> _byType;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _statics;
-    World* _previous = nullptr;  // current again when this world ends
+    WorldBase* _previous = nullptr;  // current again when this world ends
     uint64_t _order = 0;
     int _caughtFailures = 0;
     int _loggedErrors = 0;
@@ -234,7 +235,7 @@ private:
 };
 
 template <class T>
-T* World::FindFirst() {
+T* WorldBase::FindFirst() {
     if constexpr (detail::Described<T>) {
         return dynamic_cast<T*>(FindFirst(TypeOf<T>()));
     } else {
@@ -243,7 +244,7 @@ T* World::FindFirst() {
 }
 
 template <class T>
-std::vector<T*> World::FindAll() {
+std::vector<T*> WorldBase::FindAll() {
     std::vector<T*> found;
     const TypeInfo* type = &TypeOf<Component>();
     if constexpr (detail::Described<T>) type = &TypeOf<T>();
@@ -256,11 +257,11 @@ std::vector<T*> World::FindAll() {
 // The current world's helpers for game code.
 template <class T>
 T* FindFirst() {
-    return World::Current().FindFirst<T>();
+    return WorldBase::Current().FindFirst<T>();
 }
 template <class T>
 std::vector<T*> FindAll() {
-    return World::Current().FindAll<T>();
+    return WorldBase::Current().FindAll<T>();
 }
 void Destroy(Object* object);
 inline void Destroy(Object& object) { Destroy(&object); }

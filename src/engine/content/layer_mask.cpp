@@ -1,7 +1,7 @@
-#include "engine/object/layer_mask.h"
+#include "engine/content/layer_mask.h"
 
 #include "engine/content/content.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 
 namespace engine {
 
@@ -14,12 +14,12 @@ LayerMask LayerMask::Of(std::initializer_list<int> layers) {
 }
 
 int LayerMask::NameToLayer(std::string_view name) {
-    return World::Current().GetContent().Project().LayerIndex(name);
+    return WorldBase::Current().GetContent().Project().LayerIndex(name);
 }
 
 const char* LayerMask::LayerToName(int layer) {
     if (layer < 0 || layer >= 32) return "";
-    return World::Current().GetContent().Project().layers[static_cast<size_t>(layer)].c_str();
+    return WorldBase::Current().GetContent().Project().layers[static_cast<size_t>(layer)].c_str();
 }
 
 void Serializer<LayerMask>::Read(LayerMask& value, const ContentNode& node, LoadContext& context) {

@@ -1,5 +1,5 @@
 // The scene side of drawing: cameras, mesh renderers, the light and the settings turned into frames.
-#include "engine/render/scene_renderer.h"
+#include "engine/world/scene_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_fixture.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/sprite_renderer.h"
-#include "render_fixture.h"
 #include "support/test_world.h"
 
 namespace engine {

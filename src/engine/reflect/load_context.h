@@ -4,10 +4,11 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "engine/content/content_node.h"
-#include "engine/object/object.h"
+#include "engine/ref/object.h"
+#include "engine/reflect/content_node.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ struct FieldInfo;
 class Component;
 class Content;
 class GameObject;
-class World;
+class WorldBase;
 class TypeInfo;
 struct OperationInfo;
 
@@ -27,7 +28,12 @@ struct ContentError {
 
 class LoadContext {
 public:
-    LoadContext(Content& content, std::vector<ContentError>& errors) : _content(content), _errors(errors) {}
+    // Finds what a reference written in content names: the content's own lookup of paths.
+    using Resolver = Object* (*)(LoadContext& context, const ContentNode& node, GameObject* from,
+                                 const TypeInfo& wanted);
+
+    LoadContext(Content& content, std::vector<ContentError>& errors, Resolver resolve)
+        : _content(content), _errors(errors), _resolve(resolve) {}
 
     void Error(const ContentNode& at, const std::string& message);
     bool HasErrors() const { return _errorCount > 0; }
@@ -46,23 +52,30 @@ public:
 
     // Authoring runs once the file is whole: reference filling for new components, then the commands.
     // The filling is for the fields left unset: what the file wrote into `authored` is kept.
-    void QueueAuthoringReset(Component& component, std::vector<const FieldInfo*> authored);
+    void QueueAuthoringReset(Object& component, std::vector<const FieldInfo*> authored);
     void QueueAuthorCommand(Object& target, const OperationInfo& command);
-    void RunAuthoring(World& world);
+    using AuthoringResets = std::vector<std::pair<ObjectId, std::vector<const FieldInfo*>>>;
+    using AuthorCommands = std::vector<std::pair<ObjectId, const OperationInfo*>>;
+    // What is queued, handed over once to whoever runs it.
+    AuthoringResets TakeAuthoringResets() { return std::exchange(_resets, {}); }
+    AuthorCommands TakeAuthorCommands() { return std::exchange(_commands, {}); }
 
     // A reference written in content: a scene path from `from`, or a content path with an extension.
     // Errors (and returns null) when nothing of type `wanted` is there.
-    Object* Resolve(const ContentNode& node, GameObject* from, const TypeInfo& wanted);
+    Object* Resolve(const ContentNode& node, GameObject* from, const TypeInfo& wanted) {
+        return _resolve(*this, node, from, wanted);
+    }
 
 private:
     Content& _content;
     std::vector<ContentError>& _errors;
+    Resolver _resolve;
     int _errorCount = 0;
     GameObject* _owner = nullptr;
     std::vector<std::string> _templateChain;
     std::vector<std::function<void()>> _deferred;
-    std::vector<std::pair<ObjectId, std::vector<const FieldInfo*>>> _resets;
-    std::vector<std::pair<ObjectId, const OperationInfo*>> _commands;
+    AuthoringResets _resets;
+    AuthorCommands _commands;
 };
 
 // Maps the objects of a copied tree to their copies, so references inside it follow the copy.

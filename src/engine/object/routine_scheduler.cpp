@@ -1,7 +1,7 @@
-#include "engine/time/routine_scheduler.h"
+#include "engine/object/routine_scheduler.h"
 
 #include "engine/log/log.h"
-#include "engine/object/world.h"
+#include "engine/object/world_base.h"
 
 namespace engine {
 
