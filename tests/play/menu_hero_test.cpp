@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/world/world.h"
 #include "play/rig_player.h"
 
 using namespace engine;
