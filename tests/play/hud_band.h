@@ -148,4 +148,26 @@ private:
     std::vector<engine::GameObject*> _huds;
 };
 
+// Plays the first two levels on a short and a tall screen, each with the pilot `make(height)` returns (one
+// with `eachFrame`, `Screen()` and `PlayLevel()`), and expects no text the world draws to show above the
+// HUD's lower edge, while at least `shownAtLeast` frames of such texts show.
+template <class MakePilot>
+void ExpectWorldTextsBelowTheHud(MakePilot make, int shownAtLeast) {
+    for (const int height : {960, 1260}) {
+        SCOPED_TRACE(fmt::format("540x{}", height));
+        auto pilot = make(height);
+        const engine::Vector2Int screen(pilot->Screen());
+        for (int level = 0; level < 2; ++level) {
+            SCOPED_TRACE(fmt::format("level {}", level + 1));
+            WorldTextWatch labels({"Flow/UI/Hud"});
+            pilot->eachFrame = [&] { labels.Look(screen); };
+            ASSERT_TRUE(pilot->PlayLevel());
+            pilot->eachFrame = {};
+            EXPECT_GT(labels.shownFrames, shownAtLeast) << "world labels show on the way";
+            EXPECT_LT(labels.worst, 0.0f)
+                << "pixels of " << labels.worstText << " above the HUD's lower edge";
+        }
+    }
+}
+
 }  // namespace testing_support

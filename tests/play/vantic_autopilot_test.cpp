@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/flow/game_states.h"
@@ -264,20 +265,8 @@ TEST(VanticAutopilot, TheBeeCountStaysOnATallScreenAndOffTheSwarm) {
 // Gate labels far down the track, the finale's and the bee count give way to the HUD's band as they climb
 // toward it, on short and tall screens alike.
 TEST(VanticAutopilot, NoWorldLabelReachesTheHudBand) {
-    for (const int height : {960, 1260}) {
-        SCOPED_TRACE(fmt::format("540x{}", height));
-        Autopilot pilot(FreshSaveFolder(), 540, height);
-        const Vector2Int screen(pilot.Screen());
-        for (int level = 0; level < 2; ++level) {
-            SCOPED_TRACE(fmt::format("level {}", level + 1));
-            testing_support::WorldTextWatch labels({"Flow/UI/Hud"});
-            pilot.eachFrame = [&] { labels.Look(screen); };
-            ASSERT_TRUE(pilot.PlayLevel());
-            EXPECT_GT(labels.shownFrames, 600) << "labels show on the way";
-            EXPECT_LT(labels.worst, 0.0f)
-                << "pixels of " << labels.worstText << " above the HUD's lower edge";
-        }
-    }
+    testing_support::ExpectWorldTextsBelowTheHud(
+        [](int height) { return std::make_unique<Autopilot>(FreshSaveFolder(), 540, height); }, 600);
 }
 
 // Ten laps of the shipped levels, a hundred levels, leave no more objects, bodies, listeners or routines

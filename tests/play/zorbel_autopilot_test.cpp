@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <set>
 
 #include "core/flow/game_states.h"
@@ -536,27 +537,6 @@ TEST(ZorbelRewardScreen, TheClickThatLeavesTheWinScreenPicksNoAward) {
 // The weigh-in tower's labels climb up the screen as the magnet rises, and give way to the HUD's band, so
 // the banner and the pills stay readable over them on short and tall screens alike.
 TEST(ZorbelAutopilot, TheTowerLabelsStayOutOfTheHudBand) {
-    for (const int height : {960, 1260}) {
-        SCOPED_TRACE(fmt::format("540x{}", height));
-        Autopilot pilot(FreshSaveFolder(), 540, height);
-        const Vector2Int screen(pilot.Screen());
-        for (int level = 0; level < 2; ++level) {
-            SCOPED_TRACE(fmt::format("level {}", level + 1));
-            std::vector<testing_support::LabelWatch> labels;
-            for (int i = 1; i <= 12; ++i)
-                labels.emplace_back(fmt::format("Track/FinishLine/WeighIn/Tower/Labels/L{:02d}", i),
-                                    std::initializer_list<std::string_view>{"Flow/UI/Hud"});
-            pilot.eachFrame = [&] {
-                for (auto& label : labels) label.Look(screen);
-            };
-            ASSERT_TRUE(pilot.PlayLevel());
-            int shown = 0;
-            for (auto& label : labels) {
-                SCOPED_TRACE(label.Label().Name());
-                shown += label.shownFrames;
-                EXPECT_LT(label.worst, 0.0f) << "pixels of the label above the HUD's lower edge";
-            }
-            EXPECT_GT(shown, 60) << "the labels show on the way up";
-        }
-    }
+    testing_support::ExpectWorldTextsBelowTheHud(
+        [](int height) { return std::make_unique<Autopilot>(FreshSaveFolder(), 540, height); }, 60);
 }
