@@ -53,6 +53,7 @@ TEST(Color, ParsesHtmlColors) {
 
 TEST(Color, WritesHtmlColors) {
     EXPECT_EQ(ToHtmlRGB(*ParseHtmlColor("#12ab34cd")), "12AB34");
+    EXPECT_EQ(ToHtmlRGB(Color{2.0f, -1.0f, 0.5f, 1.0f}), "FF0080") << "clamped and rounded";
 }
 
 TEST(Color, ConvertsBytesBothWays) {
