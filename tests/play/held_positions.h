@@ -38,11 +38,13 @@ inline std::vector<Laziness> LazyWays(std::initializer_list<float> widths) {
     return ways;
 }
 
-// The same places, each with a finger that lifts every so many frames of `periods`.
+// The same places, each with a finger that lifts every so many frames of `periods`; the middle once, as a
+// slide of nothing lands where the start leaves the runner.
 inline std::vector<Laziness> LiftingWays(std::initializer_list<float> widths,
                                          std::initializer_list<int> periods) {
     std::vector<Laziness> ways;
     for (const Laziness& place : LazyWays(widths)) {
+        if (place.slide == 0.0f) continue;
         for (int period : periods) ways.push_back({place.slide, period});
     }
     return ways;

@@ -324,6 +324,11 @@ TEST(PlimsyAutopilot, TheHintShowsOnTheFirstLevelOnlyAndTheSecondHasItsOwnRoad) 
         pilot.Start();
         EXPECT_TRUE(pilot.HintShown());
         pilot.QuitToMenu();
+        pilot.PlayToRunOut();
+        pilot.Frames(2);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        EXPECT_FALSE(pilot.HintShown()) << "past the road's end, over the finish stage";
+        pilot.QuitToMenu();
         EXPECT_TRUE(pilot.PlayLevel());
         pilot.Start();
         EXPECT_EQ(pilot.Level(), 1) << "a won first level is not played again";

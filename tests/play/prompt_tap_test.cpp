@@ -68,3 +68,26 @@ TEST(PromptTaps, EveryPromptTakesATapOnItsWordsAndElsewhereOnce) {
         }
     }
 }
+
+// A mouse that clicks pause, or Resume, and moves on at once may bring the release and the move in one slow
+// frame: the click still counts where the button was let go.
+TEST(PromptTaps, PauseAndResumeTakeAClickThatMovesOnInTheSameFrame) {
+    for (const std::string& game : testing_support::ShippedGames()) {
+        SCOPED_TRACE(game);
+        RigPlayer player(game, testing_support::FreshSaveFolder(game));
+        player.Tap(player.At({0.5f, 0.5f}));
+        player.Frames(30);
+        ASSERT_TRUE(player.In<GameStateGameplay>());
+        const auto clickAndMoveOn = [&](Vector2 at) {
+            player.World().Press(at);
+            player.Frames(1);
+            player.World().Release(at);
+            player.World().Drag(at + Vector2(150.0f, -250.0f));
+            player.Frames(2);
+        };
+        clickAndMoveOn(player.Canvas(-540 + 110, 960 - 130));
+        EXPECT_TRUE(player.In<GameStatePaused>()) << "the pause button";
+        clickAndMoveOn(player.Canvas(0, 40));
+        EXPECT_TRUE(player.In<GameStateGameplay>()) << "Resume";
+    }
+}

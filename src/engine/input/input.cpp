@@ -46,7 +46,9 @@ void Input::FingerDown(Vector2 position) {
 }
 
 void Input::FingerMove(Vector2 position) {
-    if (!_finger.present) return;
+    // A lift ends the touch where it happened; a mouse that moves on in the same frame does not drag the lift
+    // off the button it was released on.
+    if (!_finger.present || _finger.ended || _finger.canceled) return;
     _finger.position = position;
     _finger.moved = true;
     _mousePosition = position;

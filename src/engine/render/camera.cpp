@@ -9,8 +9,8 @@
 namespace engine {
 
 DESCRIBE(Camera, Component) {
-    FIELDS(_fieldOfView, _orthographic, _orthographicSize, _nearClip, _farClip, _viewport, _depth,
-           _cullingMask, _clear, _background, _target, _effects, _depthTextureMode);
+    FIELDS(_fieldOfView, _fitWidthAspect, _orthographic, _orthographicSize, _nearClip, _farClip, _viewport,
+           _depth, _cullingMask, _clear, _background, _target, _effects, _depthTextureMode);
 }
 
 Camera* Camera::Main() {
@@ -28,6 +28,7 @@ CameraFrame Camera::Frame() const {
     frame.cameraToWorld = TRS(t.Position(), t.Rotation(), Vector3(1.0f));
     frame.orthographic = _orthographic;
     frame.fieldOfView = _fieldOfView;
+    frame.fitWidthAspect = _fitWidthAspect;
     frame.orthographicSize = _orthographicSize;
     frame.nearClip = _nearClip;
     frame.farClip = _farClip;
@@ -42,6 +43,24 @@ CameraFrame Camera::Frame() const {
     }
     frame.depthTextures = _depthTextureMode;
     return frame;
+}
+
+namespace {
+
+CameraFrame ProjectionOf(const Camera& camera) {
+    CameraFrame frame;
+    frame.orthographic = camera.Orthographic();
+    frame.fieldOfView = camera.FieldOfView();
+    frame.orthographicSize = camera.OrthographicSize();
+    frame.fitWidthAspect = camera.FitWidthAspect();
+    return frame;
+}
+
+}  // namespace
+
+float Camera::FieldOfViewAt(float aspect) const { return FittedFieldOfView(ProjectionOf(*this), aspect); }
+float Camera::OrthographicSizeAt(float aspect) const {
+    return FittedOrthographicSize(ProjectionOf(*this), aspect);
 }
 
 namespace {

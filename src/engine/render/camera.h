@@ -19,8 +19,17 @@ public:
     // The first enabled camera on an active object tagged "MainCamera"; null when there is none.
     static Camera* Main();
 
+    // Vertical, in degrees, on a screen at least as wide as FitWidthAspect.
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+    // Width over height of the narrowest screen that sees the view as authored. A narrower (taller) screen
+    // widens the vertical field of view, or the orthographic size, so that it still sees the width this
+    // aspect shows; 0 keeps the vertical view on every screen.
+    float FitWidthAspect() const { return _fitWidthAspect; }
+    void SetFitWidthAspect(float aspect) { _fitWidthAspect = aspect; }
+    // The vertical field of view and the orthographic size drawn on a viewport of this width over height.
+    float FieldOfViewAt(float aspect) const;
+    float OrthographicSizeAt(float aspect) const;
     bool Orthographic() const { return _orthographic; }
     void SetOrthographic(bool on) { _orthographic = on; }
     float OrthographicSize() const { return _orthographicSize; }
@@ -58,6 +67,7 @@ public:
 
 private:
     float _fieldOfView = 60.0f;
+    float _fitWidthAspect = 0.0f;
     bool _orthographic = false;
     float _orthographicSize = 5.0f;
     float _nearClip = 0.3f;

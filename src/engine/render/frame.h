@@ -72,6 +72,8 @@ struct CameraFrame {
     bool orthographic = false;
     float fieldOfView = 60.0f;      // vertical, degrees
     float orthographicSize = 5.0f;  // half the view's height in world units
+    // Narrower viewports widen the view vertically to keep the width this aspect shows; 0 never does.
+    float fitWidthAspect = 0.0f;
     float nearClip = 0.3f;
     float farClip = 1000.0f;
     Vector4 viewport{0.0f, 0.0f, 1.0f,

@@ -10,13 +10,33 @@ namespace engine {
 
 Matrix4 ViewMatrix(const CameraFrame& camera) { return glm::inverse(camera.cameraToWorld); }
 
+namespace {
+
+// How much taller than authored a viewport of this aspect sees: 1 unless it is narrower than the fit.
+float FitStretch(const CameraFrame& camera, float aspect) {
+    return aspect > 0.0f && aspect < camera.fitWidthAspect ? camera.fitWidthAspect / aspect : 1.0f;
+}
+
+}  // namespace
+
+float FittedFieldOfView(const CameraFrame& camera, float aspect) {
+    const float stretch = FitStretch(camera, aspect);
+    if (stretch == 1.0f) return camera.fieldOfView;
+    return glm::degrees(2.0f * std::atan(std::tan(glm::radians(camera.fieldOfView) * 0.5f) * stretch));
+}
+
+float FittedOrthographicSize(const CameraFrame& camera, float aspect) {
+    return camera.orthographicSize * FitStretch(camera, aspect);
+}
+
 Matrix4 ProjectionMatrix(const CameraFrame& camera, float aspect) {
     aspect = aspect > 0.0f ? aspect : 1.0f;
     if (camera.orthographic) {
-        const float h = camera.orthographicSize, w = h * aspect;
+        const float h = FittedOrthographicSize(camera, aspect), w = h * aspect;
         return glm::orthoLH_NO(-w, w, -h, h, camera.nearClip, camera.farClip);
     }
-    return glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClip, camera.farClip);
+    return glm::perspectiveLH_NO(glm::radians(FittedFieldOfView(camera, aspect)), aspect, camera.nearClip,
+                                 camera.farClip);
 }
 
 float ViewportAspect(const CameraFrame& camera, Vector2Int windowSize) {

@@ -12,6 +12,10 @@ namespace engine {
 Matrix4 ViewMatrix(const CameraFrame& camera);
 // Maps camera space to clip space with depth -1..1 at near..far.
 Matrix4 ProjectionMatrix(const CameraFrame& camera, float aspect);
+// The vertical field of view in degrees, and the orthographic half height, that a viewport of this width
+// over height shows: the camera's own, widened on viewports narrower than its fitWidthAspect.
+float FittedFieldOfView(const CameraFrame& camera, float aspect);
+float FittedOrthographicSize(const CameraFrame& camera, float aspect);
 
 // Width over height of the camera's viewport on its target, or on a window of `windowSize` pixels.
 float ViewportAspect(const CameraFrame& camera, Vector2Int windowSize);

@@ -169,10 +169,11 @@ RectTransform& Canvas::PlaceRoot() {
         } else {
             const Camera& camera = *_camera;
             const Transform& eye = camera.GetTransform();
+            const float aspect = size.x / std::max(size.y, 1.0f);
             const float height =
                 camera.Orthographic()
-                    ? 2.0f * camera.OrthographicSize()
-                    : 2.0f * _planeDistance * std::tan(glm::radians(camera.FieldOfView()) * 0.5f);
+                    ? 2.0f * camera.OrthographicSizeAt(aspect)
+                    : 2.0f * _planeDistance * std::tan(glm::radians(camera.FieldOfViewAt(aspect)) * 0.5f);
             rect.SetPositionAndRotation(eye.Position() + eye.Forward() * _planeDistance, eye.Rotation());
             rect.SetLocalScale(Vector3(height / std::max(size.y, 1.0f)));
         }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/flow/gameplay_manager.h"
+#include "core/progress/progress_controller.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/time/clock.h"
 
@@ -18,6 +19,12 @@ void PlimsyTutorialHintView::Started() {
     manager.OnGameStart.AddListener(this, &PlimsyTutorialHintView::OnGameStart);
     manager.OnGameStop.AddListener(this, &PlimsyTutorialHintView::Hide);
     manager.OnUnsetup.AddListener(this, [this](bool) { Hide(); });
+    // Past the road's end the runner rolls onto the finish stage, which the hint would cover.
+    if (ProgressController* progress = ProgressController::Instance()) {
+        progress->OnProgressValueChanged.AddListener(this, [this](float value) {
+            if (value >= 1.0f) Hide();
+        });
+    }
 }
 
 void PlimsyTutorialHintView::OnGameStart(int levelIndex) {

@@ -1,5 +1,5 @@
 // Shows Plimsy's first-level hint, how to steer and flip, while the first level is being played: from the
-// level's start until it ends. A finger sways under the words to show the drag.
+// level's start until the runner reaches the road's end. A finger sways under the words to show the drag.
 #pragma once
 
 #include "engine/object/component.h"

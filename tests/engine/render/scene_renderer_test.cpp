@@ -5,6 +5,7 @@
 
 #include "engine/animation/skinned_mesh_renderer.h"
 #include "engine/content/content.h"
+#include "engine/input/input.h"
 #include "engine/math/quaternion.h"
 #include "engine/object/transform.h"
 #include "engine/particles/particle_system.h"
@@ -201,6 +202,56 @@ TEST(SceneRenderer, CamerasMapScreenPointsAndRays) {
     EXPECT_NEAR(glm::distance(back, target), 0.0f, 1e-3f);
     // The middle of the screen looks straight ahead.
     EXPECT_NEAR(glm::distance(camera.ScreenPointToRay({270, 480}, screen).direction, kForward), 0.0f, 1e-5f);
+}
+
+// A runner's camera above a track fitted to the width a 540 x 960 screen shows: a taller screen sees the
+// track's edges where that screen does and more above and below; a wider one keeps the vertical view.
+TEST(SceneRenderer, ACameraFittedToAWidthKeepsTheTracksSidesOnTallerScreens) {
+    const struct {
+        Vector2Int screen;
+        float fit;
+        bool edgeSeen;
+    } cases[] = {
+        {{540, 960}, 0.5625f, true}, {{540, 1260}, 0.5625f, true}, {{1080, 2400}, 0.5625f, true},
+        {{720, 960}, 0.5625f, true}, {{540, 1260}, 0.0f, false},   {{1080, 2400}, 0.0f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{}x{} fitted to {}", c.screen.x, c.screen.y, c.fit));
+        Stage s;
+        s.camera.SetFieldOfView(55);
+        s.camera.SetFitWidthAspect(c.fit);
+        s.camera.GetTransform().SetPosition({0, 6, -7});
+        s.camera.GetTransform().SetEulerAngles({30, 0, 0});
+        s.world->GetInput().SetScreenSize(c.screen.x, c.screen.y);
+        // The track's right edge, 5% inside the design screen's right side.
+        const Vector3 edge(2.95f, 0, 3);
+        const float designX = s.camera.WorldToScreenPoint(edge, {540, 960}).x / 540.0f;
+        ASSERT_GT(designX, 0.9f);
+        ASSERT_LT(designX, 0.97f);
+
+        const Vector3 seen = s.camera.WorldToScreenPoint(edge, c.screen);
+        const float x = seen.x / float(c.screen.x);
+        EXPECT_EQ(x > 0.0f && x < 1.0f, c.edgeSeen) << "at " << x;
+        if (c.fit > 0.0f && float(c.screen.x) / float(c.screen.y) <= c.fit) {
+            EXPECT_NEAR(x, designX, 1e-4f) << "the width is kept";
+        }
+        // Rays and culling see the same view as drawing.
+        const Ray ray = s.camera.ScreenPointToRay(Vector2(seen), c.screen);
+        EXPECT_NEAR(glm::length(glm::cross(ray.direction, glm::normalize(edge - ray.origin))), 0.0f, 1e-4f);
+        s.cube.GetTransform().SetPosition(edge);
+        s.cube.GetTransform().SetLocalScale(Vector3(0.1f));
+        const auto renderer = Renderer::CreateNull(c.screen);
+        s.world.Frame();
+        s.Scene().Render(*renderer);
+        EXPECT_EQ(s.renderer->IsVisible(), c.edgeSeen);
+    }
+    // On a wider screen the vertical view is the authored one.
+    Stage s;
+    s.camera.SetFieldOfView(55);
+    s.camera.SetFitWidthAspect(0.5625f);
+    EXPECT_FLOAT_EQ(s.camera.FieldOfViewAt(720.0f / 960.0f), 55.0f);
+    EXPECT_FLOAT_EQ(s.camera.FieldOfViewAt(540.0f / 960.0f), 55.0f);
+    EXPECT_GT(s.camera.FieldOfViewAt(540.0f / 1260.0f), 55.0f);
 }
 
 TEST(SceneRenderer, ComponentsReadTheirFieldsFromContent) {

@@ -75,6 +75,32 @@ TEST(EventSystem, ButtonClicksThroughPointerInputUnlessSomethingBlocks) {
     }
 }
 
+// A slow frame may bring a finger's lift and the pointer's next moves together, as a mouse clicks a button
+// and at once leaves it: the lift happened on the button, so the button clicks, once.
+TEST(EventSystem, AClickCountsWhereTheFingerLiftedWhateverFollowsInItsFrame) {
+    const struct {
+        const char* name;
+        bool pressedInTheLiftsFrame;
+    } cases[] = {{"pressed a frame before", false}, {"pressed in the same frame", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld world;
+        UiScene ui(world);
+        Image& image = ui.Box("Button", {400, 200}, {0, 0});
+        const auto clicks = Count(image.GetGameObject().AddComponent<Button>().onClick);
+        world.Frame();
+        world.Press({270, 480});
+        if (!c.pressedInTheLiftsFrame) world.Frame();
+        world.Release({270, 480});
+        world.Drag({500, 100});
+        world.Frame();
+        world.Frame();
+        EXPECT_EQ(*clicks, 1);
+        world.Frame();
+        EXPECT_EQ(*clicks, 1);
+    }
+}
+
 TEST(EventSystem, EveryHandlerOnTheReceivingObjectHearsTheSequence) {
     TestWorld world;
     UiScene ui(world);

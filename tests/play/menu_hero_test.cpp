@@ -1,0 +1,52 @@
+// The figures a game's menu shows, where it has them, stand whole on the screen and clear below the game's
+// title, on a phone's screen and on a tall one.
+#include <gtest/gtest.h>
+
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "play/rig_player.h"
+
+using namespace engine;
+
+TEST(MenuHero, StandsWholeOnScreenAndBelowTheTitle) {
+    for (const std::string& game : testing_support::ShippedGames()) {
+        for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1260}}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", game, width, height));
+            testing_support::PointerPlayer player(game, testing_support::FreshSaveFolder(game), width,
+                                                  height);
+            player.Frames(5);
+            const Vector2Int screen(width, height);
+            GameObject* hero = player.World()->FindObject("MenuHero");
+            if (!hero) continue;  // a game whose menu stands on its level alone
+            ASSERT_TRUE(hero->ActiveInHierarchy());
+            Camera* camera = nullptr;
+            for (Camera* each : player.World()->FindAll<Camera>())
+                if (each->IsActiveAndEnabled()) camera = each;
+            ASSERT_NE(camera, nullptr);
+            Transform* title = player.World()->FindObject("Flow")->GetTransform().Find("UI/Menu/Title");
+            ASSERT_NE(title, nullptr);
+            float titleBottom = 1.0e9f;
+            for (const Vector3& corner : title->GetGameObject().GetComponent<RectTransform>()->WorldCorners())
+                titleBottom = std::min(titleBottom, corner.y);
+            float left = 1.0e9f, right = -1.0e9f, top = -1.0e9f;
+            for (MeshRenderer* renderer : hero->GetComponentsInChildren<MeshRenderer>()) {
+                auto* filter = renderer->GetGameObject().GetComponent<MeshFilter>();
+                if (!renderer->IsActiveAndEnabled() || !filter || !filter->Mesh()) continue;
+                for (const Vector3& vertex : filter->Mesh()->Vertices()) {
+                    const Vector3 at =
+                        camera->WorldToScreenPoint(renderer->GetTransform().TransformPoint(vertex), screen);
+                    left = std::min(left, at.x);
+                    right = std::max(right, at.x);
+                    top = std::max(top, at.y);
+                }
+            }
+            EXPECT_GE(left, 0.0f) << "pixels off the left edge";
+            EXPECT_LE(right, static_cast<float>(width)) << "pixels off the right edge";
+            EXPECT_LT(top, titleBottom) << "the figures reach into the title";
+        }
+    }
+}
