@@ -39,7 +39,6 @@ public:
 
 private:
     friend class World;
-    friend class ObjectTable;
     ObjectId _id;
     const TypeInfo* _type = nullptr;
     bool _destroying = false;
