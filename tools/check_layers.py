@@ -4,12 +4,15 @@
    tools/check_layers.py        prints each wrong include as FILE:LINE: what it includes, and why it is wrong
 
 From the bottom: engine, then the framework folders in the order of FRAMEWORK (each may include those before
-it), then the mini-games (none includes another), then the app. Tests, benchmarks and fuzz targets stand on
-top and are not checked; no source includes them. Outside the engine, an angle include is the standard
-library, GLM or fmt (the app also reads its command line with CLI11).
+it), then the mini-games (none includes another), then the app. No exception is allowed: a class that needs a
+later folder lives in that folder. The framework's folders must also not reach one another in a circle
+through any chain of includes. Tests, benchmarks and fuzz targets stand on top and are not checked; no source
+includes them. Outside the engine, an angle include is the standard library, GLM or fmt (the app also reads
+its command line with CLI11).
 
-Inside the engine, each folder of ENGINE may include only itself and the folders before it, with no exception:
-no two folders of src/engine include each other through any chain. A new folder must take its place there.
+Inside the engine, each folder of ENGINE may include only itself and the folders before it, again with no
+exception: no two folders of src/engine include each other through any chain. A new folder must take its place
+there.
 """
 import pathlib
 import re
@@ -27,28 +30,6 @@ RANK = {"engine": 0, **{name: 1 + i for i, name in enumerate(FRAMEWORK)}, "minig
 THIRD_PARTY_OUTSIDE_ENGINE = {"glm", "fmt"}
 APP_THIRD_PARTY = {"CLI"}
 
-# A framework class that names a class of a later folder (see the architecture page). Its header
-# forward-declares; the file listed here includes the later folder's header to use it.
-NAMES_A_LATER_FOLDER = {
-    # The currency counter pulses its icon and floats the amount earned.
-    ("src/core/progression/currency_visual_controller.cpp", "effects/tween/restartable_scale_tween.h"),
-    ("src/core/progression/currency_visual_controller.cpp", "interface/floating_text/floating_text.h"),
-    ("src/core/progression/pickup_score.cpp", "interface/floating_text/floating_text.h"),
-    ("src/core/progression/pickup_score.cpp", "interface/floating_text/floating_text_ui.h"),
-    # A game state that shows and hides its own view.
-    ("src/core/flow/gameplay_behaviour_state_with_view.cpp", "interface/views/view_base.h"),
-    # Pays a coin for the distance its runner's trigger reports.
-    ("src/core/progression/currency_distance_passed_controller.cpp", "effects/triggers/distance_passed_trigger_controller.h"),
-    # The shop plays its own clicks: the sounds are fields held by value.
-    ("src/core/progression/skin_runtime_purchase_manager.h", "effects/audio/audio_manager.h"),
-    # A ragdoll stops its body's animation when it goes limp.
-    ("src/toolkit/ragdoll/generic_ragdoll.cpp", "effects/anim/simple_animation_controller.h"),
-    # A sequence step that sets a text by its ID, and tweens that block the interface while they run.
-    ("src/effects/sequence/simple_steps.cpp", "interface/views/text_id.h"),
-    ("src/effects/tween/qvo_tween_input_blockers.cpp", "interface/widgets/ui_block_manager.h"),
-}
-
-USED_EXCEPTIONS = set()
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -76,21 +57,20 @@ def engine_problems(relative, number, target):
         yield f"{where}: engine/{folder} sits below engine/{parts[1]}"
 
 
-def problems(path):
+def problems(path, edges):
+    """Yields what is wrong with the includes of one file, and records in `edges` the first include that
+    leads from one framework folder into another."""
     relative = path.relative_to(ROOT)
     top, game = layer_of(relative)
     if top not in RANK:
         return
-    if top == "engine":
-        for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
-            match = INCLUDE.match(line)
-            if match and match.group(1) == '"':
-                yield from engine_problems(relative, number, match.group(2))
     for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
         match = INCLUDE.match(line)
         if not match:
             continue
         quote, target = match.groups()
+        if top == "engine" and quote == '"':
+            yield from engine_problems(relative, number, target)
         where = f"{relative}:{number}: {target}"
         first = target.split("/")[0]
         if quote == "<":
@@ -107,18 +87,42 @@ def problems(path):
             continue
         if first not in RANK:
             continue
+        if top in FRAMEWORK and first in FRAMEWORK and first != top:
+            edges.setdefault(top, {}).setdefault(first, where)
         if first == "minigames" and top == "minigames" and target.split("/")[1] != game:
             yield f"{where}: no mini-game includes another"
-        elif (str(relative), target) in NAMES_A_LATER_FOLDER:
-            USED_EXCEPTIONS.add((str(relative), target))
         elif RANK[first] > RANK[top]:
             yield f"{where}: {top} sits below {first}"
 
 
+def circles(edges):
+    """For each folder that reaches itself through includes, the shortest such circle, as the includes that
+    make it; a circle through several folders is reported once."""
+    found, seen = [], set()
+    for start in sorted(edges):
+        paths, queue = {start: []}, [start]
+        for folder in queue:
+            for nxt, where in sorted(edges.get(folder, {}).items()):
+                if nxt == start:
+                    circle = paths[folder] + [where]
+                    folders = frozenset(step.split("/")[1] for step in circle)
+                    if folders not in seen:
+                        seen.add(folders)
+                        found.append(circle)
+                    queue.clear()
+                    break
+                if nxt not in paths:
+                    paths[nxt] = paths[folder] + [where]
+                    queue.append(nxt)
+    return found
+
+
 def main():
-    found = [p for path in sorted((ROOT / "src").rglob("*")) if path.suffix in (".h", ".cpp") for p in problems(path)]
-    found += [f"{file}: {target}: listed as naming a later folder, but not included" for file, target in
-              sorted(NAMES_A_LATER_FOLDER - USED_EXCEPTIONS)]
+    edges = {}
+    found = [p for path in sorted((ROOT / "src").rglob("*")) if path.suffix in (".h", ".cpp")
+             for p in problems(path, edges)]
+    for circle in circles(edges):
+        found.append("framework folders include one another in a circle: " + " -> ".join(circle))
     for problem in found:
         print(problem)
     if found:

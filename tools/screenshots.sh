@@ -21,12 +21,13 @@ steer() {
     awk -v f="${3:-$1}" -v x="$2" 'BEGIN { for (i = 1; i <= 30; ++i) printf "%d move %.4f 0.3\n", f + i, 0.5 + (x - 0.5) * i / 30 }'
 }
 tap 20 > "$work/start.txt"
-# Crendle's table is swept to and fro under the cannon until every glass is knocked off.
+# Crendle's ring is turned on by a glass, 60 pixels of a 540-wide screen, after each ball, so each ball takes one.
 {
     tap 20
-    echo "60 down 0.5 0.4"
-    awk 'BEGIN { for (f = 61; f < 2000; ++f) printf "%d move %.4f 0.4\n", f, 0.5 + 0.3 * sin((f - 60) / 90) }'
-} > "$work/sweep.txt"
+    awk 'BEGIN { for (k = 0; k < 5; ++k) { f = 162 + 180 * k; printf "%d down 0.4 0.3\n", f
+        for (i = 1; i <= 10; ++i) printf "%d move %.4f 0.3\n", f + i, 0.4 + i / 90
+        printf "%d up %.4f 0.3\n", f + 11, 0.4 + 1 / 9 } }'
+} > "$work/aim.txt"
 # Plimsy's and Oskary's first levels hold hazards on the middle lane: the runner is steered to the left lane.
 {
     tap 20
@@ -34,8 +35,8 @@ tap 20 > "$work/start.txt"
 } > "$work/left.txt"
 
 # game: play finale win lose (frames; 0 = not taken). The first level is won untouched at about
-# zorbel 1100, vantic 930 (see --trace); Plimsy and Oskary, steered left, at 1045 and 960; Crendle, swept, at
-# 1142; Fennow, biting through its wall, at 1132; Drubbet, moved to the right lane between his first two rows of
+# zorbel 1100, vantic 930 (see --trace); Plimsy and Oskary, steered left, at 1045 and 960; Crendle, aimed, at
+# 1044; Fennow, biting through its wall, at 1132; Drubbet, moved to the right lane between his first two rows of
 # walls, at 1177. The lose runs below are lost at about zorbel 1389, vantic 1228, plimsy 512, oskary 334,
 # fennow 848, drubbet 461.
 frames() {
@@ -44,7 +45,7 @@ frames() {
         vantic) echo "300 850 975 1236" ;;
         plimsy) echo "300 980 1130 520" ;;
         oskary) echo "360 900 1060 400" ;;
-        crendle) echo "400 1100 1230 0" ;;
+        crendle) echo "400 1030 1130 0" ;;
         fennow) echo "300 1075 1225 870" ;;
         drubbet) echo "300 1165 1265 490" ;;
         *)
@@ -70,13 +71,13 @@ lose_run() {
     esac
 }
 
-# The winning run's input where a tap is not enough: Crendle is swept; Plimsy and Oskary steer to the left lane;
+# The winning run's input where a tap is not enough: Crendle is aimed; Plimsy and Oskary steer to the left lane;
 # Fennow's finger lands at frame 600 and lifts, a bite, just before its first level's wall of rocks; Drubbet's
 # flyer passes the first row in the middle lane, the only free one, then moves to the right lane before the
 # middle one's wall.
 win_run() {
     case "$1" in
-        crendle) cat "$work/sweep.txt" ;;
+        crendle) cat "$work/aim.txt" ;;
         plimsy | oskary) cat "$work/left.txt" ;;
         fennow) tap 20; echo "600 down 0.5 0.3"; echo "825 up 0.5 0.3" ;;
         drubbet) tap 20; steer 400 0.75 ;;

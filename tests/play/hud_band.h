@@ -6,15 +6,18 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/world/world.h"
 #include "interface/widgets/hud_band.h"
 #include "toolkit/camera/main_camera.h"
@@ -92,5 +95,79 @@ private:
     engine::GameObject& _label;
     std::vector<engine::GameObject*> _huds;
 };
+
+// Watches every text the world draws on its canvases, those a level spawns included, frame by frame: how
+// far at worst one that shows reached above the lowest edge of the HUD's branches, and which it was. A
+// text shows while it has words and every canvas group above it lets some of it through.
+class WorldTextWatch {
+public:
+    explicit WorldTextWatch(std::initializer_list<std::string_view> huds) {
+        for (std::string_view hud : huds) _huds.push_back(&ObjectAt(hud));
+    }
+
+    void Look(engine::Vector2Int screen) {
+        float hud = static_cast<float>(screen.y);
+        for (engine::GameObject* branch : _huds) hud = std::min(hud, HudBottom(*branch, hud));
+        for (engine::RichText* text : engine::FindAll<engine::RichText>()) {
+            engine::GameObject& object = text->GetGameObject();
+            if (!object.ActiveInHierarchy() || !text->IsEnabled() || text->GetText().empty()) continue;
+            bool onWorldCanvas = false;
+            float alpha = 1.0f;
+            for (engine::Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+                if (const auto* group = t->GetGameObject().GetComponent<engine::CanvasGroup>())
+                    alpha *= group->Alpha();
+                if (const auto* canvas = t->GetGameObject().GetComponent<engine::Canvas>())
+                    onWorldCanvas = onWorldCanvas || canvas->Mode() == engine::Canvas::RenderMode::World;
+            }
+            if (!onWorldCanvas || alpha <= 0.0f) continue;
+            // Behind the camera or wholly off the screen it is not seen.
+            float low = std::numeric_limits<float>::infinity(), high = -low, left = low, right = -low;
+            bool inFront = true;
+            for (const engine::Vector3& corner :
+                 object.GetComponent<engine::RectTransform>()->WorldCorners()) {
+                const engine::Vector3 p = MainCamera()->WorldToScreenPoint(corner, screen);
+                inFront = inFront && p.z > 0.0f;
+                low = std::min(low, p.y), high = std::max(high, p.y);
+                left = std::min(left, p.x), right = std::max(right, p.x);
+            }
+            if (!inFront || low > screen.y || right < 0.0f || left > screen.x) continue;
+            ++shownFrames;
+            const float above = high - hud;
+            if (above > worst) {
+                worst = above;
+                worstText = fmt::format("{} \"{}\"", object.Name(), text->GetText());
+            }
+        }
+    }
+
+    int shownFrames = 0;  // frames times texts
+    float worst = -std::numeric_limits<float>::infinity();
+    std::string worstText;
+
+private:
+    std::vector<engine::GameObject*> _huds;
+};
+
+// Plays the first two levels on a short and a tall screen, each with the pilot `make(height)` returns (one
+// with `eachFrame`, `Screen()` and `PlayLevel()`), and expects no text the world draws to show above the
+// HUD's lower edge, while at least `shownAtLeast` frames of such texts show.
+template <class MakePilot>
+void ExpectWorldTextsBelowTheHud(MakePilot make, int shownAtLeast) {
+    for (const int height : {960, 1260}) {
+        SCOPED_TRACE(fmt::format("540x{}", height));
+        auto pilot = make(height);
+        const engine::Vector2Int screen(pilot->Screen());
+        for (int level = 0; level < 2; ++level) {
+            SCOPED_TRACE(fmt::format("level {}", level + 1));
+            WorldTextWatch labels({"Flow/UI/Hud"});
+            pilot->eachFrame = [&] { labels.Look(screen); };
+            ASSERT_TRUE(pilot->PlayLevel());
+            pilot->eachFrame = {};
+            EXPECT_GT(labels.shownFrames, shownAtLeast) << "world labels show on the way";
+            EXPECT_LT(labels.worst, 0.0f)
+                << "pixels of " << labels.worstText << " above the HUD's lower edge";
+        }
+    }
+}
 
 }  // namespace testing_support

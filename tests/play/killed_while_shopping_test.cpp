@@ -123,11 +123,7 @@ TEST(KilledWhileShopping, EveryKillLeavesASaveWhosePaymentsMatchTheirGoods) {
             << "round " << round << ": the child ended by itself, status " << status;
         ASSERT_TRUE(shopOpened) << "round " << round << ": the shop never opened";
 
-        std::vector<std::string> errors;
-        engine::Log::SetEcho(false);
-        engine::Log::SetSink([&](const engine::LogLine& line) {
-            if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
-        });
+        testing_support::LogWatch log;
         engine::PreferenceStore store;
         store.Open(save);
         const int earned = store.GetInt("Earned");
@@ -142,9 +138,7 @@ TEST(KilledWhileShopping, EveryKillLeavesASaveWhosePaymentsMatchTheirGoods) {
             levels += level;
         }
         store.Close();
-        engine::Log::SetSink(nullptr);
-        engine::Log::SetEcho(true);
-        ASSERT_TRUE(errors.empty()) << "round " << round << ": " << errors.front();
+        ASSERT_TRUE(log.errors.empty()) << "round " << round << ": " << log.errors.front();
         ASSERT_EQ(balance + spent, earned) << "round " << round << ": balance " << balance << ", spent "
                                            << spent << " on " << levels << " levels";
         ASSERT_GE(earned, lastEarned) << "round " << round << ": a kill lost saved frames";

@@ -1,6 +1,8 @@
 // Plays Vantic as a player would: it reads the gates ahead, but acts only through the pointer.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/flow/game_states.h"
@@ -20,6 +22,7 @@
 #include "minigames/vantic/vantic_swarm_element_controller.h"
 #include "minigames/vantic/vantic_swarm_pickup_controller.h"
 #include "minigames/vantic/vantic_swarm_pickup_timed_controller.h"
+#include "play/hud_band.h"
 #include "play/laps.h"
 #include "play/pointer_player.h"
 #include "support/test_world.h"
@@ -47,7 +50,8 @@ std::optional<int64_t> After(GameObject& piece, int64_t count) {
 
 class Autopilot : public testing_support::PointerPlayer {
 public:
-    explicit Autopilot(const std::string& saves) : PointerPlayer("vantic", saves) {}
+    explicit Autopilot(const std::string& saves, int width = 540, int height = 960)
+        : PointerPlayer("vantic", saves, width, height) {}
 
     int Bees() { return FindFirst<VanticPlayerSwarmMainController>()->CurrentCount(); }
 
@@ -66,6 +70,7 @@ public:
             if (frame == pauseAtFrame) PauseAndResume();
             Steer(crash);
             Frames(1);
+            if (eachFrame) eachFrame();
         }
         levelSeconds = static_cast<float>(frame) * kFrame;
         if (FingerDown()) Lift();
@@ -81,8 +86,10 @@ public:
             }
             ADD_FAILURE() << fmt::format("lost at ({:.2f}, {:.2f}) near{}", at.x, at.z, near);
         }
-        for (int wait = 0; wait < 60 * 30 && !In<GameStateLevelWon>() && !In<GameStateGameOver>(); ++wait)
+        for (int wait = 0; wait < 60 * 30 && !In<GameStateLevelWon>() && !In<GameStateGameOver>(); ++wait) {
             Frames(1);
+            if (eachFrame) eachFrame();
+        }
         if (!In<GameStateLevelWon>() && !In<GameStateGameOver>()) {
             auto* player = FindFirst<VanticPlayerMainController>();
             auto* movement =
@@ -118,7 +125,8 @@ public:
         SlideRunnerTo(FindFirst<VanticPlayerMainController>()->GetTransform(), x, kMoveFactor);
     }
 
-    float levelSeconds = 0.0f;  // of play in the last level, from the start tap to the win or the loss
+    std::function<void()> eachFrame;  // looks at the game after every frame of a level played
+    float levelSeconds = 0.0f;        // of play in the last level, from the start tap to the win or the loss
 
     void PauseAndResume() {
         OpenPause();
@@ -252,6 +260,13 @@ TEST(VanticAutopilot, TheBeeCountStaysOnATallScreenAndOffTheSwarm) {
                 << "a bee under the pill";
         }
     }
+}
+
+// Gate labels far down the track, the finale's and the bee count give way to the HUD's band as they climb
+// toward it, on short and tall screens alike.
+TEST(VanticAutopilot, NoWorldLabelReachesTheHudBand) {
+    testing_support::ExpectWorldTextsBelowTheHud(
+        [](int height) { return std::make_unique<Autopilot>(FreshSaveFolder(), 540, height); }, 600);
 }
 
 // Ten laps of the shipped levels, a hundred levels, leave no more objects, bodies, listeners or routines

@@ -1,24 +1,27 @@
 // Plays Zorbel as a player would: it reads the track ahead, but acts only through the pointer.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <memory>
 #include <set>
 
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/levels/level_manager.h"
 #include "core/progression/currency_controller.h"
-#include "core/progression/skin_button_ui.h"
 #include "core/progression/skin_color.h"
-#include "core/progression/skin_runtime_purchase_manager.h"
 #include "engine/content/content.h"
 #include "engine/input/input.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/rect_transform.h"
 #include "interface/reward/post_gameplay_reward_manager.h"
+#include "interface/shop/skin_button_ui.h"
+#include "interface/shop/skin_runtime_purchase_manager.h"
 #include "minigames/zorbel/zorbel_player_main_controller.h"
 #include "minigames/zorbel/zorbel_player_pickup_controller.h"
+#include "play/hud_band.h"
 #include "play/laps.h"
 #include "play/pointer_player.h"
 #include "support/test_world.h"
@@ -45,7 +48,8 @@ float Worth(std::string_view name) {
 
 class Autopilot : public testing_support::PointerPlayer {
 public:
-    explicit Autopilot(const std::string& saves) : PointerPlayer("zorbel", saves) {}
+    explicit Autopilot(const std::string& saves, int width = 540, int height = 960)
+        : PointerPlayer("zorbel", saves, width, height) {}
 
     // A tap in the middle of what an interface object covers on the screen.
     void TapOn(const GameObject& object) {
@@ -70,6 +74,7 @@ public:
             if (frame == pauseAtFrame) PauseAndResume();
             Steer(crash);
             Frames(1);
+            if (eachFrame) eachFrame();
         }
         levelSeconds = static_cast<float>(frame) * kFrame;
         if (FingerDown()) Lift();
@@ -86,8 +91,10 @@ public:
             ADD_FAILURE() << fmt::format("lost at ({:.2f}, {:.2f}) near{}\n{}", at.x, at.z, near,
                                          fmt::join(_history, "\n"));
         }
-        for (int wait = 0; wait < 60 * 30 && !In<GameStateLevelWon>() && !In<GameStateGameOver>(); ++wait)
+        for (int wait = 0; wait < 60 * 30 && !In<GameStateLevelWon>() && !In<GameStateGameOver>(); ++wait) {
             Frames(1);
+            if (eachFrame) eachFrame();
+        }
         if (!In<GameStateLevelWon>() && !In<GameStateGameOver>()) {
             auto* player = FindFirst<ZorbelPlayerMainController>();
             auto* movement =
@@ -103,7 +110,10 @@ public:
             return false;
         }
         const bool won = In<GameStateLevelWon>();
-        Frames(30);
+        for (int i = 0; i < 30; ++i) {
+            Frames(1);
+            if (eachFrame) eachFrame();
+        }
         if (!leaveEndScreen) return won;
         Tap(Screen() * 0.5f);  // the end screen goes on at a press anywhere
         Frames(10);
@@ -144,7 +154,8 @@ public:
     bool leaveEndScreen = true;
     bool passRewardScreen = true;
     bool claimAwards = true;
-    float levelSeconds = 0.0f;  // of play in the last level, from the start tap to the win or the loss
+    std::function<void()> eachFrame;  // looks at the game after every frame of a level played
+    float levelSeconds = 0.0f;        // of play in the last level, from the start tap to the win or the loss
 
     void PauseAndResume() {
         OpenPause();
@@ -521,4 +532,11 @@ TEST(ZorbelRewardScreen, TheClickThatLeavesTheWinScreenPicksNoAward) {
     EXPECT_EQ(pilot.OwnedSkins(), 1);
     pilot.TapOn(*screen.RewardButtonsList[1]);
     EXPECT_EQ(screen.LastAwardIndex, 1) << "a click of its own picks it";
+}
+
+// The weigh-in tower's labels climb up the screen as the magnet rises, and give way to the HUD's band, so
+// the banner and the pills stay readable over them on short and tall screens alike.
+TEST(ZorbelAutopilot, TheTowerLabelsStayOutOfTheHudBand) {
+    testing_support::ExpectWorldTextsBelowTheHud(
+        [](int height) { return std::make_unique<Autopilot>(FreshSaveFolder(), 540, height); }, 60);
 }

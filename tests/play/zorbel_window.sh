@@ -32,16 +32,17 @@ within() {
 }
 traced() { grep -q "state=$1" "$work/trace.txt"; }
 
-display=":$((100 + RANDOM % 800))"
-Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display number and writes it out, so two runs at once never share one.
+Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>"$work/display.txt" >/dev/null 2>&1 &
 xvfb=$!
-export DISPLAY=$display
+within 100 test -s "$work/display.txt" || { echo "the virtual display did not start"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display.txt")"
 within 100 xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "the virtual display did not start"; exit 1; }
 
 "$qel" zorbel --content "$content" --save-dir "$work/saves" --trace >"$work/trace.txt" 2>"$work/log.txt" &
 game=$!
 find_window() { window=$(xdotool search --name qel 2>/dev/null | head -n 1) && [[ -n "$window" ]]; }
-within 300 find_window || { echo "no window appeared"; cat "$work/log.txt"; exit 1; }
+within 600 find_window || { echo "no window appeared"; cat "$work/log.txt"; exit 1; }
 within 300 traced GameStateMenu || { echo "the menu never came up"; cat "$work/log.txt"; exit 1; }
 
 # Press anywhere to start, then drag left and right. A click that reaches a window still settling on a

@@ -32,17 +32,13 @@ std::string MakeContentFolder() {
 TestWorld::TestWorld(engine::WorldOptions options) {
     _contentRoot = MakeContentFolder();
     if (options.contentRoot.empty()) options.contentRoot = _contentRoot;
-    engine::Log::SetEcho(false);
-    engine::Log::SetSink([this](const engine::LogLine& line) { _log.push_back(line); });
     _world = std::make_unique<engine::World>(std::move(options));
 }
 
 TestWorld::~TestWorld() {
     _world.reset();
-    engine::Log::SetSink(nullptr);
-    engine::Log::SetEcho(true);
     std::vector<std::string> expected = _expected;
-    for (const engine::LogLine& line : _log) {
+    for (const engine::LogLine& line : _log.lines) {
         if (_allowErrors) continue;
         if (line.level != engine::LogLevel::Error && line.level != engine::LogLevel::Exception) continue;
         auto it = std::find_if(expected.begin(), expected.end(), [&](const std::string& part) {
@@ -114,9 +110,9 @@ void TestWorld::ExpectError(std::string part) { _expected.push_back(std::move(pa
 bool TestWorld::Logged(std::string_view part) const { return CountLogged(part) > 0; }
 
 int TestWorld::CountLogged(std::string_view part) const {
-    return static_cast<int>(std::count_if(_log.begin(), _log.end(), [&](const engine::LogLine& line) {
-        return line.text.find(part) != std::string::npos;
-    }));
+    return static_cast<int>(std::count_if(
+        _log.lines.begin(), _log.lines.end(),
+        [&](const engine::LogLine& line) { return line.text.find(part) != std::string::npos; }));
 }
 
 }  // namespace testing_support

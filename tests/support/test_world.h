@@ -17,6 +17,7 @@
 #include "engine/log/log.h"
 #include "engine/object/scene_event.h"
 #include "engine/world/world.h"
+#include "support/log_watch.h"
 
 namespace testing_support {
 
@@ -55,14 +56,14 @@ public:
     void ExpectError(std::string part);
     // Any number of errors and caught failures, for runs that only look for crashes and hangs.
     void AllowErrors() { _allowErrors = true; }
-    const std::vector<engine::LogLine>& Log() const { return _log; }
+    const std::vector<engine::LogLine>& Log() const { return _log.lines; }
     bool Logged(std::string_view part) const;
     int CountLogged(std::string_view part) const;
 
 private:
     std::unique_ptr<engine::World> _world;
     std::string _contentRoot;
-    std::vector<engine::LogLine> _log;
+    LogWatch _log;
     std::vector<std::string> _expected;
     bool _allowErrors = false;
 };

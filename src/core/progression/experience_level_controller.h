@@ -34,7 +34,6 @@ public:
     int CurrentLevelIndex() const { return _currentLevelIndex; }
     void SetCurrentLevelIndex(int value) { _currentLevelIndex = value; }
     int CurrentExperience() const { return _currentExperience; }
-    void SetCurrentExperience(int value) { _currentExperience = value; }
     int CurrentLevelExperienceStart() const;
     int CurrentLevelExperienceEnd() const;
     // 0 when the current level has no positive requirement.

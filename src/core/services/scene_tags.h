@@ -23,7 +23,6 @@ public:
     static void Describe(engine::Type<CustomTagSource>& type);
 
     const std::string& CustomTag() const { return _customTag; }
-    void SetCustomTag(std::string tag) { _customTag = std::move(tag); }
 
 private:
     std::string _customTag;

@@ -2,15 +2,12 @@
 
 #include "core/utilities/scene_singleton.h"
 #include "effects/anim/animator_id.h"
-#include "interface/views/text_id.h"
 
 DESCRIBE(DelayEffect, SequenceEffectBase) { FIELDS(_delay); }
 
 DESCRIBE(EventEffect, SequenceEffectBase) { FIELDS(ExecuteEvent); }
 
 DESCRIBE(PlayAnimationEffect, SequenceEffectBase) { FIELDS(_characterID, _animationID, _isTrigger); }
-
-DESCRIBE(SetTextContentEffect, SequenceEffectBase) { FIELDS(_textID, _textContent); }
 
 void DelayEffect::CustomExecute() { StartRoutine("CRT", CRT()); }
 
@@ -27,9 +24,4 @@ void EventEffect::CustomExecute() {
 void PlayAnimationEffect::CustomExecute() {
     if (Must(AnimatorIDMainController::Instance()).Play(_characterID, _animationID, _isTrigger))
         ReportExecuted();
-}
-
-void SetTextContentEffect::CustomExecute() {
-    Must(TextIDMainController::Instance()).Setup(_textID, _textContent);
-    ReportExecuted();
 }

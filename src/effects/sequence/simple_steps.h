@@ -1,4 +1,4 @@
-// The simple sequence steps: wait, raise an event, play an animation by ID, write a text by ID.
+// The simple sequence steps: wait, raise an event, play an animation by ID.
 #pragma once
 
 #include <string>
@@ -46,20 +46,4 @@ private:
     std::string _characterID;
     std::string _animationID;
     bool _isTrigger = false;
-};
-
-// Writes _textContent into the label registered under _textID, then reports; an unregistered ID fails the
-// call and the step does not report.
-class SetTextContentEffect : public SequenceEffectBase {
-public:
-    static void Describe(engine::Type<SetTextContentEffect>& type);
-
-    const std::string& TextID() const { return _textID; }
-
-protected:
-    void CustomExecute() override;
-
-private:
-    std::string _textID;
-    std::string _textContent;
 };

@@ -163,17 +163,10 @@ float Animator::GetFloat(std::string_view name) const {
                                                                                                    : 0.0f;
 }
 
-int Animator::GetInteger(std::string_view name) const {
-    const Parameter* p = FindParameter(name);
-    return p && p->kind == AnimatorParameterKind::Int ? static_cast<int>(p->number) : 0;
-}
-
 bool Animator::GetBool(std::string_view name) const {
     const Parameter* p = FindParameter(name);
     return p && p->flag;
 }
-
-bool Animator::HasParameter(std::string_view name) const { return FindParameter(name) != nullptr; }
 
 // ---- states
 

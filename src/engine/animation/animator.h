@@ -42,9 +42,7 @@ public:
     void SetInteger(std::string_view name, int value);
     void SetBool(std::string_view name, bool value);
     float GetFloat(std::string_view name) const;
-    int GetInteger(std::string_view name) const;
     bool GetBool(std::string_view name) const;  // a trigger reads true while it is set
-    bool HasParameter(std::string_view name) const;
 
     // Jumps to a state (by name, or its hash) at a normalised time, ending any transition.
     void Play(std::string_view state, int layer = 0, float normalizedTime = 0.0f);

@@ -26,8 +26,6 @@ public:
     void SetPitch(float pitch);
     bool Loop() const { return _loop; }
     void SetLoop(bool loop);
-    bool PlayOnAwake() const { return _playOnAwake; }
-    void SetPlayOnAwake(bool on) { _playOnAwake = on; }
 
     // Plays the clip from its start (nothing without a clip), replacing the clip that was playing.
     void Play();

@@ -17,11 +17,6 @@ int LayerMask::NameToLayer(std::string_view name) {
     return WorldBase::Current().GetContent().Project().LayerIndex(name);
 }
 
-const char* LayerMask::LayerToName(int layer) {
-    if (layer < 0 || layer >= 32) return "";
-    return WorldBase::Current().GetContent().Project().layers[static_cast<size_t>(layer)].c_str();
-}
-
 void Serializer<LayerMask>::Read(LayerMask& value, const ContentNode& node, LoadContext& context) {
     if (node.IsScalar() && node.Text() == "Everything") {
         value.bits = 0xFFFFFFFFu;

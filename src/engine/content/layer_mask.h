@@ -14,7 +14,6 @@ struct LayerMask {
     static LayerMask Of(std::initializer_list<int> layers);
     // The index of a layer named in the project, or -1.
     static int NameToLayer(std::string_view name);
-    static const char* LayerToName(int layer);
     friend bool operator==(const LayerMask&, const LayerMask&) = default;
 };
 

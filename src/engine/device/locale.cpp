@@ -76,11 +76,6 @@ void SetLocaleOverride(std::optional<std::string> locale) {
 
 std::string_view LanguageCode(std::string_view locale) { return locale.substr(0, locale.find('_')); }
 
-std::string_view RegionCode(std::string_view locale) {
-    const size_t cut = locale.find('_');
-    return cut == std::string_view::npos ? std::string_view{} : locale.substr(cut + 1);
-}
-
 SystemLanguage LanguageOf(std::string_view locale) {
     static const std::pair<std::string_view, SystemLanguage> kCodes[] = {
         {"af", SystemLanguage::Afrikaans},     {"ar", SystemLanguage::Arabic},

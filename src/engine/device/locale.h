@@ -73,7 +73,6 @@ std::string CurrentLocale();
 void SetLocaleOverride(std::optional<std::string> locale);
 
 std::string_view LanguageCode(std::string_view locale);  // "pt" of "pt_BR"
-std::string_view RegionCode(std::string_view locale);    // "BR" of "pt_BR"; empty without one
 SystemLanguage LanguageOf(std::string_view locale);
 SystemLanguage CurrentLanguage();
 

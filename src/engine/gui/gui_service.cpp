@@ -83,7 +83,7 @@ GuiService::~GuiService() {
 }
 
 void GuiService::LateFrame() {
-    _used = 0;
+    _pool.Restart();
     if (!_world.WantsGui()) return;
     const Input& input = _world.GetInput();
     // The first frame of a new context only lays out the screen's window, which the pointer then finds.
@@ -178,15 +178,7 @@ void GuiService::Convert() {
             batch.clip = {clip.x, height - clip.w, clip.z - clip.x, clip.w - clip.y};
             ClipBatch(batch);
             if (batch.indices.empty()) continue;
-            if (_used == _meshes.size()) {
-                _meshes.push_back(std::make_unique<Mesh>());
-                _materials.push_back(std::make_unique<Material>());
-            }
-            Mesh& mesh = *_meshes[_used];
-            Material& material = *_materials[_used];
-            ++_used;
-            FillMesh(mesh, batch);
-            material = Material();
+            Material& material = _pool.Take(batch).second;
             material.SetShader(shader);
             material.SetMainTexture(std::static_pointer_cast<Texture>(_fontTexture));
         }
@@ -194,13 +186,13 @@ void GuiService::Convert() {
 }
 
 void GuiService::AppendTo(Frame& frame) const {
-    for (size_t i = 0; i < _used; ++i)
-        frame.overlay.push_back({_meshes[i].get(), _materials[i].get(), 0, Matrix4(1.0f), 0, false, false});
+    for (size_t i = 0; i < _pool.Used(); ++i)
+        frame.overlay.push_back({&_pool.MeshAt(i), &_pool.MaterialAt(i), 0, Matrix4(1.0f), 0, false, false});
 }
 
 size_t GuiService::TriangleCount() const {
     size_t triangles = 0;
-    for (size_t i = 0; i < _used; ++i) triangles += _meshes[i]->Triangles().size() / 3;
+    for (size_t i = 0; i < _pool.Used(); ++i) triangles += _pool.MeshAt(i).Triangles().size() / 3;
     return triangles;
 }
 

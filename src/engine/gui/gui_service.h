@@ -7,6 +7,7 @@
 
 #include "engine/object/world_service.h"
 #include "engine/render/frame.h"
+#include "engine/ui/ui_renderer.h"
 
 struct ImGuiContext;
 
@@ -35,9 +36,7 @@ private:
     WorldBase& _world;
     ImGuiContext* _context = nullptr;  // made when a component first asks to draw
     bool _releaseNext = false;         // a press and release within one frame: the release comes next
-    std::vector<std::unique_ptr<Mesh>> _meshes;
-    std::vector<std::unique_ptr<Material>> _materials;
-    size_t _used = 0;
+    DrawPool _pool;
     std::shared_ptr<Texture2D> _fontTexture;
 };
 

@@ -25,8 +25,6 @@ Key KeyFromName(std::string_view name) {
     return Key::None;
 }
 
-std::string_view KeyName(Key key) { return kKeyNames[static_cast<size_t>(key)]; }
-
 void Input::Press(ButtonState& state) { state.pendingDown = true; }
 void Input::Release(ButtonState& state) { state.pendingUp = true; }
 

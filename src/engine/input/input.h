@@ -85,7 +85,6 @@ enum class Key {
     Count
 };
 Key KeyFromName(std::string_view name);
-std::string_view KeyName(Key key);
 
 class Input {
 public:

@@ -6,20 +6,13 @@
 #include <fmt/format.h>
 
 #include "engine/math/scalar.h"
+#include "engine/math/text.h"
 
 namespace engine {
 
 namespace {
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(RoundToInt(Clamp01(channel) * 255.0f)); }
-
-float GammaChannelToLinear(float c) {
-    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-}
-
-float LinearChannelToGamma(float c) {
-    return c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1.0f / 2.4f) - 0.055f;
-}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -124,21 +117,10 @@ Color HsvToRgb(float h, float s, float v) {
 
 float Grayscale(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 
-Color GammaToLinear(const Color& c) {
-    return {GammaChannelToLinear(c.r), GammaChannelToLinear(c.g), GammaChannelToLinear(c.b), c.a};
-}
-
-Color LinearToGamma(const Color& c) {
-    return {LinearChannelToGamma(c.r), LinearChannelToGamma(c.g), LinearChannelToGamma(c.b), c.a};
-}
-
 std::optional<Color> ParseHtmlColor(std::string_view text) {
     if (!text.empty() && text.front() == '#') return ParseHex(text.substr(1));
     if (text.size() > 16) return std::nullopt;
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    const std::string lower = ToLowerAscii(text);
     for (const auto& named : kNamedColors) {
         if (named.name == lower) return ToColor(named.color);
     }
@@ -148,11 +130,6 @@ std::optional<Color> ParseHtmlColor(std::string_view text) {
 std::string ToHtmlRGB(const Color& c) {
     const Color32 c32 = ToColor32(c);
     return fmt::format("{:02X}{:02X}{:02X}", c32.r, c32.g, c32.b);
-}
-
-std::string ToHtmlRGBA(const Color& c) {
-    const Color32 c32 = ToColor32(c);
-    return fmt::format("{:02X}{:02X}{:02X}{:02X}", c32.r, c32.g, c32.b, c32.a);
 }
 
 }  // namespace engine

@@ -66,15 +66,11 @@ inline Color HsvToRgb(const ColorHsv& hsv) { return HsvToRgb(hsv.h, hsv.s, hsv.v
 
 // Perceived brightness (luma weights), 0..1.
 float Grayscale(const Color& c);
-// sRGB transfer curves on r, g and b; alpha is left alone.
-Color GammaToLinear(const Color& c);
-Color LinearToGamma(const Color& c);
 
 // "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA" in any case, or a common colour name ("red", "darkblue", "grey",
 // ...); nothing for anything else.
 std::optional<Color> ParseHtmlColor(std::string_view text);
-// "RRGGBB" and "RRGGBBAA", upper case, without "#".
+// "RRGGBB", upper case, without "#".
 std::string ToHtmlRGB(const Color& c);
-std::string ToHtmlRGBA(const Color& c);
 
 }  // namespace engine

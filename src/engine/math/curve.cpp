@@ -63,16 +63,4 @@ int AnimationCurve::AddKey(const Keyframe& key) {
     return static_cast<int>(std::distance(_keys.begin(), _keys.insert(at, key)));
 }
 
-int AnimationCurve::MoveKey(int index, const Keyframe& key) {
-    if (index < 0 || index >= Length()) return -1;
-    _keys.erase(_keys.begin() + index);
-    return AddKey(key);
-}
-
-bool AnimationCurve::RemoveKey(int index) {
-    if (index < 0 || index >= Length()) return false;
-    _keys.erase(_keys.begin() + index);
-    return true;
-}
-
 }  // namespace engine

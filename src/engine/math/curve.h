@@ -35,10 +35,6 @@ public:
     // Inserts after any key at the same time and returns its index.
     int AddKey(const Keyframe& key);
     int AddKey(float time, float value) { return AddKey(Keyframe{time, value}); }
-    // Replaces key index and re-sorts; returns its new index, or -1 when index is out of range.
-    int MoveKey(int index, const Keyframe& key);
-    // False when index is out of range.
-    bool RemoveKey(int index);
 
     const std::vector<Keyframe>& Keys() const { return _keys; }
     void SetKeys(std::vector<Keyframe> keys);

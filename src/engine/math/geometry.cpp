@@ -105,8 +105,6 @@ bool Bounds::IntersectRay(const Ray& ray) const {
 
 Vector3 Bounds::ClosestPoint(const Vector3& point) const { return glm::clamp(point, Min(), Max()); }
 
-float Bounds::SqrDistance(const Vector3& point) const { return SqrMagnitude(ClosestPoint(point) - point); }
-
 Rect Rect::FromMinMax(const Vector2& min, const Vector2& max) {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
@@ -121,12 +119,6 @@ std::pair<Vector2, Vector2> Corners(const Rect& r) { return {Min(r.Min(), r.Max(
 bool Rect::Contains(const Vector2& point) const {
     const auto [min, max] = Corners(*this);
     return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
-}
-
-bool Rect::Overlaps(const Rect& other) const {
-    const auto [min, max] = Corners(*this);
-    const auto [otherMin, otherMax] = Corners(other);
-    return otherMax.x > min.x && otherMin.x < max.x && otherMax.y > min.y && otherMin.y < max.y;
 }
 
 }  // namespace engine

@@ -64,7 +64,6 @@ struct Bounds {
     bool IntersectRay(const Ray& ray) const;
     // The point is returned as is when inside.
     Vector3 ClosestPoint(const Vector3& point) const;
-    float SqrDistance(const Vector3& point) const;
 
     friend bool operator==(const Bounds&, const Bounds&) = default;
 };
@@ -90,8 +89,6 @@ struct Rect {
     // The minimum edges are inside, the maximum edges outside, so tiled rects share no point. A negative
     // width or height counts from the other corner.
     bool Contains(const Vector2& point) const;
-    // True when the interiors share area; touching edges do not overlap. Signs count as in Contains.
-    bool Overlaps(const Rect& other) const;
 
     friend bool operator==(const Rect&, const Rect&) = default;
 };

@@ -32,20 +32,6 @@ Vector3 LossyScale(const Matrix4& m) {
     return scale;
 }
 
-void Decompose(const Matrix4& m, Vector3& position, Quaternion& rotation, Vector3& scale) {
-    position = GetPosition(m);
-    scale = LossyScale(m);
-    if (glm::abs(scale.x) < kVectorEpsilon || scale.y < kVectorEpsilon || scale.z < kVectorEpsilon) {
-        rotation = kIdentity;
-        return;
-    }
-    const Vector3 right = Vector3(m[0]) / scale.x;
-    const Vector3 up = Vector3(m[1]) / scale.y;
-    // Rebuilt orthonormal so that shear does not leak into the rotation.
-    const Vector3 forward = Normalize(Cross(right, up));
-    rotation = Normalize(glm::quat_cast(glm::mat3(right, Normalize(Cross(forward, right)), forward)));
-}
-
 Matrix4 Perspective(float fovYDegrees, float aspect, float near, float far) {
     return glm::perspectiveLH_NO(glm::radians(fovYDegrees), aspect, near, far);
 }

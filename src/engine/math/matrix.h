@@ -19,9 +19,6 @@ Vector3 MultiplyPoint3x4(const Matrix4& m, const Vector3& point);
 // m applied to a direction: no translation.
 Vector3 MultiplyVector(const Matrix4& m, const Vector3& direction);
 
-// Splits m into TRS parts. Scale is the length of each axis (lossy under shear); a mirrored matrix gives a
-// negative x scale. An axis scaled to zero leaves no rotation to recover: the rotation is then identity.
-void Decompose(const Matrix4& m, Vector3& position, Quaternion& rotation, Vector3& scale);
 Vector3 GetPosition(const Matrix4& m);
 Vector3 LossyScale(const Matrix4& m);
 

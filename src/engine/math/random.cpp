@@ -27,14 +27,6 @@ void Random::SetSeed(uint64_t seed) {
     if (_state == RandomState{}) _state.words[3] = 1u;
 }
 
-void Random::SetState(const RandomState& state) {
-    if (state == RandomState{}) {
-        InitState(0);
-    } else {
-        _state = state;
-    }
-}
-
 uint32_t Random::NextBits() {
     auto& [x, y, z, w] = _state.words;
     const uint32_t t = x ^ (x << 11);
@@ -96,16 +88,6 @@ Quaternion Random::RotationUniform() {
         const float sqrLength = Dot(q, q);
         if (sqrLength <= 1.0f && sqrLength > 1e-4f) return q / std::sqrt(sqrLength);
     }
-}
-
-Color Random::ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax, float valueMin,
-                       float valueMax, float alphaMin, float alphaMax) {
-    const float h = Range(hueMin, hueMax);
-    const float s = Range(saturationMin, saturationMax);
-    const float v = Range(valueMin, valueMax);
-    Color c = HsvToRgb(h, s, v);
-    c.a = Range(alphaMin, alphaMax);
-    return c;
 }
 
 }  // namespace engine

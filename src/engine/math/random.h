@@ -24,9 +24,6 @@ public:
     void InitState(uint32_t seed);
     // The same as InitState for seeds below 2^32; the high word varies the state further.
     void SetSeed(uint64_t seed);
-    RandomState State() const { return _state; }
-    // An all-zero state would repeat zero forever and is replaced by the state of seed 0.
-    void SetState(const RandomState& state);
 
     // 32 random bits.
     uint32_t NextBits();
@@ -43,10 +40,6 @@ public:
     Vector2 InsideUnitCircle();
     // Every orientation equally likely.
     Quaternion RotationUniform();
-    // Uniform hue, saturation and value within the ranges (each in 0..1), and alpha.
-    Color ColorHSV(float hueMin = 0.0f, float hueMax = 1.0f, float saturationMin = 0.0f,
-                   float saturationMax = 1.0f, float valueMin = 0.0f, float valueMax = 1.0f,
-                   float alphaMin = 1.0f, float alphaMax = 1.0f);
 
 private:
     RandomState _state;

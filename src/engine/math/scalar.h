@@ -25,27 +25,14 @@ inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; 
 float InverseLerp(float a, float b, float value);
 // Steps from current toward target by at most maxDelta, never past it.
 float MoveTowards(float current, float target, float maxDelta);
-// Hermite ease between from and to; t is clamped.
-float SmoothStep(float from, float to, float t);
-// Critically damped approach to target taking about smoothTime seconds; velocity is carried between calls.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                 float maxSpeed = kInfinity);
 
 // Wraps t into [0, length); 0 when length is not positive.
 float Repeat(float t, float length);
-// Bounces t between 0 and length.
-float PingPong(float t, float length);
 // The shortest signed turn from current to target, in -180..180.
 float DeltaAngle(float current, float target);
-// Interpolates angles the short way round; t is clamped.
-float LerpAngle(float a, float b, float t);
-// Moves an angle toward target the short way by at most maxDelta degrees.
-float MoveTowardsAngle(float current, float target, float maxDelta);
 // An angle in [0, 360).
 float WrapAngle(float degrees);
 
-// Equal within a relative margin of a millionth, for values that went through a few operations.
-bool Approximately(float a, float b);
 // 1 for zero and positive values, -1 for negative ones.
 inline float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
 

@@ -76,6 +76,27 @@ std::vector<std::string> SplitAtAnyDroppingEmpty(std::string_view text, std::str
     return pieces;
 }
 
+std::vector<std::string> SplitAtAnyDroppingEmpty(std::string_view text,
+                                                 const std::vector<std::string>& separators) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t matched = 0;
+        for (const auto& s : separators)
+            if (s.size() > matched && text.substr(at, s.size()) == s) matched = s.size();
+        if (matched == 0) {
+            ++at;
+            continue;
+        }
+        if (at > start) pieces.emplace_back(text.substr(start, at - start));
+        at += matched;
+        start = at;
+    }
+    if (start < text.size()) pieces.emplace_back(text.substr(start));
+    return pieces;
+}
+
 std::string ToLowerAscii(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = LowerAscii(c);

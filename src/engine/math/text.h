@@ -19,6 +19,10 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 
 // The non-empty pieces between any of the separator characters: "a;;b," at ";," gives "a", "b".
 std::vector<std::string> SplitAtAnyDroppingEmpty(std::string_view text, std::string_view separators);
+// The same at any of the separator texts, the longest that matches at a place winning: "a=>b" at "=" and "=>"
+// gives "a", "b". Empty separators are ignored.
+std::vector<std::string> SplitAtAnyDroppingEmpty(std::string_view text,
+                                                 const std::vector<std::string>& separators);
 
 inline bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
 inline bool EndsWith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }

@@ -17,15 +17,9 @@ public:
 
     float Speed() const { return _speed; }  // units per second
     void SetSpeed(float speed) { _speed = speed; }
-    float AngularSpeed() const { return _angularSpeed; }  // degrees per second
-    void SetAngularSpeed(float degrees) { _angularSpeed = degrees; }
     float Acceleration() const { return _acceleration; }  // units per second per second
-    void SetAcceleration(float acceleration) { _acceleration = acceleration; }
     float StoppingDistance() const { return _stoppingDistance; }
     void SetStoppingDistance(float distance) { _stoppingDistance = distance; }
-    // Slows down so as to come to rest at the destination rather than overshoot it.
-    bool AutoBraking() const { return _autoBraking; }
-    void SetAutoBraking(bool on) { _autoBraking = on; }
     // Turns the object to face where it walks.
     bool UpdateRotation() const { return _updateRotation; }
     void SetUpdateRotation(bool on) { _updateRotation = on; }
@@ -33,7 +27,6 @@ public:
     // Paths there now when on a mesh; otherwise keeps the destination (PathPending) and paths once the agent
     // is on one. False when the agent is disabled.
     bool SetDestination(const Vector3& target);
-    Vector3 Destination() const { return _destination; }
     // A path from where the agent stands, without following it.
     bool CalculatePath(const Vector3& target, NavMeshPath& path) const;
     // Follows a path from CalculatePath; refused when invalid or made on a mesh no longer loaded.

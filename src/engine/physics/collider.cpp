@@ -240,10 +240,6 @@ void CapsuleCollider::SetRadius(float radius) {
     _radius = radius;
     ShapeChanged();
 }
-void CapsuleCollider::SetHeight(float height) {
-    _height = height;
-    ShapeChanged();
-}
 
 ColliderShape MeshCollider::Shape(Vector3 scale) const {
     ColliderShape shape;

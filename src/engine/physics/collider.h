@@ -84,7 +84,6 @@ public:
     float Radius() const { return _radius; }
     void SetRadius(float radius);
     float Height() const { return _height; }
-    void SetHeight(float height);
 
 private:
     ColliderShape Shape(Vector3 scale) const override;

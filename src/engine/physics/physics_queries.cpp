@@ -6,8 +6,6 @@
 namespace engine {
 namespace {
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 struct CandidateCollector : btBroadphaseAabbCallback {
     std::vector<const btCollisionObject*>* objects = nullptr;
     bool process(const btBroadphaseProxy* proxy) override {
@@ -142,7 +140,7 @@ btCollisionObject* OwnerOf(const PhysicsWorld::Impl& impl, const ColliderRecord&
 void SortHits(std::vector<RaycastHit>& hits, const PhysicsWorld::Impl& impl) {
     std::sort(hits.begin(), hits.end(), [&impl](const RaycastHit& a, const RaycastHit& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
-        return impl.colliders.Get(a.collider).serial < impl.colliders.Get(b.collider).serial;
+        return impl.Collider(a.collider).serial < impl.Collider(b.collider).serial;
     });
 }
 

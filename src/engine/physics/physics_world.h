@@ -55,7 +55,6 @@ public:
     bool SetDrag(BodyId body, float drag);
     float AngularDrag(BodyId body) const;
     bool SetAngularDrag(BodyId body, float drag);
-    bool UsesGravity(BodyId body) const;
     void SetUseGravity(BodyId body, bool use);
     uint8_t Freeze(BodyId body) const;
     void SetFreeze(BodyId body, uint8_t flags);
@@ -80,8 +79,6 @@ public:
     BodyId Body(ColliderId collider) const;
     // Moves the collider onto another body, or off any (then its pose becomes its world pose).
     void SetBody(ColliderId collider, BodyId body);
-    Pose ColliderPose(ColliderId collider) const;  // as given: local on a body, else world
-    Pose ColliderWorldPose(ColliderId collider) const;
     bool SetColliderPose(ColliderId collider, Vector3 position, Quaternion rotation);
     bool SetShape(ColliderId collider, const ColliderShape& shape);
     bool IsEnabled(ColliderId collider) const;

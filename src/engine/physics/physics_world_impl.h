@@ -7,57 +7,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/ref/slot_table.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine {
-
-// Slots for records of one kind; slot 0 is never used, so a zero handle is none.
-template <class Record, class Handle>
-class SlotTable {
-public:
-    SlotTable() : _slots(1) {}
-
-    Handle Add(std::unique_ptr<Record> record) {
-        uint32_t index;
-        if (!_free.empty()) {
-            index = _free.back();
-            _free.pop_back();
-        } else {
-            index = static_cast<uint32_t>(_slots.size());
-            _slots.emplace_back();
-        }
-        _slots[index].record = std::move(record);
-        return {index, _slots[index].generation};
-    }
-    void Remove(Handle handle) {
-        Get(handle);
-        _slots[handle.index].record.reset();
-        ++_slots[handle.index].generation;
-        _free.push_back(handle.index);
-    }
-    bool IsAlive(Handle handle) const {
-        return handle.index > 0 && handle.index < _slots.size() && _slots[handle.index].record &&
-               _slots[handle.index].generation == handle.generation;
-    }
-    Record& Get(Handle handle) const {
-        if (!IsAlive(handle)) throw std::invalid_argument("physics: a handle to nothing alive");
-        return *_slots[handle.index].record;
-    }
-    Record* AtSlot(uint32_t index) const {
-        return index > 0 && index < _slots.size() ? _slots[index].record.get() : nullptr;
-    }
-    Handle HandleAt(uint32_t index) const { return {index, _slots[index].generation}; }
-    uint32_t SlotCount() const { return static_cast<uint32_t>(_slots.size()); }
-    size_t LiveCount() const { return _slots.size() - 1 - _free.size(); }
-
-private:
-    struct Slot {
-        std::unique_ptr<Record> record;
-        uint32_t generation = 1;
-    };
-    std::vector<Slot> _slots;
-    std::vector<uint32_t> _free;
-};
 
 struct ColliderRecord {
     ColliderDesc desc;  // desc.position and desc.rotation hold the pose as given
@@ -161,11 +114,18 @@ struct PhysicsWorld::Impl {
 
     mutable std::vector<uint32_t> scratchSlots;
 
-    BodyRecord& Body(BodyId id) const { return bodies.Get(id); }
-    ColliderRecord& Collider(ColliderId id) const { return colliders.Get(id); }
+    // These throw for a handle to nothing alive.
+    BodyRecord& Body(BodyId id) const { return Alive(bodies.Find(id)); }
+    ColliderRecord& Collider(ColliderId id) const { return Alive(colliders.Find(id)); }
+    JointRecord& Joint(JointId id) const { return Alive(joints.Find(id)); }
     ColliderId IdOf(const ColliderRecord& c) const { return colliders.HandleAt(c.slot); }
     BodyId BodyIdAt(uint32_t slot) const { return slot ? bodies.HandleAt(slot) : BodyId{}; }
     std::string NameFor(const ColliderRecord& c) const;
+    template <class Record>
+    static Record& Alive(Record* record) {
+        if (!record) throw std::invalid_argument("physics: a handle to nothing alive");
+        return *record;
+    }
 
     bool Meets(uint32_t a, uint32_t b) const;
     ObjectInfo Describe(const btCollisionObject& object) const;
@@ -177,6 +137,8 @@ struct PhysicsWorld::Impl {
     void PlaceBody(BodyRecord& body, bool teleport);
     void FollowBody(BodyRecord& body);
     void RefilterAll();
+    // Adds the constraint to the world and to both bodies' lists (b may be none).
+    JointId AddJoint(std::unique_ptr<btTypedConstraint> constraint, BodyId a, BodyId b);
     void CollectEvents();
     void CollectPairs(const btPersistentManifold& manifold, bool predicted,
                       std::map<PairKey, PairState>& now);
@@ -185,6 +147,20 @@ struct PhysicsWorld::Impl {
     void Candidates(const btVector3& min, const btVector3& max, QueryFilter filter) const;
     float ClampDistance(const btVector3& origin, float distance) const;
 };
+
+// Marks a contact point whose index fields hold collider slots.
+constexpr int kTaggedPoint = -0x5107;
+
+bool Finite(float v);
+bool Finite(Vector3 v);
+bool Finite(Quaternion q);
+bool Usable(Quaternion q);  // finite and not zero
+// Logs that `who` refused `what` and returns false.
+bool Refuse(std::string_view who, std::string_view what, std::string_view value);
+std::string Show(Vector3 v);
+std::string Show(Quaternion q);
+std::string BodyName(const BodyRecord& b);
+void CheckLayer(int layer);  // throws for a layer outside the table
 
 inline btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
 inline btQuaternion ToBt(Quaternion q) {

@@ -41,7 +41,6 @@ public:
 
 private:
     friend class WorldBase;
-    friend class ObjectTable;
     ObjectId _id;
     const TypeInfo* _type = nullptr;
     bool _destroying = false;

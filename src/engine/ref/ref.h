@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ref/object.h"
+#include "engine/ref/slot_table.h"
 
 namespace engine {
 
@@ -18,36 +19,14 @@ public:
 };
 
 // The world's table of live objects: a slot per object with a generation, checked on every use.
-class ObjectTable {
+// The world's table of live objects: a slot per object with a generation, checked on every use.
+class ObjectTable : public SlotTable<Object, ObjectId> {
 public:
-    ObjectTable();
-    ObjectId Add(std::unique_ptr<Object> object);
-    // Releases the object's memory; its Refs turn false.
-    void Release(ObjectId id);
-    Object* Find(ObjectId id) const {
-        if (id.index == 0 || id.index >= _slots.size()) return nullptr;
-        const Slot& slot = _slots[id.index];
-        return slot.generation == id.generation ? slot.object.get() : nullptr;
-    }
-    size_t LiveCount() const { return _live; }
     // The listener records alive in events made while this table's world was current, for leak checks.
     // Shared, since a record may outlive its world.
     const std::shared_ptr<size_t>& ListenerRecords() const { return _listenerRecords; }
-    template <class F>
-    void ForEach(F&& visit) const {
-        for (const Slot& slot : _slots)
-            if (slot.object) visit(*slot.object);
-    }
 
 private:
-    struct Slot {
-        std::unique_ptr<Object> object;
-        uint32_t generation = 1;
-        uint32_t nextFree = 0;
-    };
-    std::vector<Slot> _slots;
-    uint32_t _freeHead = 0;
-    size_t _live = 0;
     std::shared_ptr<size_t> _listenerRecords = std::make_shared<size_t>(0);
 };
 

@@ -19,7 +19,6 @@ public:
     float Intensity() const { return _intensity; }
     void SetIntensity(float intensity) { _intensity = intensity; }
     bool Shadows() const { return _shadows; }
-    void SetShadows(bool on) { _shadows = on; }
     // Hard is kept for scenes that ask for it; the drawing filters every shadow the same way.
     LightShadows ShadowMode() const {
         return !_shadows ? LightShadows::None : _hardShadows ? LightShadows::Hard : LightShadows::Soft;
@@ -28,8 +27,6 @@ public:
         _shadows = mode != LightShadows::None;
         _hardShadows = mode == LightShadows::Hard;
     }
-    float ShadowStrength() const { return _shadowStrength; }
-    void SetShadowStrength(float strength) { _shadowStrength = strength; }
 
     DirectionalLight Frame() const;
 

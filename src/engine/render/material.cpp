@@ -110,12 +110,6 @@ void Material::SetTextureOffset(const std::string& name, Vector2 offset) {
     st.z = offset.x, st.w = offset.y;
 }
 
-bool Material::HasProperty(const std::string& name) const {
-    return _s.vectors.contains(name) || _s.floats.contains(name) || _s.ints.contains(name) ||
-           _s.matrices.contains(name) || _s.textures.contains(name) ||
-           (_s.shader && _s.shader->Defaults().contains(name));
-}
-
 void Material::EnableKeyword(const std::string& keyword) {
     if (!keyword.empty()) _s.keywords.insert(keyword);
 }

@@ -74,7 +74,6 @@ public:
     Texture* GetTexture(const std::string& name) const;
     void SetTextureScale(const std::string& name, Vector2 scale);
     void SetTextureOffset(const std::string& name, Vector2 offset);
-    bool HasProperty(const std::string& name) const;
 
     // "_Color" and "_MainTex".
     Color MainColor() const { return GetColor("_Color"); }

@@ -21,7 +21,6 @@ public:
     // The renderer that carries out passes at once; without one (tests, before the window) they are counted
     // and otherwise do nothing. The caller keeps it alive while it is set.
     void SetRenderer(Renderer* renderer) { _renderer = renderer; }
-    Renderer* GetRenderer() const { return _renderer; }
 
     // Null means the window.
     const std::shared_ptr<RenderTexture>& ActiveTarget() const { return _active; }

@@ -53,10 +53,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
                                            SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y, flags);
         if (!window->_window) continue;
         window->_context = SDL_GL_CreateContext(window->_window);
-        if (window->_context) {
-            window->_samples = samples;
-            break;
-        }
+        if (window->_context) break;
         SDL_DestroyWindow(window->_window);
         window->_window = nullptr;
     }

@@ -32,7 +32,6 @@ public:
     Vector2Int Size() const;
     // Differs from Size() on high-density screens.
     Vector2Int PixelSize() const;
-    int Multisample() const { return _samples; }
     void Present();
     // Counts contexts made in this process, so freed resources know whether theirs is still alive.
     static uint64_t ContextGeneration();
@@ -43,7 +42,6 @@ private:
     Window() = default;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
-    int _samples = 0;
 };
 
 }  // namespace engine

@@ -48,26 +48,4 @@ std::shared_ptr<ValueTween<Vector3>> TweenScale(Transform& transform, Vector3 en
     return TweenTransform(transform, end, duration, &Transform::LocalScale, &Transform::SetLocalScale);
 }
 
-std::shared_ptr<ValueTween<Vector2>> TweenAnchoredPosition(ValueTween<Vector2>::Getter get,
-                                                           ValueTween<Vector2>::Setter set, Vector2 end,
-                                                           float duration, const Object* target) {
-    return TweenTo<Vector2>(std::move(get), std::move(set), end, duration, target);
-}
-
-std::shared_ptr<ValueTween<Color>> TweenColor(ValueTween<Color>::Getter get, ValueTween<Color>::Setter set,
-                                              Color end, float duration, const Object* target) {
-    return TweenTo<Color>(std::move(get), std::move(set), end, duration, target);
-}
-
-std::shared_ptr<ValueTween<float>> TweenAlpha(ValueTween<Color>::Getter get, ValueTween<Color>::Setter set,
-                                              float end, float duration, const Object* target) {
-    auto alphaOf = [get] { return get().a; };
-    auto setAlpha = [get = std::move(get), set = std::move(set)](const float& alpha) {
-        Color color = get();
-        color.a = alpha;
-        set(color);
-    };
-    return TweenTo<float>(std::move(alphaOf), std::move(setAlpha), end, duration, target);
-}
-
 }  // namespace engine

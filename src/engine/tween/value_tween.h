@@ -126,14 +126,4 @@ std::shared_ptr<ValueTween<Quaternion>> TweenLocalRotation(Transform& transform,
                                                            float duration);
 std::shared_ptr<ValueTween<Vector3>> TweenScale(Transform& transform, Vector3 end, float duration);
 
-// An interface rectangle's anchored position, through its getter and setter.
-std::shared_ptr<ValueTween<Vector2>> TweenAnchoredPosition(ValueTween<Vector2>::Getter get,
-                                                           ValueTween<Vector2>::Setter set, Vector2 end,
-                                                           float duration, const Object* target);
-// A graphic's colour, or only its alpha (the other channels are read back at each step and kept).
-std::shared_ptr<ValueTween<Color>> TweenColor(ValueTween<Color>::Getter get, ValueTween<Color>::Setter set,
-                                              Color end, float duration, const Object* target);
-std::shared_ptr<ValueTween<float>> TweenAlpha(ValueTween<Color>::Getter get, ValueTween<Color>::Setter set,
-                                              float end, float duration, const Object* target);
-
 }  // namespace engine

@@ -82,7 +82,6 @@ std::string InputField::Filter(std::string_view text) const {
 }
 
 void InputField::SetText(const std::string& text) { Set(text, true); }
-void InputField::SetTextWithoutNotify(const std::string& text) { Set(text, false); }
 
 void InputField::Set(const std::string& text, bool notify) {
     std::string filtered = Filter(text);
@@ -112,11 +111,6 @@ void InputField::ShowText() {
 
 void InputField::SetTextComponent(Text* text) {
     _textComponent = text;
-    ShowText();
-}
-
-void InputField::SetPlaceholder(Graphic* placeholder) {
-    _placeholder = placeholder;
     ShowText();
 }
 

@@ -19,7 +19,6 @@ public:
     const std::string& GetText() const { return _text; }
     // Filtered by the content type and cut to the limit; notifies only on a change.
     void SetText(const std::string& text);
-    void SetTextWithoutNotify(const std::string& text);
     // Characters, not bytes; 0 for no limit.
     int CharacterLimit() const { return _characterLimit; }
     void SetCharacterLimit(int limit);
@@ -32,7 +31,6 @@ public:
     void SetTextComponent(Text* text);
     // Shown while the field is empty and not being edited.
     Graphic* Placeholder() const { return _placeholder.Get(); }
-    void SetPlaceholder(Graphic* placeholder);
 
     bool IsFocused() const { return _focused; }
     // The caret's place in characters from the start.

@@ -64,11 +64,6 @@ void Text::SetBestFit(bool on, int minSize, int maxSize) {
     Invalidate();
 }
 
-void Text::SetLineSpacing(float spacing) {
-    _lineSpacing = spacing;
-    Invalidate();
-}
-
 TextSettings Text::Settings() const {
     TextSettings settings;
     settings.fontSize = static_cast<float>(std::max(_fontSize, 1));
@@ -194,10 +189,6 @@ TextSettings RichText::Settings() const {
     TextSettings settings = Text::Settings();
     settings.fontSize = _size;
     return settings;
-}
-
-float RichText::OutlineWidth() const {
-    return _sharedMaterial ? _sharedMaterial->outlineWidth : _outlineWidth;
 }
 
 void RichText::SetOutline(float width, const Color& color) {

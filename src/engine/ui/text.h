@@ -35,7 +35,6 @@ public:
     bool BestFit() const { return _bestFit; }
     void SetBestFit(bool on, int minSize, int maxSize);
     float LineSpacing() const { return _lineSpacing; }
-    void SetLineSpacing(float spacing);
 
     // The laid-out characters, as they stand after the last layout.
     const TextLayout& Layout() const;
@@ -107,7 +106,6 @@ public:
 
     float Size() const { return _size; }
     void SetSize(float size);
-    float OutlineWidth() const;
     void SetOutline(float width, const Color& color);
     void SetShadow(Vector2 offset, const Color& color);
     // A shared look overrides the text's own outline and shadow while it is set.

@@ -17,9 +17,7 @@ namespace engine {
 namespace {
 
 struct InterfaceDrawing {
-    std::vector<std::unique_ptr<Mesh>> meshes;
-    std::vector<std::unique_ptr<Material>> materials;
-    size_t used = 0;
+    DrawPool pool;
     std::shared_ptr<Texture2D> white;
     std::shared_ptr<Texture2D> atlas;
     const GlyphAtlas* atlasSource = nullptr;
@@ -107,6 +105,9 @@ void ClipBatch(UiBatch& batch) {
     batch.clipped = false;
 }
 
+namespace {
+
+// Makes `mesh` hold the batch's triangles, with their positions, uvs and colours, and their bounds.
 void FillMesh(Mesh& mesh, const UiBatch& batch) {
     std::vector<Vector3> positions;
     std::vector<Vector2> uvs;
@@ -127,9 +128,27 @@ void FillMesh(Mesh& mesh, const UiBatch& batch) {
     mesh.RecalculateBounds();
 }
 
+}  // namespace
+
+DrawPool::DrawPool() = default;
+DrawPool::~DrawPool() = default;
+
+std::pair<Mesh&, Material&> DrawPool::Take(const UiBatch& batch) {
+    if (_used == _meshes.size()) {
+        _meshes.push_back(std::make_unique<Mesh>());
+        _materials.push_back(std::make_unique<Material>());
+    }
+    Mesh& mesh = *_meshes[_used];
+    Material& material = *_materials[_used];
+    ++_used;
+    FillMesh(mesh, batch);
+    material = Material();
+    return {mesh, material};
+}
+
 void AppendInterface(WorldBase& world, Frame& frame) {
     auto& drawing = world.Statics<InterfaceDrawing>();
-    drawing.used = 0;
+    drawing.pool.Restart();
     std::vector<Canvas*> roots;
     for (Canvas* canvas : world.FindAll<Canvas>()) {
         if (canvas->IsRootCanvas() && canvas->IsShown()) roots.push_back(canvas);
@@ -168,15 +187,7 @@ void AppendInterface(WorldBase& world, Frame& frame) {
         for (UiBatch& batch : list.batches) {
             ClipBatch(batch);
             if (batch.indices.empty()) continue;
-            if (drawing.used == drawing.meshes.size()) {
-                drawing.meshes.push_back(std::make_unique<Mesh>());
-                drawing.materials.push_back(std::make_unique<Material>());
-            }
-            Mesh& mesh = *drawing.meshes[drawing.used];
-            Material& material = *drawing.materials[drawing.used];
-            ++drawing.used;
-            FillMesh(mesh, batch);
-            material = Material();
+            auto [mesh, material] = drawing.pool.Take(batch);
             if (batch.kind == UiMaterialKind::Text && batch.atlas) {
                 UploadAtlas(drawing, *batch.atlas);
                 material.SetShader(drawing.textShader);

@@ -18,7 +18,6 @@ public:
     static void Describe(engine::Type<CustomLineRenderer>& type);
 
     int PositionCount() const { return PointCount; }
-    void SetPositionCount(int count) { SetVertexCount(count); }
     // The mesh renderer's own sorting order, read and written through; 0 and ignored without one.
     int SortingOrder() const { return MeshRenderer ? MeshRenderer->SortingOrder() : 0; }
     void SetSortingOrder(int order) {

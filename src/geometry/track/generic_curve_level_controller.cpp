@@ -10,6 +10,7 @@
 #include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/scalar.h"
+#include "engine/math/text.h"
 #include "engine/world/world.h"
 #include "geometry/track/level_data_generic_curve.h"
 #include "geometry/track/road_distance_table.h"
@@ -24,22 +25,6 @@ DESCRIBE(GenericCurveLevelController, GameplayBehaviourBase) {
            IgnoredCharactersList, LevelPieceList, LevelInstance, InstanceList, _sampleCount, _tLengthList);
     OPERATIONS(PresampleDistances);
 }
-
-namespace {
-
-// Every part between "_", empty ones kept.
-std::vector<std::string> SplitAtUnderscores(const std::string& cell) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t end = cell.find('_', start);
-        parts.push_back(cell.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return parts;
-        start = end + 1;
-    }
-}
-
-}  // namespace
 
 void GenericCurveLevelController::Started() { BuildMaps(); }
 
@@ -86,7 +71,7 @@ void GenericCurveLevelController::Setup() {
         const int n = static_cast<int>(cells.size());
         for (int j = 0; j < n; ++j) {
             std::vector<std::string> parts;
-            if (UseColors) parts = SplitAtUnderscores(cells[static_cast<size_t>(j)]);
+            if (UseColors) parts = engine::Split(cells[static_cast<size_t>(j)], "_");
             const std::string& id = UseColors ? parts[0] : cells[static_cast<size_t>(j)];
             const auto found = _idToPrefab.find(id);
             if (found == _idToPrefab.end()) {

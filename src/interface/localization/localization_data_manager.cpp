@@ -37,27 +37,6 @@ std::string Normalized(std::string_view id) {
     return out;
 }
 
-// The line cut at every occurrence of any delimiter, empty pieces dropped.
-std::vector<std::string_view> Pieces(std::string_view line, const std::vector<std::string>& delimiters) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    size_t at = 0;
-    while (at < line.size()) {
-        size_t matched = 0;
-        for (const auto& d : delimiters)
-            if (!d.empty() && d.size() > matched && line.substr(at, d.size()) == d) matched = d.size();
-        if (matched == 0) {
-            ++at;
-            continue;
-        }
-        if (at > start) pieces.push_back(line.substr(start, at - start));
-        at += matched;
-        start = at;
-    }
-    if (start < line.size()) pieces.push_back(line.substr(start));
-    return pieces;
-}
-
 std::vector<std::string_view> Lines(std::string_view text) {
     std::vector<std::string_view> lines;
     size_t start = 0;
@@ -209,7 +188,7 @@ void LocalizationDataManager::ParseFile(const std::string& fileName, std::string
                                                std::string(1, comment), delimiter));
             continue;
         }
-        const auto pieces = Pieces(line, ContentDelimiter);
+        const auto pieces = engine::SplitAtAnyDroppingEmpty(line, ContentDelimiter);
         if (pieces.size() != 2) {
             if (LogInvalidDelimiterLine && DoLogToConsole)
                 engine::Log::Error(fmt::format("{}wrong amount of delimited (by \"{}\"content = {}", where,

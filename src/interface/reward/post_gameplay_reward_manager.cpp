@@ -8,11 +8,11 @@
 #include "core/levels/level_manager.h"
 #include "core/progression/skin_data.h"
 #include "core/progression/skin_runtime_manager.h"
-#include "core/progression/skin_runtime_purchase_manager.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/world/world.h"
+#include "interface/shop/skin_runtime_purchase_manager.h"
 
 namespace {
 

@@ -27,7 +27,6 @@ public:
     int CurrentIndex() const { return _currentIndex; }
     const KatanaData* CurrentKatanaData() const;
     float CurrentKatanaChargeValue() const { return _currentKatanaChargeValue; }
-    float MaxKatanaChargeValue() const { return _maxKatanaChargeValue; }
     float CurrentKatanaChargeValueNormalized() const {
         return _currentKatanaChargeValue / _maxKatanaChargeValue;
     }

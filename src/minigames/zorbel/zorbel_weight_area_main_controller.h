@@ -30,9 +30,6 @@ public:
 
     engine::Transform* EndPositionTransform() const { return _endPositionTransform.Get(); }
     int PickupCount() const { return _pickupCount; }
-    int AreaCountIntFloor() const { return _areaCountIntFloor; }
-    float AreaCountFloat() const { return _areaCountFloat; }
-    float YHeight() const { return _yHeight; }
 
     engine::SceneEvent<> OnPressurePlateTweenStart;
     engine::SceneEvent<> OnNewAreaReached;

@@ -9,7 +9,6 @@ public:
     static void Describe(engine::Type<ConstantGravityForce>& type);
 
     engine::Rigidbody* MyRigidbody() const { return _myRigidbody.Get(); }
-    void SetMyRigidbody(engine::Rigidbody* body) { _myRigidbody = body; }
 
     bool UsePhysicsGravity = true;  // replaces Gravity with the world's gravity times GravityScale
     float GravityScale = 1.0f;

@@ -26,8 +26,6 @@ public:
     void CalculatePrediction(engine::GameObject* subject, engine::Vector3 currentPosition,
                              engine::Vector3 force, int maxIterations);
 
-    bool IsSetUp() const { return _predictionPhysicsScene != nullptr; }
-
 private:
     void Started() override;
     void PhysicsTick() override;

@@ -7,11 +7,11 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/levels/level_manager.h"
 #include "core/progress/lives_controller.h"
-#include "core/progression/pickup_score.h"
 #include "core/progression/score_bridge.h"
 #include "core/progression/score_manager.h"
 #include "engine/physics/collider.h"
 #include "interface/floating_text/floating_text.h"
+#include "interface/progression/pickup_score.h"
 #include "support/test_world.h"
 
 using namespace engine;

@@ -11,6 +11,7 @@
 #include "engine/animation/animator.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/text.h"
+#include "interface/views/set_text_content_effect.h"
 #include "support/test_world.h"
 
 using namespace engine;

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "effects/tween/qvo_tween_controllers.h"
-#include "effects/tween/qvo_tween_input_blockers.h"
 #include "effects/tween/qvo_tween_preprocessors.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/rect_transform.h"
+#include "interface/widgets/qvo_tween_input_blockers.h"
 #include "interface/widgets/ui_block_manager.h"
 #include "support/test_world.h"
 

@@ -8,6 +8,7 @@
 
 #include "engine/audio/sound_player.h"
 #include "engine/log/log.h"
+#include "support/log_watch.h"
 
 namespace engine {
 namespace {
@@ -15,26 +16,14 @@ namespace {
 constexpr int kRate = 44100;
 
 // Reads the log while alive, and fails the test on an error it was not told to expect.
-class LogCapture {
+class LogCapture : public testing_support::LogWatch {
 public:
-    LogCapture() {
-        Log::SetEcho(false);
-        Log::SetSink([this](const LogLine& line) { lines.push_back(line); });
-    }
     ~LogCapture() {
-        Log::SetSink({});
-        Log::SetEcho(true);
         for (const LogLine& line : lines) {
             EXPECT_NE(line.level, LogLevel::Error) << line.text;
             EXPECT_NE(line.level, LogLevel::Exception) << line.text;
         }
     }
-    int Count(LogLevel level) const {
-        return static_cast<int>(
-            std::count_if(lines.begin(), lines.end(), [&](auto& l) { return l.level == level; }));
-    }
-
-    std::vector<LogLine> lines;
 };
 
 AudioClip Tone(float seconds, float amplitude = 0.25f, float hertz = 440.0f, int rate = 22050) {

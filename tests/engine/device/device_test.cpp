@@ -113,8 +113,6 @@ TEST(Locale, NormalisesAndNamesTheLanguage) {
         EXPECT_EQ(LanguageOf(c.raw), c.language);
     }
     EXPECT_EQ(LanguageCode("pt_BR"), "pt");
-    EXPECT_EQ(RegionCode("pt_BR"), "BR");
-    EXPECT_EQ(RegionCode("pt"), "");
 
     TestWorld world;
     SetLocaleOverride("fr_CA.UTF-8");

@@ -52,9 +52,8 @@ TEST(Color, ParsesHtmlColors) {
 }
 
 TEST(Color, WritesHtmlColors) {
-    EXPECT_EQ(ToHtmlRGBA(*ParseHtmlColor("#12ab34cd")), "12AB34CD");
     EXPECT_EQ(ToHtmlRGB(*ParseHtmlColor("#12ab34cd")), "12AB34");
-    EXPECT_EQ(ToHtmlRGBA(Color{2.0f, -1.0f, 0.5f, 1.0f}), "FF0080FF") << "clamped and rounded";
+    EXPECT_EQ(ToHtmlRGB(Color{2.0f, -1.0f, 0.5f, 1.0f}), "FF0080") << "clamped and rounded";
 }
 
 TEST(Color, ConvertsBytesBothWays) {
@@ -101,11 +100,6 @@ TEST(Color, ArithmeticAndCurves) {
     EXPECT_EQ(Lerp(a, b, -3.0f), a);
     EXPECT_NEAR(Grayscale(kWhite), 1.0f, 1e-6f);
     EXPECT_NEAR(Grayscale({0, 1, 0, 1}), 0.587f, 1e-6f);
-    EXPECT_NEAR(GammaToLinear({0.5f, 0.5f, 0.5f, 0.5f}).r, 0.214041f, 1e-5f);
-    EXPECT_EQ(GammaToLinear({0.5f, 0.5f, 0.5f, 0.5f}).a, 0.5f);
-    for (const float v : {0.0f, 0.001f, 0.04f, 0.3f, 0.73f, 1.0f}) {
-        EXPECT_NEAR(LinearToGamma(GammaToLinear({v, v, v, 1})).g, v, 1e-5f);
-    }
 }
 
 }  // namespace

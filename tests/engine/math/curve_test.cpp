@@ -76,12 +76,6 @@ TEST(AnimationCurve, KeepsKeysSorted) {
     ASSERT_EQ(curve.Length(), 5);
     const float values[] = {0, 10, 20, 25, 30};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(curve.Keys()[static_cast<size_t>(i)].value, values[i]);
-    EXPECT_EQ(curve.MoveKey(0, {5, 50}), 4);
-    EXPECT_EQ(curve.Keys().back().value, 50.0f);
-    EXPECT_EQ(curve.MoveKey(9, {5, 50}), -1);
-    EXPECT_TRUE(curve.RemoveKey(0));
-    EXPECT_FALSE(curve.RemoveKey(-1));
-    EXPECT_EQ(curve.Keys().front().value, 20.0f);
 }
 
 }  // namespace

@@ -48,7 +48,6 @@ TEST(Bounds, GrowsAndContains) {
     EXPECT_FALSE(b.Contains({1, 2, 5.01f}));
     EXPECT_TRUE(Near(b.ClosestPoint({5, 0, -3}), {1, 0, 0}));
     EXPECT_TRUE(Near(b.ClosestPoint({0, 1, 1}), {0, 1, 1}));
-    EXPECT_FLOAT_EQ(b.SqrDistance({3, 0, 0}), 4.0f);
     b.Expand(2);
     EXPECT_TRUE(Near(b.Size(), {4, 5, 7}));
 
@@ -94,10 +93,6 @@ TEST(Rect, EdgesAndOverlap) {
         EXPECT_EQ(r.Contains(c.point), c.inside) << c.point.x << ", " << c.point.y;
         EXPECT_EQ((Rect{4, 6, -3, -4}).Contains(c.point), c.inside) << "negative size";
     }
-    EXPECT_TRUE(r.Overlaps({3, 5, 5, 5}));
-    EXPECT_FALSE(r.Overlaps({4, 2, 1, 1})) << "touching edges";
-    EXPECT_TRUE(r.Overlaps({2, 3, 0.5f, 0.5f})) << "inside";
-    EXPECT_TRUE(r.Overlaps({5, 7, -2, -2})) << "negative size";
     EXPECT_EQ(Rect::FromMinMax({1, 2}, {4, 6}), r);
     EXPECT_TRUE((RectInt{0, 0, 2, 2}).Contains({1, 1}));
     EXPECT_FALSE((RectInt{0, 0, 2, 2}).Contains({2, 1}));

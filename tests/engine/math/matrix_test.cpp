@@ -1,6 +1,5 @@
 #include "engine/math/matrix.h"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "math_expect.h"
@@ -15,41 +14,6 @@ TEST(Matrix, PlacesPointsAndDirections) {
     EXPECT_TRUE(Near(MultiplyVector(m, kForward), {2, 0, 0}));
     EXPECT_TRUE(Near(MultiplyPoint(Inverse(m), {3, 2, 3}), kForward));
     EXPECT_TRUE(Near(MultiplyVector(Inverse(m), {2, 0, 0}), kForward));
-}
-
-TEST(Matrix, DecomposeRecoversWhatTRSBuilt) {
-    const struct {
-        Vector3 position;
-        Vector3 euler;
-        Vector3 scale;
-    } cases[] = {
-        {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
-        {{1, -2, 3}, {30, 45, 60}, {1, 2, 3}},
-        {{5, 0, 0}, {0, 180, 0}, {0.5f, 0.5f, 0.5f}},
-        {{0, 1, 0}, {80, 10, 350}, {-1, 2, 3}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(fmt::format("scale ({}, {}, {})", c.scale.x, c.scale.y, c.scale.z));
-        Vector3 position, scale;
-        Quaternion rotation;
-        Decompose(TRS(c.position, Euler(c.euler), c.scale), position, rotation, scale);
-        EXPECT_TRUE(Near(position, c.position));
-        EXPECT_TRUE(SameTurn(rotation, Euler(c.euler)));
-        EXPECT_TRUE(Near(scale, c.scale, 1e-4f));
-    }
-    // A mirror on another axis comes back as a mirror on x with another rotation: the same matrix.
-    const Matrix4 mirrored = TRS({1, 2, 3}, Euler(10, 20, 30), {1, -2, 3});
-    Vector3 position, scale;
-    Quaternion rotation;
-    Decompose(mirrored, position, rotation, scale);
-    for (const Vector3& p : {kForward, kUp, kRight, Vector3{1, 2, 3}}) {
-        EXPECT_TRUE(
-            Near(MultiplyPoint(TRS(position, rotation, scale), p), MultiplyPoint(mirrored, p), 1e-4f));
-    }
-    // Scaled to nothing: no rotation survives, and nothing is divided by zero.
-    Decompose(TRS({1, 2, 3}, Euler(0, 90, 0), {0, 1, 1}), position, rotation, scale);
-    EXPECT_EQ(rotation, kIdentity);
-    EXPECT_TRUE(Near(scale, {0, 1, 1}));
 }
 
 TEST(Matrix, ProjectionsLookDownPlusZIntoGLDepth) {

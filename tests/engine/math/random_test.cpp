@@ -32,16 +32,6 @@ TEST(Random, SequenceIsFixedBySeedAndState) {
     }
     EXPECT_EQ(fromA, fromB);
     EXPECT_NE(fromA, fromOther);
-
-    const RandomState saved = a.State();
-    const float next[] = {a.Value(), a.Value(), a.Value()};
-    a.SetState(saved);
-    for (const float value : next) EXPECT_EQ(a.Value(), value);
-
-    Random stuck(1);
-    stuck.SetState(RandomState{});
-    EXPECT_NE(stuck.NextBits(), 0u) << "an all-zero state would give zeros forever";
-    EXPECT_NE(stuck.NextBits(), 0u);
 }
 
 TEST(Random, IntRangesExcludeTheUpperEnd) {
@@ -106,12 +96,6 @@ TEST(Random, ShapesAndColours) {
         ASSERT_LE(SqrMagnitude(random.InsideUnitCircle()), 1.0f);
         const Quaternion q = random.RotationUniform();
         ASSERT_NEAR(Dot(q, q), 1.0f, 1e-5f);
-        const Color c = random.ColorHSV(0.5f, 0.6f, 1.0f, 1.0f, 0.5f, 0.5f, 0.25f, 0.75f);
-        const ColorHsv hsv = RgbToHsv(c);
-        ASSERT_TRUE(hsv.h >= 0.5f - 1e-5f && hsv.h <= 0.6f + 1e-5f) << hsv.h;
-        ASSERT_NEAR(hsv.s, 1.0f, 1e-5f);
-        ASSERT_NEAR(hsv.v, 0.5f, 1e-5f);
-        ASSERT_TRUE(c.a >= 0.25f && c.a <= 0.75f);
     }
     EXPECT_LT(Magnitude(sphereSum) / 2000.0f, 0.1f) << "directions spread evenly";
 }

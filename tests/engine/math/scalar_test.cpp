@@ -60,30 +60,10 @@ TEST(Scalar, InterpolationClampsAndNeverOvershoots) {
     EXPECT_EQ(InverseLerp(3.0f, 3.0f, 3.0f), 0.0f);
     EXPECT_EQ(MoveTowards(1.0f, 1.5f, 2.0f), 1.5f);
     EXPECT_EQ(MoveTowards(1.0f, -5.0f, 2.0f), -1.0f);
-    EXPECT_EQ(SmoothStep(10.0f, 20.0f, 1.5f), 20.0f);
-    EXPECT_EQ(SmoothStep(10.0f, 20.0f, 0.5f), 15.0f);
     EXPECT_EQ(Clamp01(-0.5f), 0.0f);
     EXPECT_EQ(Sign(0.0f), 1.0f);
     EXPECT_EQ(Sign(-0.0f), 1.0f);
     EXPECT_EQ(Sign(-3.0f), -1.0f);
-}
-
-TEST(Scalar, SmoothDampSettlesWithoutPassingTheTarget) {
-    for (const float smoothTime : {0.3f, 0.0f}) {
-        SCOPED_TRACE(smoothTime);
-        float value = 0.0f;
-        float velocity = 0.0f;
-        for (int frame = 0; frame < 120; ++frame) {
-            value = SmoothDamp(value, 10.0f, velocity, smoothTime, 1.0f / 60.0f);
-            ASSERT_TRUE(std::isfinite(value));
-            ASSERT_LE(value, 10.0f);
-        }
-        EXPECT_NEAR(value, 10.0f, 0.01f);
-    }
-    float velocity = 0.0f;
-    const float limited = SmoothDamp(0.0f, 100.0f, velocity, 1.0f, 0.1f, 5.0f);
-    EXPECT_GT(limited, 0.0f);
-    EXPECT_LE(limited, 0.5f) << "5 units a second for a tenth of a second";
 }
 
 TEST(Scalar, WrapsAngles) {
@@ -99,14 +79,9 @@ TEST(Scalar, WrapsAngles) {
         {"Repeat(7.5, 2)", Repeat(7.5f, 2.0f), 1.5f},
         {"Repeat(-0.5, 2)", Repeat(-0.5f, 2.0f), 1.5f},
         {"Repeat(3, 0)", Repeat(3.0f, 0.0f), 0.0f},
-        {"PingPong(3, 2)", PingPong(3.0f, 2.0f), 1.0f},
-        {"PingPong(4.5, 2)", PingPong(4.5f, 2.0f), 0.5f},
         {"DeltaAngle(350, 10)", DeltaAngle(350.0f, 10.0f), 20.0f},
         {"DeltaAngle(10, 350)", DeltaAngle(10.0f, 350.0f), -20.0f},
         {"DeltaAngle(0, 540)", DeltaAngle(0.0f, 540.0f), 180.0f},
-        {"LerpAngle(350, 30, 0.5)", WrapAngle(LerpAngle(350.0f, 30.0f, 0.5f)), 10.0f},
-        {"LerpAngle(350, 30, 3)", WrapAngle(LerpAngle(350.0f, 30.0f, 3.0f)), 30.0f},
-        {"MoveTowardsAngle(350, 10, 5)", WrapAngle(MoveTowardsAngle(350.0f, 10.0f, 5.0f)), 355.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,14 +91,6 @@ TEST(Scalar, WrapsAngles) {
         const float w = WrapAngle(a);
         ASSERT_TRUE(w >= 0.0f && w < 360.0f) << a << " wraps to " << w;
     }
-}
-
-TEST(Scalar, ApproximatelyIsRelative) {
-    EXPECT_TRUE(Approximately(1.0f, 1.0f + 1e-7f));
-    EXPECT_TRUE(Approximately(1e6f, 1e6f + 0.5f));
-    EXPECT_TRUE(Approximately(0.0f, 0.0f));
-    EXPECT_FALSE(Approximately(1.0f, 1.001f));
-    EXPECT_FALSE(Approximately(0.0f, 1e-30f));
 }
 
 }  // namespace

@@ -55,6 +55,20 @@ TEST(Text, SplitsAtAnySeparatorDroppingEmptyPieces) {
     for (const auto& c : cases) {
         EXPECT_EQ(SplitAtAnyDroppingEmpty(c.text, c.separators), c.pieces) << '"' << c.text << '"';
     }
+    const struct {
+        std::string_view text;
+        std::vector<std::string> separators, pieces;
+    } texts[] = {
+        {"a=>b", {"=", "=>"}, {"a", "b"}},
+        {"a=b=>c", {"=>", "="}, {"a", "b", "c"}},
+        {"==a==", {"="}, {"a"}},
+        {"a;b", {"", ";"}, {"a", "b"}},
+        {"", {";"}, {}},
+        {"abc", {}, {"abc"}},
+    };
+    for (const auto& c : texts) {
+        EXPECT_EQ(SplitAtAnyDroppingEmpty(c.text, c.separators), c.pieces) << '"' << c.text << '"';
+    }
 }
 
 TEST(Text, OrdersLikeADictionary) {

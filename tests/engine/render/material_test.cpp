@@ -37,7 +37,6 @@ TEST(Material, PropertiesAliasesAndDefaults) {
     m.SetTexture("", texture);
     EXPECT_EQ(m.GetFloat("_Nothing"), 0.0f);
     EXPECT_EQ(m.GetTexture("_Nothing"), nullptr);
-    EXPECT_FALSE(m.HasProperty(""));
 
     m.EnableKeyword("_EMISSION");
     Material copy = m.Copy();

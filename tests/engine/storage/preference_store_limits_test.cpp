@@ -15,6 +15,7 @@
 
 #include "engine/log/log.h"
 #include "engine/storage/preference_store.h"
+#include "support/log_watch.h"
 
 namespace engine {
 namespace {
@@ -32,11 +33,8 @@ enum ChildResult { kSaveRefused = 0, kNoLimit = 10, kOpenFailed, kSaveNotRefused
 // Opens the store, saves a value bigger than the limit allows, and checks the refusal was reported once
 // while the values stay in memory.
 [[noreturn]] void SaveUnderLimit(const fs::path& file, const std::function<bool()>& limit) {
-    std::vector<std::string> errors;
-    Log::SetEcho(false);
-    Log::SetSink([&](const LogLine& line) {
-        if (line.level == LogLevel::Error) errors.push_back(line.text);
-    });
+    testing_support::LogWatch log;
+    const std::vector<std::string>& errors = log.errors;
     PreferenceStore store;
     store.Open(file);
     if (store.GetInt("coins") != 1 || !errors.empty()) ::_exit(kOpenFailed);

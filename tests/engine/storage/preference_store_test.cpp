@@ -21,6 +21,7 @@
 
 #include "engine/log/log.h"
 #include "engine/storage/durable_file.h"
+#include "support/log_watch.h"
 
 namespace engine {
 namespace {
@@ -65,24 +66,20 @@ protected:
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         _folder = pattern;
         _file = _folder / "zorbel.prefs";
-        Log::SetEcho(false);
-        Log::SetSink([this](const LogLine& line) {
-            if (line.level != LogLevel::Info) _log.push_back(line);
-        });
     }
 
     void TearDown() override {
-        Log::SetSink(nullptr);
-        Log::SetEcho(true);
         ::chmod(_folder.c_str(), 0755);
         fs::remove_all(_folder);
-        for (const LogLine& line : _log) ADD_FAILURE() << "unexpected log line: " << line.text;
+        for (const LogLine& line : _log.lines) {
+            if (line.level != LogLevel::Info) ADD_FAILURE() << "unexpected log line: " << line.text;
+        }
     }
 
     // The lines of `level` logged since the last call.
     std::vector<std::string> Take(LogLevel level = LogLevel::Error) {
         std::vector<std::string> taken;
-        std::erase_if(_log, [&](const LogLine& line) {
+        std::erase_if(_log.lines, [&](const LogLine& line) {
             if (line.level == level) taken.push_back(line.text);
             return line.level == level;
         });
@@ -103,7 +100,7 @@ protected:
 
     fs::path _folder;
     fs::path _file;
-    std::vector<LogLine> _log;
+    testing_support::LogWatch _log;
 };
 
 TEST_F(PreferenceStoreTest, AwkwardKeysAndValuesOfEveryTypeReadBack) {

@@ -7,13 +7,13 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/levels/level_manager.h"
 #include "core/progression/skin_data.h"
-#include "core/progression/skin_runtime_purchase_manager.h"
 #include "engine/input/input.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/canvas.h"
 #include "interface/reward/post_gameplay_reward_manager.h"
 #include "interface/reward/post_gameplay_reward_panel.h"
 #include "interface/scene_path.h"
+#include "interface/shop/skin_runtime_purchase_manager.h"
 #include "support/test_world.h"
 
 using namespace engine;

@@ -7,18 +7,13 @@
 #include FT_FREETYPE_H
 
 #include "engine/log/log.h"
+#include "engine/math/text.h"
 
 namespace engine {
 namespace {
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return out;
-}
-
 bool IsFontFile(const std::filesystem::path& file) {
-    const std::string extension = Lower(file.extension().string());
+    const std::string extension = ToLowerAscii(file.extension().string());
     return extension == ".ttf" || extension == ".otf" || extension == ".ttc";
 }
 
@@ -74,7 +69,7 @@ void FontLibrary::Discover() {
                 const std::string family = face->family_name;
                 const std::string style = face->style_name ? face->style_name : "Regular";
                 const std::string name = fmt::format("{} {}", family, style);
-                _entries.try_emplace(Lower(name), Entry{file, static_cast<int>(index), name});
+                _entries.try_emplace(ToLowerAscii(name), Entry{file, static_cast<int>(index), name});
             }
             FT_Done_Face(face);
         }
@@ -84,7 +79,7 @@ void FontLibrary::Discover() {
 
 Font& FontLibrary::Find(std::string_view name) {
     Discover();
-    const std::string key = Lower(name);
+    const std::string key = ToLowerAscii(name);
     auto found = _entries.find(key);
     for (const char* style : {" regular", " book", " roman", " medium"}) {
         if (found == _entries.end()) found = _entries.find(key + style);
@@ -114,8 +109,6 @@ std::vector<std::string> FontLibrary::Names() {
     for (const auto& [key, entry] : _entries) names.push_back(entry.name);
     return names;
 }
-
-void FontLibrary::SetFallbacks(std::vector<std::string> names) { _fallbacks = std::move(names); }
 
 std::vector<const Font*> FontLibrary::Chain(const Font& primary) {
     std::vector<const Font*> chain{&primary};

@@ -32,8 +32,6 @@ public:
     // Every "Family Style" found in the folders.
     std::vector<std::string> Names();
 
-    // The fonts tried after the primary one, in order; kFallbackFont unless set.
-    void SetFallbacks(std::vector<std::string> names);
     // The primary font followed by the fallbacks, each once.
     std::vector<const Font*> Chain(const Font& primary);
     std::vector<const Font*> Chain(std::string_view name) { return Chain(Find(name)); }

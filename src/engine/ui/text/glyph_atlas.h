@@ -50,7 +50,6 @@ public:
     // Width() * Height() bytes, row 0 first (v = 0). 0.5 is the outline, higher is inside.
     std::span<const uint8_t> Pixels() const { return _pixels; }
     uint8_t Pixel(int x, int y) const { return _pixels[static_cast<size_t>(y) * _width + x]; }
-    int GlyphCount() const { return static_cast<int>(_glyphs.size()); }
 
     // Changes whenever a pixel changes; the renderer re-uploads when it differs from what it holds.
     uint64_t Version() const { return _version; }

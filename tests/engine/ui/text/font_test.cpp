@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 #include "engine/log/log.h"
 #include "engine/ui/text/font_library.h"
 #include "engine/ui/text/text_shaping.h"
+#include "support/log_watch.h"
 
 namespace engine {
 namespace {
@@ -97,13 +99,11 @@ TEST(FontLibrary, DiscoverySkipsDamagedFilesWithAWarning) {
     const fs::path broken = folder.Write("broken.otf", "OTTO and then nothing");
     folder.Write("notes.txt", "not looked at");
 
-    std::vector<LogLine> lines;
-    Log::SetSink([&](const LogLine& line) { lines.push_back(line); });
-    Log::SetEcho(false);
+    auto log = std::make_unique<testing_support::LogWatch>();
     FontLibrary library({folder.path});
     const auto names = library.Names();
-    Log::SetSink(nullptr);
-    Log::SetEcho(true);
+    const std::vector<LogLine> lines = std::move(log->lines);
+    log.reset();
 
     EXPECT_EQ(names, std::vector<std::string>{"Quicksand Bold"});
     EXPECT_EQ(library.Find("Quicksand Bold").File(), folder.path / "deeper" / "game.ttf");

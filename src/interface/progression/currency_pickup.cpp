@@ -1,7 +1,6 @@
-#include "core/progression/currency_pickup.h"
+#include "interface/progression/currency_pickup.h"
 
 #include "core/progression/currency_controller.h"
-#include "core/progression/currency_visual_controller.h"
 #include "core/services/camera_manager.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/input/input.h"
@@ -11,6 +10,7 @@
 #include "engine/reflect/math_serializers.h"
 #include "engine/time/clock.h"
 #include "engine/world/world.h"
+#include "interface/progression/currency_visual_controller.h"
 
 DESCRIBE(CurrencyPickupController, engine::Component) {
     FIELDS(CurrencyAmount, UseFloatingText, InstantlyAddCurrency, DisplayCurrencyAmountTextIfSingle,

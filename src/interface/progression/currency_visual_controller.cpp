@@ -1,4 +1,4 @@
-#include "core/progression/currency_visual_controller.h"
+#include "interface/progression/currency_visual_controller.h"
 
 #include "core/progression/currency_controller.h"
 #include "core/services/camera_manager.h"

@@ -1,11 +1,11 @@
-#include "core/progression/currency_distance_passed_controller.h"
+#include "interface/progression/currency_distance_passed_controller.h"
 
-#include "core/progression/currency_visual_controller.h"
 #include "core/utilities/scene_singleton.h"
 #include "effects/triggers/distance_passed_trigger_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref_serializer.h"
 #include "engine/reflect/math_serializers.h"
+#include "interface/progression/currency_visual_controller.h"
 
 DESCRIBE(CurrencyDistancePassedController, engine::Component) {
     FIELDS(CurrencyAmountPerDistance, DisplayCurrencyAmountTextIfSingle, DistanceController,

@@ -1,14 +1,14 @@
-#include "core/progression/skin_runtime_purchase_manager.h"
+#include "interface/shop/skin_runtime_purchase_manager.h"
 
 #include <algorithm>
 #include <charconv>
 
 #include "core/progression/currency_controller.h"
-#include "core/progression/skin_button_ui.h"
 #include "core/progression/skin_runtime_manager.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/storage/preference_store.h"
 #include "engine/world/world.h"
+#include "interface/shop/skin_button_ui.h"
 
 DESCRIBE(SkinRuntimePurchaseManager, engine::Component) {
     FIELDS(SkinPurchaseDataManager, ShowOnlyOwnedSkins, UseComingSoonPrefab, SkinCanvas, RootScrollTransform,

@@ -1,4 +1,4 @@
-#include "core/progression/pickup_score.h"
+#include "interface/progression/pickup_score.h"
 
 #include <string>
 

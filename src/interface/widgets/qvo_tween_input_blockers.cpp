@@ -1,4 +1,4 @@
-#include "effects/tween/qvo_tween_input_blockers.h"
+#include "interface/widgets/qvo_tween_input_blockers.h"
 
 #include <memory>
 

@@ -4,14 +4,14 @@
 #include <fmt/format.h>
 
 #include "core/progression/currency_controller.h"
-#include "core/progression/currency_distance_passed_controller.h"
-#include "core/progression/currency_pickup.h"
-#include "core/progression/currency_visual_controller.h"
 #include "core/safe_event_count.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/storage/preference_store.h"
 #include "interface/floating_text/floating_text.h"
+#include "interface/progression/currency_distance_passed_controller.h"
+#include "interface/progression/currency_pickup.h"
+#include "interface/progression/currency_visual_controller.h"
 #include "support/test_world.h"
 
 using namespace engine;

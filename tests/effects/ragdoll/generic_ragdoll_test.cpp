@@ -4,6 +4,8 @@
 #include <string>
 
 #include "effects/anim/simple_animation_controller.h"
+#include "effects/ragdoll/generic_ragdoll.h"
+#include "effects/ragdoll/generic_ragdoll_sync_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/content/layer_mask.h"
 #include "engine/object/game_object.h"
@@ -12,8 +14,6 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "support/test_world.h"
-#include "toolkit/ragdoll/generic_ragdoll.h"
-#include "toolkit/ragdoll/generic_ragdoll_sync_controller.h"
 
 using namespace engine;
 

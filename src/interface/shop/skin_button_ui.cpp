@@ -1,8 +1,8 @@
-#include "core/progression/skin_button_ui.h"
+#include "interface/shop/skin_button_ui.h"
 
-#include "core/progression/skin_runtime_purchase_manager.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/object/ref_serializer.h"
+#include "interface/shop/skin_runtime_purchase_manager.h"
 
 DESCRIBE(SkinButtonUI, engine::Component) {
     FIELDS(MyIndex, SelectedRoot, PurchasedRoot, UnpurchasedRoot, PreviewImage, PriceText,

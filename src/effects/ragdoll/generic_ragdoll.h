@@ -26,7 +26,6 @@ public:
 
     // Once: later calls change nothing and raise nothing.
     void Die();
-    bool IsDead() const { return _isDead; }
     void SetRagdollKinematic(bool value);
     void CacheRagdollColliders();
     void CacheRigidbodiesMass();

@@ -1,4 +1,4 @@
-#include "core/flow/gameplay_behaviour_state_with_view.h"
+#include "interface/views/gameplay_behaviour_state_with_view.h"
 
 #include "interface/views/view_base.h"
 

@@ -1,13 +1,13 @@
-#include "toolkit/ragdoll/generic_ragdoll_sync_controller.h"
+#include "effects/ragdoll/generic_ragdoll_sync_controller.h"
 
 #include <algorithm>
 
+#include "effects/ragdoll/generic_ragdoll.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref_serializer.h"
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "toolkit/ragdoll/generic_ragdoll.h"
 
 DESCRIBE(GenericRagdollSyncController, engine::Component) {
     FIELDS(MyRagdoll, ScaleTransform, OtherSync, MyTransformsList, OtherTransformsList, IsSyncing);

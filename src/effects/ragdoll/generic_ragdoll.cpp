@@ -1,4 +1,4 @@
-#include "toolkit/ragdoll/generic_ragdoll.h"
+#include "effects/ragdoll/generic_ragdoll.h"
 
 #include <fmt/format.h>
 

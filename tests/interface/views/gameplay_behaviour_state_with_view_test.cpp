@@ -2,7 +2,7 @@
 // state runs.
 #include <gtest/gtest.h>
 
-#include "core/flow/gameplay_behaviour_state_with_view.h"
+#include "interface/views/gameplay_behaviour_state_with_view.h"
 #include "interface/views/view_base.h"
 #include "support/test_world.h"
 

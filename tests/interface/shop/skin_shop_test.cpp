@@ -7,16 +7,16 @@
 #include <functional>
 
 #include "core/progression/currency_controller.h"
-#include "core/progression/skin_button_ui.h"
 #include "core/progression/skin_color.h"
 #include "core/progression/skin_runtime_manager.h"
-#include "core/progression/skin_runtime_purchase_manager.h"
 #include "core/safe_event_count.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_clip_asset.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/content.h"
 #include "engine/storage/preference_store.h"
+#include "interface/shop/skin_button_ui.h"
+#include "interface/shop/skin_runtime_purchase_manager.h"
 #include "support/test_world.h"
 
 using namespace engine;
