@@ -7,6 +7,7 @@
 
 #include "core/levels/level_manager.h"
 #include "core/utilities/list_utility_qel.h"
+#include "engine/content/content.h"
 #include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/scalar.h"
@@ -39,7 +40,54 @@ std::vector<std::string> SplitAtUnderscores(const std::string& cell) {
     }
 }
 
+[[maybe_unused]] const bool kChecked = [] {
+    engine::RegisterContentCheck(
+        "GenericCurveLevelController",
+        [](engine::Object& object, const engine::ContentNode&, engine::LoadContext& context) {
+            auto& track = static_cast<GenericCurveLevelController&>(object);
+            CheckSceneLevels(track, engine::TypeOf<LevelDataSO_GenericCurve>(), context,
+                             [&track, &context](LevelDataBaseSO& asset) {
+                                 auto& level = static_cast<LevelDataSO_GenericCurve&>(asset);
+                                 // Parsed as the level manager would hand it out, on a copy.
+                                 LevelDataSerializable_GenericCurve copy = level.LevelDataSerializable;
+                                 copy.RemoveTabsFromTextInputs();
+                                 copy.ParseLevelData();
+                                 const UnknownPieceList unknown = track.UnknownPieces(copy);
+                                 if (!unknown.Empty())
+                                     unknown.Report(level, track.KnownPieces(copy), context);
+                             });
+        });
+    return true;
+}();
+
 }  // namespace
+
+UnknownPieceList GenericCurveLevelController::UnknownPieces(
+    const LevelDataSerializable_GenericCurve& level) const {
+    UnknownPieceList unknown;
+    for (size_t lane = 0; lane < level.Data.size(); ++lane) {
+        const auto& cells = level.Data[lane].IDList;
+        for (size_t cell = 0; cell < cells.size(); ++cell) {
+            const std::string id = UseColors ? SplitAtUnderscores(cells[cell])[0] : cells[cell];
+            const bool empty = (UseColors && id.empty()) || id == level.EmptyElement ||
+                               std::find(IgnoredCharactersList.begin(), IgnoredCharactersList.end(), id) !=
+                                   IgnoredCharactersList.end();
+            const bool known = std::any_of(LevelPieceList.begin(), LevelPieceList.end(),
+                                           [&](const auto& piece) { return piece.ID == id; });
+            if (!empty && !known) unknown.Add(id, lane, cell);
+        }
+    }
+    return unknown;
+}
+
+std::string GenericCurveLevelController::KnownPieces(const LevelDataSerializable_GenericCurve& level) const {
+    std::vector<std::string> ids;
+    for (const auto& piece : LevelPieceList) ids.push_back(piece.ID);
+    std::vector<std::string> empty = IgnoredCharactersList;
+    empty.insert(empty.begin(), level.EmptyElement);
+    return fmt::format("its pieces are {}, and {} leave a cell empty", ids.empty() ? "none" : QuotedOnce(ids),
+                       QuotedOnce(empty));
+}
 
 void GenericCurveLevelController::Started() { BuildMaps(); }
 
@@ -73,6 +121,8 @@ void GenericCurveLevelController::Setup() {
     }
     if (!MeshGenerator->HasGeneratedMesh || AlwaysGenerateMesh) MeshGenerator->GenerateMesh();
     PresampleDistances();
+    if (const UnknownPieceList unknown = UnknownPieces(*level); !unknown.Empty())
+        engine::Log::Error(unknown.Message(KnownPieces(*level)), this);
 
     const int laneCount = static_cast<int>(level->Data.size());
     const float total = MeshGenerator->TotalLength;
