@@ -549,6 +549,7 @@ Object* Content::Asset(std::string_view path, const TypeInfo& wanted, LoadContex
     }
     if (!Exists(path)) {
         errors.push_back({std::string(path), "there is no such file in the content folder"});
+        _failed.emplace(path);
         return nullptr;
     }
     const std::string extension = Extension(path);

@@ -138,6 +138,22 @@ TEST(RefusedContent, AYamlErrorNamesItsFileOnceAndABrokenTemplateIsReportedOnce)
     }
 }
 
+TEST(RefusedContent, AMissingFileIsReportedOnceHoweverOftenItIsNamed) {
+    TestWorld world;
+    world.WriteFile("tests/a.yaml", "type: Shelf\n_next: tests/gone.yaml\n");
+    world.WriteFile("tests/b.yaml", "type: Shelf\n_next: tests/gone.yaml\n");
+    const auto errors = world->GetContent().CheckAll();
+    EXPECT_EQ(CountMatching(errors, "tests/gone.yaml", "there is no such file"), 1) << Print(errors);
+    EXPECT_EQ(errors.size(), 1u) << Print(errors);
+
+    TestWorld game;
+    game.ExpectError("tests/gone_mesh.yaml");
+    game.LoadScene(
+        "objects:\n  - {name: A, components: [{MeshFilter: {_mesh: tests/gone_mesh.yaml}}]}\n"
+        "  - {name: B, components: [{MeshFilter: {_mesh: tests/gone_mesh.yaml}}]}\n");
+    EXPECT_EQ(game.CountLogged("gone_mesh.yaml"), 1);
+}
+
 TEST(RefusedContent, OnlyRegularFilesAreReadAndLinksThatLoopAreNamed) {
     TestWorld world;
     const fs::path root = world.ContentRoot();
