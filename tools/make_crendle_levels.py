@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Writes Crendle's levels: rings of glasses on the turntable, more of them and stacked higher as it goes.
+"""Writes Crendle's levels: a ring of glasses on the turntable, more of them and harder to aim at as it goes.
 
-Every ring shares one radius, the cannon's line, so each glass can be turned into it. A stacked ring has the
-count and angle of the one below, so its glasses stand on theirs; a stack is two glasses high at most, as a
-third would sway off before the first ball. The par is the balls a careful player needs, and a level lasts
-from about 15 to 40 seconds.
+The cannon fires just outside the ring, so a ball grazes only the glass turned squarely into its line: the
+smaller the ring, the narrower the turn that lines a glass up. Glasses stand further apart than that turn, so
+each takes a ball of its own, and a ball every three seconds makes a level last from about 17 to 30 seconds
+for a careful player. The par is one ball a glass.
 """
 import os
 import sys
@@ -13,36 +13,30 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lane_levels import write_level_list  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "crendle", "levels")
-RADIUS = 2.0
-STACK = 0.76  # a glass is 0.75 high
-
-# (glasses per ring, stacked rings, angle offset, par)
+# (glasses, ring radius, angle offset, par)
 LEVELS = [
-    (8, 1, 0, 5),
-    (10, 1, 15, 6),
-    (12, 1, 0, 7),
-    (8, 2, 30, 6),
-    (14, 1, 10, 8),
-    (10, 2, 0, 7),
-    (16, 1, 5, 9),
-    (12, 2, 18, 8),
-    (14, 2, 0, 9),
-    (16, 2, 12, 10),
+    (6, 1.75, 0, 6),
+    (6, 1.72, 20, 6),
+    (7, 1.68, 30, 7),
+    (8, 1.65, 10, 8),
+    (8, 1.64, 0, 8),
+    (9, 1.64, 18, 9),
+    (9, 1.64, 5, 9),
+    (9, 1.64, 12, 9),
+    (9, 1.64, 0, 9),
+    (9, 1.64, 27, 9),
 ]
 
 
-def write_level(index, count, stacks, offset, par):
+def write_level(index, count, radius, offset, par):
     lines = [
         f"# Crendle level {index + 1}, written by tools/make_crendle_levels.py",
         "type: LevelDataSO_Crendle",
         "LevelDataSerializable:",
         f"  IdealBallCount: {par}",
         "  GlassSpawnDataList:",
+        f"    - {{Radius: {radius}, Height: 0.0, GlassCount: {count}, AngleOffset: {offset}}}",
     ]
-    for s in range(stacks):
-        lines.append(
-            f"    - {{Radius: {RADIUS}, Height: {round(s * STACK, 2)}, GlassCount: {count}, AngleOffset: {offset}}}"
-        )
     with open(os.path.join(OUT, f"level{index + 1:02d}.yaml"), "w") as f:
         f.write("\n".join(lines) + "\n")
 

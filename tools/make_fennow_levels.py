@@ -2,13 +2,19 @@
 """Writes Fennow's levels (three lanes of track text each, rising in difficulty) and its face pictures.
 
 Cells: "_" empty; "p" a person and "e" a beach ball, both harmless and worth eating; "o" a rock that
-kills a shark that is not biting; "a" a crab that nips a shark touching it for half a second; "g" a patch of
-grass and "f" a patch of tall flowers to swim through. The shark swims 6 units a second over cells 4 long,
-so a cell lasts two thirds of a second; the first rows stay empty. Every row leaves a way through: a free
-lane, or, in a row of rocks across the track (a wall), a bite. Every level has walls, the first one near
-its end, after the shark has learnt to bite into food; so a shark that never bites, wherever it is held,
-does not reach the finish. A shark has one life: the rows around a wall leave its lane free.
+kills a shark that is not biting; "a" a crab that nips a shark touching it for half a second; "r" a cell of
+reef, a bed of stones; "g" a patch of grass and "f" a patch of tall flowers to swim through. The shark swims
+6 units a second over cells 4 long, so a cell lasts two thirds of a second; the first rows stay empty. Every
+row leaves a way through: a free lane, or, in a row of rocks across the track (a wall), a bite. Every level
+has walls, the first one near its end, after the shark has learnt to bite into food; so a shark that never
+bites, wherever it is held, does not reach the finish. A shark has one life: the rows around a wall leave
+its lane free.
+From the fourth level on, reefs two cells long lie in every lane in turn. A bite eats the stones it meets,
+but it lasts less than the reef, and the first stone met after it kills: a reef is swum around. So a shark
+that bites and bites again wherever it is held does not reach the finish either.
 Levels tagged "Water" are swum in the sea, the others in a meadow.
+The reef's template is written here too: its stones are thin slabs a tenth of a unit apart, so that one
+meets the shark at every physics step, and no bite's end in a reef goes unpunished.
 """
 import math
 import os
@@ -40,6 +46,8 @@ LEVELS = [
     (26, 2, 0.45, 0.4, 0.65, False),
 ]
 FIRST_ROW = 3
+FIRST_REEF_LEVEL = 3
+REEF_CELLS = 2
 
 
 def make_level(index, rows, gap, wall, crab, second, water):
@@ -48,12 +56,20 @@ def make_level(index, rows, gap, wall, crab, second, water):
     lanes = [["_"] * length for _ in range(LANES)]
     walls = 0
     last_wall = -10
+    # Every third row from the fourth holds a reef, in the lanes in turn, so each lane has its reefs.
+    reefs = {}
+    if index >= FIRST_REEF_LEVEL:
+        reef_lanes = list(range(LANES))
+        rng.shuffle(reef_lanes)
+        for k, r in enumerate(range(3, rows - 1, 3)):
+            reefs[r] = reef_lanes[k % LANES]
     for r in range(rows):
         row = FIRST_ROW + r * gap
         cells = ["_"] * LANES
         # The first level's only wall comes two rows before its end; walls never follow each other.
         forced = r == rows - 2 and walls == 0
-        if forced or (r >= 3 and r - last_wall > 1 and rng.random() < wall):
+        reef = reefs.get(r)
+        if reef is None and (forced or (r >= 3 and r - last_wall > 1 and rng.random() < wall)):
             cells = ["o"] * LANES
             walls += 1
             last_wall = r
@@ -71,12 +87,70 @@ def make_level(index, rows, gap, wall, crab, second, water):
                 cells[others[0]] = rng.choice(["o", "p", "e"])
             if index >= 1 and rng.random() < 0.3:
                 cells[others[1]] = "o"
+        if reef is not None:
+            # The reef takes its lane from this row on; the food, and so a free way, is in another.
+            others = [lane for lane in range(LANES) if lane != reef and cells[lane] not in ("p", "e")]
+            if cells[reef] in ("p", "e") and len(others) == LANES - 1:
+                cells[others[0]] = cells[reef]
+            for lane in range(LANES):
+                if lane != reef and cells[lane] == "a":
+                    cells[lane] = "_"  # a crab beside a reef would leave no lane to swim in for long
+            cells[reef] = "r"
         for lane in range(LANES):
             lanes[lane][row] = cells[lane]
+        if reef is not None:
+            for k in range(1, REEF_CELLS):
+                lanes[reef][row + k] = "r"
         # Grass patches lie between the rows on grass levels.
-        if not water and row + 1 < length and rng.random() < 0.5:
+        elif not water and row + 1 < length and rng.random() < 0.5:
             lanes[rng.randrange(LANES)][row + 1] = rng.choice(["g", "g", "f"])
     return "\n".join(";".join(lane) for lane in lanes)
+
+
+def write_reef(path):
+    """One cell of reef: a dark bed with scattered boulders over it, and a slab of stone every tenth of a
+    unit along the cell, each an obstacle of its own that a bite eats and that kills when met outside one.
+    The shark swims 0.12 units in a physics step, so a slab meets it at every step."""
+    lines = [
+        "# One cell of reef, written by tools/make_fennow_levels.py: a bed of stones too long for one bite.",
+        "# Each slab is an obstacle of its own; a bite eats the slabs it meets, and the first one met after the",
+        "# bite kills the shark. Two cells make a reef, to be swum around.",
+        "name: Reef",
+        "children:",
+        "  - name: Bed",
+        "    position: [0, 0.02, 0]",
+        "    scale: [1.1, 1, 1.33]",
+        "    components:",
+        "      - MeshFilter: {_mesh: fennow/meshes/danger_pad.yaml}",
+        "      - MeshRenderer: {_materials: [fennow/materials/reef_bed.yaml]}",
+    ]
+    rng = random.Random(4199)
+    for k in range(6):
+        z = -1.6 + k * 0.64 + rng.uniform(-0.15, 0.15)
+        x = rng.uniform(-0.3, 0.3)
+        size = rng.uniform(0.5, 0.7)
+        material = "rock" if k % 2 == 0 else "rock_spot"
+        lines += [
+            f"  - name: Stone{k + 1}",
+            f"    position: [{x:.2f}, {size * 0.3:.2f}, {z:.2f}]",
+            f"    rotation: [0, {rng.uniform(0, 360):.0f}, 0]",
+            f"    scale: [{size * 1.1:.2f}, {size * 0.7:.2f}, {size:.2f}]",
+            "    components:",
+            "      - MeshFilter: {_mesh: fennow/meshes/rock.yaml}",
+            f"      - MeshRenderer: {{_materials: [fennow/materials/{material}.yaml]}}",
+        ]
+    for k in range(40):
+        z = -1.95 + k * 0.1
+        lines += [
+            f"  - name: Slab{k + 1}",
+            "    layer: Edible",
+            f"    position: [0, 0, {z:.2f}]",
+            "    components:",
+            "      - BoxCollider: {_isTrigger: true, _size: [1.2, 0.8, 0.05], _center: [0, 0.4, 0]}",
+            "      - FennowEdibleObjectController: {_isObstacle: true, _value: 0}",
+        ]
+    with open(path, "w") as f:
+        f.write("\n".join(lines) + "\n")
 
 
 def write_png(path, size, pixel):
@@ -130,6 +204,7 @@ def main():
     for name, eyes, mouth in [("smile", "open", "smile"), ("smile_blink", "shut", "smile"),
                               ("grin", "open", "grin"), ("grin_blink", "shut", "grin"), ("eaten", "wide", "o")]:
         write_png(os.path.join(SPRITES, f"face_{name}.png"), 96, face(eyes, mouth))
+    write_reef(os.path.join(ROOT, "templates", "reef.yaml"))
     texts = [make_level(index, *level) for index, level in enumerate(LEVELS)]
     write_lane_levels("fennow", OUT, texts, ["Water" if level[-1] else "Meadow" for level in LEVELS])
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
 
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
@@ -22,7 +23,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kInLine = 35.0f;  // degrees either side of the cannon's line that a wide ball still sweeps
+constexpr float kAim = 2.0f;  // degrees from the cannon's line that a careful player turns a glass to
 
 class Autopilot : public testing_support::PointerPlayer {
 public:
@@ -85,6 +86,25 @@ public:
 
     void Restart() { Tap(Canvas(540 - 110, 960 - 130)); }
 
+    // Moves the finger across the screen by `dx` pixels, pressing it first and lifting it at the edges; 0
+    // lifts it.
+    void TurnBy(float dx) {
+        if (dx == 0.0f) {
+            if (FingerDown()) Lift();
+            return;
+        }
+        if (!FingerDown()) {
+            Touch(Screen() * Vector2(0.5f, 0.35f));
+            return;
+        }
+        const Vector2 finger = Finger() + Vector2(dx, 0.0f);
+        if (finger.x < 20.0f || finger.x > Screen().x - 20.0f) {
+            Lift();
+            return;
+        }
+        DragTo(finger);
+    }
+
     void ExpectSoundStart() {
         EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
         EXPECT_FLOAT_EQ(Time::FixedStep(), 0.02f);
@@ -107,7 +127,8 @@ public:
     }
 
 private:
-    // Turns the nearest standing glass into the cannon's line, at most a few degrees a frame.
+    // Turns the nearest glass not yet hit squarely into the cannon's line, at most a few degrees a frame, and
+    // holds it there until a ball takes it.
     void Steer() {
         if (!In<GameStateGameplay>()) return;
         const Vector3 centre = Glasses().RingCenterTransform->Position();
@@ -116,11 +137,12 @@ private:
             if (!glass || !glass->IsActiveAndEnabled()) continue;
             const Vector3 p = glass->MyRigidbody->Position();
             if (!Glasses().IsPositionInCheckVolume(p)) continue;
+            if (!glass->GetGameObject().GetComponent<Collider>()->IsEnabled()) continue;
             // A turn of d degrees carries a glass at angle a (from +x toward +z) to a - d.
             const float angle = std::atan2(p.z - centre.z, p.x - centre.x) / kDeg2Rad;
             if (std::abs(angle) < std::abs(best)) best = angle;
         }
-        if (best > 1.0e8f || std::abs(best) < kInLine * 0.5f) {
+        if (best > 1.0e8f || std::abs(best) < kAim) {
             if (FingerDown()) Lift();
             return;
         }
@@ -154,6 +176,8 @@ TEST(CrendleAutopilot, WinsEveryLevelPausesRestartsQuitsAndKeepsItsSave) {
             if (frame == 100) pilot.PauseAndResume();
             return true;
         }));
+        EXPECT_GE(pilot.seconds, 15.0f);
+        EXPECT_LE(pilot.seconds, 45.0f);
         for (int level = 1; level < 10; ++level) {
             SCOPED_TRACE(fmt::format("level {}", level + 1));
             ASSERT_EQ(pilot.Level(), level);
@@ -167,13 +191,17 @@ TEST(CrendleAutopilot, WinsEveryLevelPausesRestartsQuitsAndKeepsItsSave) {
                 EXPECT_EQ(pilot.Level(), level);
             }
             if (level == 4) {
-                EXPECT_FALSE(pilot.PlayLevel([&](int frame) { return frame < 150; }));
-                EXPECT_GT(14 - pilot.Standing(), 0) << "glasses were knocked";
-                EXPECT_LT(pilot.Glasses().GlassInstances.size(), 14u)
+                size_t spawned = 0;
+                EXPECT_FALSE(pilot.PlayLevel([&](int frame) {
+                    if (frame == 0) spawned = pilot.Glasses().GlassInstances.size();
+                    return frame < 240;
+                }));
+                EXPECT_GT(static_cast<int>(spawned) - pilot.Standing(), 0) << "glasses were knocked";
+                EXPECT_LT(pilot.Glasses().GlassInstances.size(), spawned)
                     << "glasses that flew out of every camera's view left the manager's list";
                 pilot.Restart();
                 EXPECT_EQ(pilot.Level(), level) << "a restart keeps the level";
-                EXPECT_EQ(pilot.Glasses().GlassInstances.size(), 14u) << "with every glass back";
+                EXPECT_EQ(pilot.Glasses().GlassInstances.size(), spawned) << "with every glass back";
                 EXPECT_LE(CrendleCannonManager::Instance()->UsedBallCountThisLevel, 1);
                 pilot.QuitToMenu();
             }
@@ -186,6 +214,8 @@ TEST(CrendleAutopilot, WinsEveryLevelPausesRestartsQuitsAndKeepsItsSave) {
                 return true;
             })) << "the autopilot wins every shipped level";
             EXPECT_GE(pilot.LastBalls(), 1);
+            // A level lasts from 15 to 45 seconds, the first ball's wait and every aim included.
+            EXPECT_GE(pilot.seconds, 15.0f);
             EXPECT_LE(pilot.seconds, 45.0f);
         }
         EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
@@ -209,16 +239,71 @@ TEST(CrendleAutopilot, AnEndScreenLeftInTheSlowMotionStartsTheNextLevelAtFullSpe
     pilot.ExpectSoundStart();
 }
 
-TEST(CrendleAutopilot, LeavingTheRingAloneDoesNotWinTheLaterLevels) {
-    for (int level : {4, 9}) {
-        SCOPED_TRACE(fmt::format("level {}", level + 1));
+// A player who never aims does not win a later level in the longest a level lasts: not by leaving the ring
+// alone, nor by one turn and then none, nor by a slow spin.
+TEST(CrendleAutopilot, LeavingTheRingAloneOrTurningItAimlesslyDoesNotWinTheLaterLevels) {
+    const struct {
+        const char* name;
+        std::function<float(int)> turn;  // pixels the finger moves in a frame of play; 0 lifts it
+    } players[] = {
+        {"left alone", [](int) { return 0.0f; }},
+        {"turned 40 degrees once", [](int frame) { return frame < 8 ? 5.0f : 0.0f; }},
+        {"turned 150 degrees once", [](int frame) { return frame < 30 ? -5.0f : 0.0f; }},
+        {"spun slowly", [](int) { return 1.0f; }},
+    };
+    for (int level : {3, 6, 9}) {
         Autopilot pilot(FreshSaveFolder());
-        LevelManager::Instance()->SetCurrentLevelIndex(level);
-        pilot.Tap(pilot.Screen() * 0.5f);
-        for (int frame = 0; frame < 60 * 30 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
-        EXPECT_TRUE(pilot.In<GameStateGameplay>());
-        EXPECT_GT(pilot.Standing(), 0);
+        for (const auto& player : players) {
+            SCOPED_TRACE(fmt::format("level {}, {}", level + 1, player.name));
+            LevelManager::Instance()->SetCurrentLevelIndex(level);
+            pilot.Tap(pilot.Screen() * 0.5f);
+            ASSERT_TRUE(pilot.In<GameStateGameplay>());
+            for (int frame = 0; frame < 60 * 45 && pilot.In<GameStateGameplay>(); ++frame) {
+                pilot.TurnBy(player.turn(frame));
+                pilot.Frames(1);
+            }
+            EXPECT_TRUE(pilot.In<GameStateGameplay>()) << "won within 45 s";
+            EXPECT_GT(pilot.Standing(), 0);
+            if (pilot.FingerDown()) pilot.Lift();
+            if (pilot.In<GameStateGameplay>())
+                pilot.QuitToMenu();
+            else {
+                pilot.Frames(40);
+                pilot.Tap(pilot.Screen() * 0.5f);
+                pilot.Frames(10);
+                pilot.QuitToMenu();
+            }
+        }
     }
+}
+
+// Fifteen players who turn the ring to and fro without looking, each in a way of its own, play each later
+// level for the longest a level lasts. A lucky one may clear it; most do not.
+TEST(CrendleAutopilot, CarelessTurningRarelyWinsALaterLevel) {
+    int allWins = 0;
+    for (int level : {3, 5, 7, 9}) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        int wins = 0;
+        for (int seed = 0; seed < 15; ++seed) {
+            std::mt19937 random(seed);
+            const int period = std::uniform_int_distribution<int>(20, 120)(random);  // frames between turns
+            const float reach = std::uniform_real_distribution<float>(2.0f, 12.0f)(random);  // pixels a frame
+            float dx = 0.0f;
+            Autopilot pilot(FreshSaveFolder());
+            LevelManager::Instance()->SetCurrentLevelIndex(level);
+            pilot.Tap(pilot.Screen() * 0.5f);
+            ASSERT_TRUE(pilot.In<GameStateGameplay>());
+            for (int frame = 0; frame < 60 * 45 && pilot.In<GameStateGameplay>(); ++frame) {
+                if (frame % period == 0) dx = std::uniform_real_distribution<float>(-reach, reach)(random);
+                pilot.TurnBy(frame % period < period / 3 ? dx : 0.0f);
+                pilot.Frames(1);
+            }
+            wins += pilot.In<GameStateLevelWon>() ? 1 : 0;
+        }
+        EXPECT_LE(wins, 3) << "of 15 careless players won";
+        allWins += wins;
+    }
+    EXPECT_LE(allWins, 8) << "of 60 careless plays won";
 }
 
 TEST(CrendleAutopilot, EveryLevelsGlassesStayUpOnTheTurningRingUntilABallComes) {

@@ -28,10 +28,12 @@ constexpr float kMoveFactor = 6.0f;  // the player template's sideways factor
 constexpr float kLaneSize = 1.5f;
 constexpr int kLanes = 3;
 
-enum class Kind { Empty = 0, Rock = 1, Crab = 2, Food = 3 };
+enum class Kind { Empty = 0, Rock = 1, Crab = 2, Food = 3, Reef = 4 };
 
 Kind KindOf(FennowEdibleObjectController& thing) {
     if (thing.IsEaten()) return Kind::Empty;
+    const Transform* parent = thing.GetTransform().Parent();
+    if (parent && parent->GetGameObject().Name() == "Reef") return Kind::Reef;
     if (thing.IsObstacle()) return Kind::Rock;
     // Crabs are the long ones.
     return thing.GetGameObject().GetComponent<BoxCollider>() &&
@@ -120,9 +122,19 @@ private:
         const Vector3 at = shark->GetTransform().Position();
         GameObject* root = engine::World::Current().FindObject("LevelRoot");
         if (!root) return;
-        // The nearest row still ahead decides the lane; things already met are behind.
+        // The nearest row still ahead decides the lane; things already met are behind. A reef bars its lane
+        // from a little ahead of the nose until the tail has passed it.
         float rowZ = 1.0e9f;
+        bool reef[kLanes] = {false, false, false};
+        const auto laneOf = [](float x) { return static_cast<int>(std::lround(x / kLaneSize)) + 1; };
         for (Transform* piece : root->GetTransform().Children()) {
+            if (piece->GetGameObject().Name() == "Reef") {
+                const int lane = laneOf(piece->Position().x);
+                if (lane >= 0 && lane < kLanes && piece->Position().z + 3.0f > at.z &&
+                    piece->Position().z - 2.0f < at.z + 5.0f)
+                    reef[lane] = true;
+                continue;
+            }
             auto* thing = piece->GetGameObject().GetComponent<FennowEdibleObjectController>();
             if (!thing || KindOf(*thing) == Kind::Empty) continue;
             if (piece->Position().z - Reach(KindOf(*thing)) + 0.5f > at.z && piece->Position().z < rowZ)
@@ -132,14 +144,19 @@ private:
         for (Transform* piece : root->GetTransform().Children()) {
             auto* thing = piece->GetGameObject().GetComponent<FennowEdibleObjectController>();
             if (!thing || std::abs(piece->Position().z - rowZ) > 0.5f) continue;
-            const int lane = static_cast<int>(std::lround(piece->Position().x / kLaneSize)) + 1;
+            const int lane = laneOf(piece->Position().x);
             if (lane >= 0 && lane < kLanes) lanes[lane] = KindOf(*thing);
         }
         const int current = std::clamp(static_cast<int>(std::lround(at.x / kLaneSize)) + 1, 0, kLanes - 1);
         const auto score = [&](int lane) {
             if (crash) return lanes[lane] == Kind::Rock ? 10 : 0;
+            // A reef in the lane, or on the way to it, is never swum into.
+            const int step = lane > current ? 1 : -1;
+            for (int on = lane; on != current; on -= step)
+                if (reef[on]) return -100;
+            if (reef[current] && lane == current) return -100;
             // Food first, then a free lane, then a crab, a rock last; the nearer lane wins a tie.
-            const int value[] = {6, 0, 3, 9};
+            const int value[] = {6, 0, 3, 9, 0};
             return value[static_cast<int>(lanes[lane])] * 4 - std::abs(lane - current);
         };
         int best = current;
@@ -306,6 +323,13 @@ TEST(FennowAutopilot, TheFinishSignNeverRunsIntoTheHud) {
 TEST(FennowAutopilot, NeitherIdlingNorAHeldPositionWinsALevel) {
     testing_support::ExpectNoLazyWin("fennow", 0, 2, {{std::nullopt}});
     testing_support::ExpectNoLazyWin("fennow", 3, 9, testing_support::LazyWays({0.125f, 0.25f, 0.4f}));
+}
+
+// From the fourth level a reef, longer than a bite, lies in every lane in turn: biting over and over, by
+// taps or by holds and lifts, in the middle, between two lanes or on one side, does not get past it.
+TEST(FennowAutopilot, BitingOverAndOverWithoutSteeringWinsNoLaterLevel) {
+    testing_support::ExpectNoLazyWin("fennow", 3, 9,
+                                     testing_support::LiftingWays({0.125f, 0.25f}, {2, 3, 7, 20, 45}));
 }
 
 TEST(FennowAutopilot, AHundredLevelsHoldNoMoreThanTheFirstLap) {

@@ -1,5 +1,6 @@
-// What a lane game must not reward: a start tap and nothing more, or a finger slid once to one side of the
-// screen and held there until the level ends.
+// What a lane game must not reward: a start tap and nothing more, a finger slid once to one side of the
+// screen and held there until the level ends, or, where a lift does something, a finger that lifts and lands
+// again without pause and never steers.
 #pragma once
 
 #include <fmt/format.h>
@@ -15,10 +16,16 @@
 
 namespace testing_support {
 
-// One way of not playing: nothing after the start tap, or a slide of this many screen widths held.
+// One way of not playing: nothing after the start tap, or a slide of this many screen widths held; and then,
+// when `liftsEvery` is set, the finger lifted once every that many frames where it is and set down again
+// the next frame: a tap after tap at 2, a hold and a lift at more.
 struct Laziness {
     std::optional<float> slide;
-    std::string Name() const { return slide ? fmt::format("held {:+.3f} screens", *slide) : "idle"; }
+    int liftsEvery = 0;
+    std::string Name() const {
+        const std::string where = slide ? fmt::format("held {:+.3f} screens", *slide) : "idle";
+        return liftsEvery ? fmt::format("{}, lifting every {} frames", where, liftsEvery) : where;
+    }
 };
 
 // The start tap and no more, then slides to each side of the screen held: 0 and the given widths, both ways.
@@ -27,6 +34,16 @@ inline std::vector<Laziness> LazyWays(std::initializer_list<float> widths) {
     for (float w : widths) {
         ways.push_back({w});
         ways.push_back({-w});
+    }
+    return ways;
+}
+
+// The same places, each with a finger that lifts every so many frames of `periods`.
+inline std::vector<Laziness> LiftingWays(std::initializer_list<float> widths,
+                                         std::initializer_list<int> periods) {
+    std::vector<Laziness> ways;
+    for (const Laziness& place : LazyWays(widths)) {
+        for (int period : periods) ways.push_back({place.slide, period});
     }
     return ways;
 }
@@ -50,7 +67,15 @@ inline bool PlaysLazily(
             pilot.Frames(1);
         }
     }
-    for (int frame = 0; frame < 60 * 90 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+    const engine::Vector2 rest = way.slide ? pilot.Finger() : pilot.Screen() * engine::Vector2(0.5f, 0.3f);
+    for (int frame = 0; frame < 60 * 90 && pilot.In<GameStateGameplay>(); ++frame) {
+        if (way.liftsEvery && frame % way.liftsEvery == 0 && pilot.FingerDown()) {
+            pilot.Untouch();
+        } else if (way.liftsEvery && !pilot.FingerDown()) {
+            pilot.Touch(rest);
+        }
+        pilot.Frames(1);
+    }
     EXPECT_FALSE(pilot.In<GameStateGameplay>()) << "the level never ended";
     return pilot.In<GameStateLevelWon>();
 }

@@ -1,9 +1,13 @@
 // The menu after a level left through pause and Menu stands on the same view as the menu at the start, in
-// every shipped game: the cameras where they were, and about as many of the world's meshes in sight (a
-// finale may dress its onlookers anew, or show one block where the scene stacks three).
+// every shipped game: the cameras where they were, about as many of the world's meshes in sight (a finale
+// may dress its onlookers anew, or show one block where the scene stacks three), and the same ground: no
+// look that only one level wears.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/flow/game_states.h"
+#include "core/levels/level_manager.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -18,6 +22,7 @@ struct View {
     std::vector<Vector3> cameras;
     std::vector<Quaternion> turns;
     int meshesInSight = 0;
+    std::set<std::string> groundsInSight;  // the materials of what lies on the ground, in sight
 };
 
 View MenuView(RigPlayer& player) {
@@ -29,7 +34,11 @@ View MenuView(RigPlayer& player) {
         view.turns.push_back(camera->GetTransform().Rotation());
     }
     for (MeshRenderer* renderer : player.World()->FindAll<MeshRenderer>()) {
-        if (renderer->IsVisible()) ++view.meshesInSight;
+        if (!renderer->IsVisible()) continue;
+        ++view.meshesInSight;
+        if (renderer->GetTransform().Position().y > 0.0f) continue;
+        for (const auto& material : renderer->Materials())
+            if (material) view.groundsInSight.insert(material->AssetPath());
     }
     return view;
 }
@@ -38,11 +47,12 @@ View MenuView(RigPlayer& player) {
 
 TEST(MenuAfterQuit, StandsOnTheViewOfTheFirstMenu) {
     for (const std::string& game : testing_support::ShippedGames()) {
-        // Left soon after the start, and well into the level.
-        for (int seconds : {2, 8}) {
-            SCOPED_TRACE(fmt::format("{}, left after {} s", game, seconds));
+        // The first level left soon after the start, and the second well into it.
+        for (const auto& [level, seconds] : {std::pair{0, 2}, std::pair{1, 8}}) {
+            SCOPED_TRACE(fmt::format("{}, level {} left after {} s", game, level + 1, seconds));
             RigPlayer player(game, testing_support::FreshSaveFolder(game));
             const View first = MenuView(player);
+            LevelManager::Instance()->SetCurrentLevelIndex(level);
             ASSERT_FALSE(first.cameras.empty());
             EXPECT_GT(first.meshesInSight, 0);
             player.Tap(player.At({0.5f, 0.6f}));
@@ -57,6 +67,7 @@ TEST(MenuAfterQuit, StandsOnTheViewOfTheFirstMenu) {
                 EXPECT_LT(Angle(back.turns[i], first.turns[i]), 0.1f) << "camera " << i;
             }
             EXPECT_NEAR(back.meshesInSight, first.meshesInSight, first.meshesInSight / 4);
+            EXPECT_EQ(back.groundsInSight, first.groundsInSight);
         }
     }
 }
