@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/content.h"
+
 namespace engine {
 class Component;
 class LoadContext;
@@ -50,3 +52,22 @@ private:
 
 // Each ID once, in double quotes, joined by ", ".
 std::string QuotedOnce(const std::vector<std::string>& ids);
+
+// Registers the check of a text-level track: each level of its scene's list must be a `LevelSO`, and its
+// cells, parsed on a copy as the level manager would hand it out, must name only the track's pieces.
+template <class Track, class LevelSO>
+void RegisterTrackLevelCheck(std::string trackType) {
+    engine::RegisterContentCheck(std::move(trackType), [](engine::Object& object, const engine::ContentNode&,
+                                                          engine::LoadContext& context) {
+        auto& track = static_cast<Track&>(object);
+        CheckSceneLevels(track, engine::TypeOf<LevelSO>(), context,
+                         [&track, &context](LevelDataBaseSO& asset) {
+                             auto& level = static_cast<LevelSO&>(asset);
+                             auto copy = level.LevelDataSerializable;
+                             copy.RemoveTabsFromTextInputs();
+                             copy.ParseLevelData();
+                             const UnknownPieceList unknown = track.UnknownPieces(copy);
+                             if (!unknown.Empty()) unknown.Report(level, track.KnownPieces(copy), context);
+                         });
+    });
+}

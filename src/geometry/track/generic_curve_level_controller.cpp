@@ -41,22 +41,8 @@ std::vector<std::string> SplitAtUnderscores(const std::string& cell) {
 }
 
 [[maybe_unused]] const bool kChecked = [] {
-    engine::RegisterContentCheck(
-        "GenericCurveLevelController",
-        [](engine::Object& object, const engine::ContentNode&, engine::LoadContext& context) {
-            auto& track = static_cast<GenericCurveLevelController&>(object);
-            CheckSceneLevels(track, engine::TypeOf<LevelDataSO_GenericCurve>(), context,
-                             [&track, &context](LevelDataBaseSO& asset) {
-                                 auto& level = static_cast<LevelDataSO_GenericCurve&>(asset);
-                                 // Parsed as the level manager would hand it out, on a copy.
-                                 LevelDataSerializable_GenericCurve copy = level.LevelDataSerializable;
-                                 copy.RemoveTabsFromTextInputs();
-                                 copy.ParseLevelData();
-                                 const UnknownPieceList unknown = track.UnknownPieces(copy);
-                                 if (!unknown.Empty())
-                                     unknown.Report(level, track.KnownPieces(copy), context);
-                             });
-        });
+    RegisterTrackLevelCheck<GenericCurveLevelController, LevelDataSO_GenericCurve>(
+        "GenericCurveLevelController");
     return true;
 }();
 

@@ -26,21 +26,8 @@ DESCRIBE(GenericStraightRunnerLevelController, GameplayBehaviourBase) {
 namespace {
 
 [[maybe_unused]] const bool kChecked = [] {
-    engine::RegisterContentCheck(
-        "GenericStraightRunnerLevelController",
-        [](engine::Object& object, const engine::ContentNode&, engine::LoadContext& context) {
-            auto& track = static_cast<GenericStraightRunnerLevelController&>(object);
-            CheckSceneLevels(track, engine::TypeOf<LevelDataSO_GenericRunnerLanes>(), context,
-                             [&track, &context](LevelDataBaseSO& asset) {
-                                 auto& level = static_cast<LevelDataSO_GenericRunnerLanes&>(asset);
-                                 // Parsed as the level manager would hand it out, on a copy.
-                                 LevelDataSerializable_GenericRunnerLanes copy = level.LevelDataSerializable;
-                                 copy.RemoveTabsFromTextInputs();
-                                 copy.ParseLevelData();
-                                 const UnknownPieceList unknown = track.UnknownPieces(copy);
-                                 if (!unknown.Empty()) unknown.Report(level, track.KnownPieces(), context);
-                             });
-        });
+    RegisterTrackLevelCheck<GenericStraightRunnerLevelController, LevelDataSO_GenericRunnerLanes>(
+        "GenericStraightRunnerLevelController");
     return true;
 }();
 
@@ -72,7 +59,8 @@ UnknownPieceList GenericStraightRunnerLevelController::UnknownPieces(
     return unknown;
 }
 
-std::string GenericStraightRunnerLevelController::KnownPieces() const {
+std::string GenericStraightRunnerLevelController::KnownPieces(
+    const LevelDataSerializable_GenericRunnerLanes& /*level*/) const {
     std::vector<std::string> ids;
     for (const auto& piece : PieceList()) ids.push_back(piece.ID);
     return fmt::format("its pieces are {}, and {} leaves a cell empty",
@@ -114,7 +102,7 @@ void GenericStraightRunnerLevelController::Setup() {
                            this);
     }
     if (const UnknownPieceList unknown = UnknownPieces(*level); !unknown.Empty()) {
-        engine::Log::Error(unknown.Message(KnownPieces()), this);
+        engine::Log::Error(unknown.Message(KnownPieces(*level)), this);
     }
     size_t longest = 0;
     for (const auto& lane : level->Data) longest = std::max(longest, std::min(lane.IDList.size(), laneRoom));

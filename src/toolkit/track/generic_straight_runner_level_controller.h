@@ -24,8 +24,8 @@ public:
     engine::GameObject* SpawnFloor(engine::Vector3 position);
     // The cells of `level` that name no piece of the list; the IDs of CheckIDIgnoreList leave a cell empty.
     UnknownPieceList UnknownPieces(const LevelDataSerializable_GenericRunnerLanes& level) const;
-    // What a cell may name, for an error about the others.
-    std::string KnownPieces() const;
+    // What a cell may name, for an error about the others; the same for every level.
+    std::string KnownPieces(const LevelDataSerializable_GenericRunnerLanes& level) const;
 
     // Authoring checks of a level's IDs against the piece list; not used in play.
     void CheckIDLevelData(LevelDataSO_GenericRunnerLanes* levelDataSO);
