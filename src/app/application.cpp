@@ -97,6 +97,19 @@ const CLI::Validator kFolderOrNothing(
     },
     "DIR");
 
+// A regular file, or a path where one can be made: a pipe, a device or a folder would take the picture
+// somewhere else, or wait for a reader.
+const CLI::Validator kRegularFileOrNothing(
+    [](std::string& text) -> std::string {
+        std::error_code error;
+        const auto status = std::filesystem::status(text, error);
+        if (std::filesystem::is_directory(status)) return fmt::format("'{}' is a folder, not a file", text);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+            return fmt::format("'{}' is not a regular file (a pipe or a device?)", text);
+        return {};
+    },
+    "FILE");
+
 int PrintTypes() {
     for (const engine::TypeInfo* type : engine::TypeRegistry::All()) {
         fmt::print("{}{}{}\n", type->Name(), type->Base() ? " : " + type->Base()->Name() : "",
@@ -246,7 +259,8 @@ int Run(int argc, char** argv) {
     cli.add_option("--frames", options.frames, "how many frames a run lasts (a window: until closed)")
         ->transform(WholeNumber(1, INT_MAX));
     cli.add_option("--input", options.input, "a file of input events")->check(CLI::ExistingFile);
-    cli.add_option("--screenshot", options.screenshot, "draw the last frame into this PNG");
+    cli.add_option("--screenshot", options.screenshot, "draw the last frame into this PNG")
+        ->check(kRegularFileOrNothing);
     cli.add_flag("--trace", options.trace, "print each change of game state");
     cli.add_flag("--check", options.check, "load every content file and print each error");
     cli.add_flag("--types", options.types, "list every type with its fields and operations");

@@ -62,6 +62,12 @@ if [[ $(wc -c <"$work/err") -gt 1000 ]]; then
     failed=1
 fi
 
+# A screenshot goes only into a regular file: a pipe would wait for a reader, a device or a folder would
+# take the picture elsewhere.
+expect 2 "not a regular file" "${game[@]}" --frames 1 --screenshot "$work/fifo"
+expect 2 "not a regular file" "${game[@]}" --frames 1 --screenshot /dev/null
+expect 2 "is a folder" "${game[@]}" --frames 1 --screenshot "$work/folder"
+
 # A hidden window that cannot be made does not ask for the --headless that was given.
 expect 2 "window" "${game[@]}" --frames 1 --size 100000x100000 --screenshot "$work/shot.png"
 if grep -qF -- "--headless" "$work/err"; then
@@ -97,5 +103,13 @@ save_test device "not a regular file"
 cp -r "$content" "$work/broken"
 rm "$work/broken/zorbel/scenes/game.yaml"
 expect 1 "game.yaml" zorbel --content "$work/broken" --save-dir "$work/saves" --headless --frames 120
+
+# A level naming a piece its track lacks, and a level list naming a level of the other kind.
+cp -r "$content" "$work/pieces"
+sed -i '0,/;n;/s//;Z;/' "$work/pieces/zorbel/levels/level01.yaml"
+sed -i 's#zorbel/levels/level02.yaml#plimsy/levels/level02.yaml#' "$work/pieces/zorbel/levels/levels.yaml"
+expect 1 'level01.yaml:4: the level names pieces that its track does not have: "Z"' --check --content "$work/pieces"
+expect 1 'levels.yaml:6: plimsy/levels/level02.yaml is a LevelDataSO_GenericCurve' --check --content "$work/pieces"
+expect 1 'does not have: "Z"' zorbel --content "$work/pieces" --save-dir "$work/saves" --headless --frames 5
 
 exit $failed

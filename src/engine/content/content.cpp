@@ -44,6 +44,70 @@ const char* const kObjectKeys[] = {"name",     "template", "active", "layer",   
 
 }  // namespace
 
+namespace {
+
+bool Within(const fs::path& folder, const fs::path& path) {
+    const fs::path relative = path.lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+// Whether a real path lies in the content: under its folder, or under what is linked in at its top (as a
+// test's folder links the project's content in).
+bool InsideContent(const fs::path& root, const fs::path& real) {
+    std::error_code error;
+    if (Within(fs::canonical(root, error), real)) return true;
+    for (const auto& entry : fs::directory_iterator(root, error)) {
+        std::error_code broken;
+        const fs::path top = fs::canonical(entry.path(), broken);
+        if (!broken && Within(top, real)) return true;
+    }
+    return false;
+}
+
+// Gathers the content paths of the files under `folder`; `chain` holds the real folders being walked.
+// What cannot be used is reported and put in `failed`.
+void WalkContent(const fs::path& root, const fs::path& folder, std::vector<fs::path>& chain,
+                 std::vector<std::string>& files, std::vector<ContentError>& errors,
+                 std::set<std::string, std::less<>>& failed) {
+    std::error_code error;
+    fs::directory_iterator entries(folder, error), end;
+    for (; !error && entries != end; entries.increment(error)) {
+        const fs::path& at = entries->path();
+        const std::string file = at.lexically_relative(root).generic_string();
+        std::error_code broken;
+        const fs::file_status status = entries->status(broken);
+        const fs::path real = fs::canonical(at, broken);
+        // Reported here once; a file that uses it is refused in silence.
+        const auto refuse = [&](std::string why) {
+            errors.push_back({file, std::move(why)});
+            failed.insert(file);
+        };
+        if (broken) {
+            refuse(entries->is_symlink(broken) ? "a link that loops or leads nowhere" : "cannot be read");
+        } else if (!InsideContent(root, real)) {
+            refuse("a link that leads out of the content folder");
+        } else if (fs::is_regular_file(status)) {
+            files.push_back(file);
+        } else if (fs::is_directory(status)) {
+            if (std::find(chain.begin(), chain.end(), real) != chain.end()) {
+                refuse("a link that loops back to a folder that holds it");
+                continue;
+            }
+            chain.push_back(real);
+            WalkContent(root, at, chain, files, errors, failed);
+            chain.pop_back();
+        } else {
+            refuse("is not a regular file (a pipe or a device?)");
+        }
+    }
+    if (error) {
+        errors.push_back({folder.lexically_relative(root).generic_string(),
+                          fmt::format("the folder cannot be walked: {}", error.message())});
+    }
+}
+
+}  // namespace
+
 void RegisterFileLoader(std::string extension, FileLoader loader) {
     FileLoaders()[std::move(extension)] = loader;
 }
@@ -118,7 +182,13 @@ std::string Content::FileOf(std::string_view path) const {
     for (const auto& part : relative) {
         if (part == "..") throw std::invalid_argument(fmt::format("\"{}\" leaves the content folder", path));
     }
-    return (fs::path(_root) / relative).string();
+    const fs::path file = fs::path(_root) / relative;
+    std::error_code error;  // a missing file or a looping link is refused where it is read
+    const fs::path real = fs::canonical(file, error);
+    if (!error && !InsideContent(_root, real))
+        throw std::invalid_argument(
+            fmt::format("\"{}\" leads out of the content folder through a link", path));
+    return file.string();
 }
 
 bool Content::Exists(std::string_view path) const {
@@ -552,6 +622,7 @@ Object* Content::Asset(std::string_view path, const TypeInfo& wanted, LoadContex
     }
     if (!Exists(path)) {
         errors.push_back({std::string(path), "there is no such file in the content folder"});
+        _failed.emplace(path);
         return nullptr;
     }
     const std::string extension = Extension(path);
@@ -623,27 +694,13 @@ std::vector<ContentError> Content::CheckAll() {
     std::vector<ContentError> errors = TakeErrors();
     std::vector<std::string> files;
     std::error_code error;
-    fs::recursive_directory_iterator walk(_root, error), end;
-    if (error)
+    std::vector<fs::path> chain{fs::canonical(_root, error)};
+    if (error) {
         errors.push_back({_root, fmt::format("the content folder cannot be read: {}", error.message())});
-    for (; !error && walk != end; walk.increment(error)) {
-        const std::string file = walk->path().lexically_relative(_root).generic_string();
-        std::error_code broken;
-        const fs::file_status status = walk->status(broken);
-        if (fs::is_regular_file(status)) {
-            files.push_back(file);
-        } else if (fs::is_directory(status)) {
-            continue;
-        } else {
-            // Reported here once; a file that uses it is refused in silence.
-            errors.push_back({file, walk->is_symlink(broken)
-                                        ? "a link that loops or leads nowhere"
-                                        : "is not a regular file (a pipe or a device?)"});
-            _failed.insert(file);
-        }
+    } else {
+        // Linked folders are walked as the content reads them; the chain of real folders stops a loop.
+        WalkContent(_root, _root, chain, files, errors, _failed);
     }
-    if (error)
-        errors.push_back({_root, fmt::format("the content folder cannot be walked: {}", error.message())});
     if (Games().empty())
         errors.push_back({_root, "the content folder holds no game (a folder with a build.yaml)"});
     std::sort(files.begin(), files.end());

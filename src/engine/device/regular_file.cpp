@@ -42,4 +42,39 @@ std::string ReadRegularFile(const std::string& file, size_t limit) {
     return bytes;
 }
 
+bool WriteRegularFile(const std::string& file, std::string_view bytes, std::string& reason) {
+    // Not truncated on opening: what is there is kept until it is known to be a regular file.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int error = errno;
+        reason = error == EISDIR  ? "is a folder, not a file"
+                 : error == ENXIO ? "is not a regular file (a pipe or a device?)"
+                                  : std::strerror(error);
+        return false;
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        reason = "is not a regular file (a pipe or a device?)";
+        return false;
+    }
+    if (::ftruncate(fd, 0) != 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote < 0) {
+            reason = std::strerror(errno);
+            return false;
+        }
+        done += static_cast<size_t>(wrote);
+    }
+    return true;
+}
+
 }  // namespace engine

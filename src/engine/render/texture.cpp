@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/content/content.h"
+#include "engine/device/regular_file.h"
 #include "engine/log/log.h"
 #include "engine/object/world_base.h"
 
@@ -119,8 +120,14 @@ bool WritePng(const std::string& path, const PixelImage& image) {
     const int stride = image.width * 4;
     // Bottom row first in memory; a negative stride from the last row writes the top row first.
     const uint8_t* last = image.rgba.data() + size_t(image.height - 1) * size_t(stride);
-    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, last, -stride)) {
-        Log::Error(fmt::format("{}: cannot write picture", path));
+    std::string png;
+    const auto append = [](void* out, void* data, int size) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    std::string reason = "cannot encode the picture";
+    if (!stbi_write_png_to_func(append, &png, image.width, image.height, 4, last, -stride) ||
+        !WriteRegularFile(path, png, reason)) {
+        Log::Error(fmt::format("{}: cannot write picture ({})", path, reason));
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 
 #include "core/levels/level_manager.h"
 #include "core/utilities/list_utility_qel.h"
+#include "engine/content/content.h"
 #include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/scalar.h"
@@ -24,6 +25,43 @@ DESCRIBE(GenericCurveLevelController, GameplayBehaviourBase) {
     FIELDS(MeshGenerator, ColorDataList, SpawnWidth, UseColors, AlwaysGenerateMesh, DebugLogInvalidCharacters,
            IgnoredCharactersList, LevelPieceList, LevelInstance, InstanceList, _sampleCount, _tLengthList);
     OPERATIONS(PresampleDistances);
+}
+
+namespace {
+
+[[maybe_unused]] const bool kChecked = [] {
+    RegisterTrackLevelCheck<GenericCurveLevelController, LevelDataSO_GenericCurve>(
+        "GenericCurveLevelController");
+    return true;
+}();
+
+}  // namespace
+
+UnknownPieceList GenericCurveLevelController::UnknownPieces(
+    const LevelDataSerializable_GenericCurve& level) const {
+    UnknownPieceList unknown;
+    for (size_t lane = 0; lane < level.Data.size(); ++lane) {
+        const auto& cells = level.Data[lane].IDList;
+        for (size_t cell = 0; cell < cells.size(); ++cell) {
+            const std::string id = UseColors ? engine::Split(cells[cell], "_")[0] : cells[cell];
+            const bool empty = (UseColors && id.empty()) || id == level.EmptyElement ||
+                               std::find(IgnoredCharactersList.begin(), IgnoredCharactersList.end(), id) !=
+                                   IgnoredCharactersList.end();
+            const bool known = std::any_of(LevelPieceList.begin(), LevelPieceList.end(),
+                                           [&](const auto& piece) { return piece.ID == id; });
+            if (!empty && !known) unknown.Add(id, lane, cell);
+        }
+    }
+    return unknown;
+}
+
+std::string GenericCurveLevelController::KnownPieces(const LevelDataSerializable_GenericCurve& level) const {
+    std::vector<std::string> ids;
+    for (const auto& piece : LevelPieceList) ids.push_back(piece.ID);
+    std::vector<std::string> empty = IgnoredCharactersList;
+    empty.insert(empty.begin(), level.EmptyElement);
+    return fmt::format("its pieces are {}, and {} leave a cell empty", ids.empty() ? "none" : QuotedOnce(ids),
+                       QuotedOnce(empty));
 }
 
 void GenericCurveLevelController::Started() { BuildMaps(); }
@@ -58,6 +96,8 @@ void GenericCurveLevelController::Setup() {
     }
     if (!MeshGenerator->HasGeneratedMesh || AlwaysGenerateMesh) MeshGenerator->GenerateMesh();
     PresampleDistances();
+    if (const UnknownPieceList unknown = UnknownPieces(*level); !unknown.Empty())
+        engine::Log::Error(unknown.Message(KnownPieces(*level)), this);
 
     const int laneCount = static_cast<int>(level->Data.size());
     const float total = MeshGenerator->TotalLength;

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "core/flow/gameplay_behaviour_base.h"
+#include "core/levels/scene_level_check.h"
 #include "engine/math/color.h"
 #include "engine/render/material.h"
 #include "geometry/track/bezier_segment_3d_mesh_generator.h"
+#include "geometry/track/level_data_generic_curve.h"
 #include "toolkit/track/generic_straight_runner_level_data.h"
 
 // A colour by ID for the pieces of a curve track.
@@ -57,6 +59,11 @@ public:
                                      const engine::Vector3& position, const engine::Vector3& forward,
                                      const engine::Vector3& up, const std::string& colorID, float t, float x);
     void PresampleDistances();
+    // The cells of `level` whose piece ID names no piece of the list. The IDs of IgnoredCharactersList, the
+    // level's EmptyElement and, with colours, an empty piece part leave a cell empty.
+    UnknownPieceList UnknownPieces(const LevelDataSerializable_GenericCurve& level) const;
+    // What a cell of `level` may name, for an error about the others.
+    std::string KnownPieces(const LevelDataSerializable_GenericCurve& level) const;
 
     engine::Ref<BezierSegment3DMeshGenerator> MeshGenerator;  // the level object's own while it has one
     std::vector<GenericCurveColorData> ColorDataList;

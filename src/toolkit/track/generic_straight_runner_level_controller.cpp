@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "core/levels/level_manager.h"
+#include "engine/content/content.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/world/world.h"
@@ -22,6 +23,16 @@ DESCRIBE(GenericStraightRunnerLevelController, GameplayBehaviourBase) {
     OPERATIONS(CheckIDLevelDataLocal);
 }
 
+namespace {
+
+[[maybe_unused]] const bool kChecked = [] {
+    RegisterTrackLevelCheck<GenericStraightRunnerLevelController, LevelDataSO_GenericRunnerLanes>(
+        "GenericStraightRunnerLevelController");
+    return true;
+}();
+
+}  // namespace
+
 void GenericStraightRunnerLevelController::Created() {
     if (FinishLineTransform) _placedFinishLine = FinishLineTransform->Position();
     if (LongFloorRootTransform) _placedLongFloor = LongFloorRootTransform->Position();
@@ -30,6 +41,31 @@ void GenericStraightRunnerLevelController::Created() {
 const std::vector<GenericStraightRunnerLevelSerializableData>&
 GenericStraightRunnerLevelController::PieceList() const {
     return LevelContainerDataSO ? LevelContainerDataSO->DataList : LevelPieceList;
+}
+
+UnknownPieceList GenericStraightRunnerLevelController::UnknownPieces(
+    const LevelDataSerializable_GenericRunnerLanes& level) const {
+    const auto& pieces = PieceList();
+    UnknownPieceList unknown;
+    for (size_t lane = 0; lane < level.Data.size(); ++lane) {
+        const auto& ids = level.Data[lane].IDList;
+        for (size_t cell = 0; cell < ids.size(); ++cell) {
+            const std::string& id = ids[cell];
+            const bool known =
+                std::any_of(pieces.begin(), pieces.end(), [&](const auto& p) { return p.ID == id; });
+            if (!known && !IsIgnored(id)) unknown.Add(id, lane, cell);
+        }
+    }
+    return unknown;
+}
+
+std::string GenericStraightRunnerLevelController::KnownPieces(
+    const LevelDataSerializable_GenericRunnerLanes& /*level*/) const {
+    std::vector<std::string> ids;
+    for (const auto& piece : PieceList()) ids.push_back(piece.ID);
+    return fmt::format("its pieces are {}, and {} leaves a cell empty",
+                       ids.empty() ? "none" : QuotedOnce(ids),
+                       CheckIDIgnoreList.empty() ? "nothing" : QuotedOnce(CheckIDIgnoreList));
 }
 
 bool GenericStraightRunnerLevelController::IsIgnored(const std::string& id) const {
@@ -64,6 +100,9 @@ void GenericStraightRunnerLevelController::Setup() {
         engine::Log::Error(fmt::format("the level has {} cells; only the first {} of each lane are placed",
                                        level->CellCount(), laneRoom),
                            this);
+    }
+    if (const UnknownPieceList unknown = UnknownPieces(*level); !unknown.Empty()) {
+        engine::Log::Error(unknown.Message(KnownPieces(*level)), this);
     }
     size_t longest = 0;
     for (const auto& lane : level->Data) longest = std::max(longest, std::min(lane.IDList.size(), laneRoom));

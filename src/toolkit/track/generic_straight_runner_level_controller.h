@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/flow/gameplay_behaviour_base.h"
+#include "core/levels/scene_level_check.h"
 #include "engine/object/transform.h"
 #include "toolkit/track/generic_straight_runner_level_data.h"
 
@@ -21,6 +22,10 @@ public:
     // they are; leaving for the menu puts them back where the scene placed them, as the menu first saw them.
     void Unsetup(bool isQuittingGameplay) override;
     engine::GameObject* SpawnFloor(engine::Vector3 position);
+    // The cells of `level` that name no piece of the list; the IDs of CheckIDIgnoreList leave a cell empty.
+    UnknownPieceList UnknownPieces(const LevelDataSerializable_GenericRunnerLanes& level) const;
+    // What a cell may name, for an error about the others; the same for every level.
+    std::string KnownPieces(const LevelDataSerializable_GenericRunnerLanes& level) const;
 
     // Authoring checks of a level's IDs against the piece list; not used in play.
     void CheckIDLevelData(LevelDataSO_GenericRunnerLanes* levelDataSO);

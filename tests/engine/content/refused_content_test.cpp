@@ -138,6 +138,22 @@ TEST(RefusedContent, AYamlErrorNamesItsFileOnceAndABrokenTemplateIsReportedOnce)
     }
 }
 
+TEST(RefusedContent, AMissingFileIsReportedOnceHoweverOftenItIsNamed) {
+    TestWorld world;
+    world.WriteFile("tests/a.yaml", "type: Shelf\n_next: tests/gone.yaml\n");
+    world.WriteFile("tests/b.yaml", "type: Shelf\n_next: tests/gone.yaml\n");
+    const auto errors = world->GetContent().CheckAll();
+    EXPECT_EQ(CountMatching(errors, "tests/gone.yaml", "there is no such file"), 1) << Print(errors);
+    EXPECT_EQ(errors.size(), 1u) << Print(errors);
+
+    TestWorld game;
+    game.ExpectError("tests/gone_mesh.yaml");
+    game.LoadScene(
+        "objects:\n  - {name: A, components: [{MeshFilter: {_mesh: tests/gone_mesh.yaml}}]}\n"
+        "  - {name: B, components: [{MeshFilter: {_mesh: tests/gone_mesh.yaml}}]}\n");
+    EXPECT_EQ(game.CountLogged("gone_mesh.yaml"), 1);
+}
+
 TEST(RefusedContent, OnlyRegularFilesAreReadAndLinksThatLoopAreNamed) {
     TestWorld world;
     const fs::path root = world.ContentRoot();
@@ -158,6 +174,44 @@ TEST(RefusedContent, OnlyRegularFilesAreReadAndLinksThatLoopAreNamed) {
     EXPECT_EQ(CountMatching(errors, "tests/pipe.yaml", "is not a regular file"), 1) << Print(errors);
     EXPECT_EQ(CountMatching(errors, "tests/loop.yaml", "a link that loops"), 1) << Print(errors);
     EXPECT_EQ(errors.size(), 2u) << Print(errors);
+}
+
+TEST(RefusedContent, LinkedFoldersAreCheckedWhileTheyStayInsideTheContent) {
+    Folder outside;
+    outside.Write("bad.yaml", "name: [\n");
+    outside.Write("nut.yaml", "name: Nut\n");
+    TestWorld world;
+    const fs::path root = world.ContentRoot();
+    world.WriteFile("tests/extra/deep/bad.yaml", "name: [\n");
+    ASSERT_EQ(::mkfifo((root / "tests/extra/deep/pipe.yaml").c_str(), 0600), 0);
+    fs::create_directory_symlink("..", root / "tests/extra/deep/up");
+    fs::create_directories(root / "tests/linked");
+    fs::create_directory_symlink("../extra", root / "tests/linked/extra");
+    fs::create_directory_symlink(outside.root, root / "tests/out");
+    fs::create_symlink(outside.root / "nut.yaml", root / "tests/nut.yaml");
+
+    const auto errors = world->GetContent().CheckAll();
+    const struct {
+        const char* where;
+        const char* what;
+    } expected[] = {
+        {"tests/extra/deep/bad.yaml:2", "end of sequence flow not found"},
+        {"tests/extra/deep/pipe.yaml", "is not a regular file"},
+        {"tests/extra/deep/up", "a link that loops back to a folder that holds it"},
+        // The same folder through a link inside the content: read and refused as it is there.
+        {"tests/linked/extra/deep/bad.yaml:2", "end of sequence flow not found"},
+        {"tests/linked/extra/deep/pipe.yaml", "is not a regular file"},
+        {"tests/linked/extra/deep/up", "a link that loops back"},
+        {"tests/out", "a link that leads out of the content folder"},
+        {"tests/nut.yaml", "a link that leads out of the content folder"},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(CountMatching(errors, e.where, e.what), 1) << e.where << "\n" << Print(errors);
+    EXPECT_EQ(errors.size(), std::size(expected)) << Print(errors);
+
+    // The game refuses the way out too.
+    EXPECT_EQ(world->GetContent().Template("tests/out/nut.yaml"), nullptr);
+    EXPECT_EQ(world->GetContent().Template("tests/nut.yaml"), nullptr);
 }
 
 TEST(RefusedContent, AFolderWithoutAGameAndBrokenBuildListsAreErrors) {

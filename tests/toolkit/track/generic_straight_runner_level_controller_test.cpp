@@ -152,6 +152,11 @@ TEST(GenericStraightRunnerLevelController, LaysFloorsSideObjectsAndTheFinish) {
                   2 * c.sidePairs);
     }
     TestWorld world;
+    // Once as the scene loads, once as the level is set up.
+    world.ExpectError("tests/lanes.yaml:2: the level names pieces that its track does not have: \"d\"");
+    world.ExpectError(
+        "does not have: \"d\" (lane 1, cell 4); its pieces are \"a\", \"b\", \"c\", and \"_\" "
+        "leaves a cell empty");
     BuildTrack(world, "_;b;c;d\n", "ShouldSpawnFloor: true");
     EXPECT_EQ(Placed(world), (Lines{"Floor 0 0", "B 0 4", "Floor 0 4", "Floor 0 8", "Floor 0 12",
                                     "Floor 0 16", "Floor 0 20", "Floor 0 24", "Floor 0 28", "Floor 0 32"}))
@@ -181,6 +186,9 @@ TEST(GenericStraightRunnerLevelController, ZeroSizesLayWhatTheyCanWithoutHanging
 
 TEST(GenericStraightRunnerLevelController, ReportsUnknownIDs) {
     TestWorld world;
+    for (int i = 0; i < 2; ++i)
+        world.ExpectError(
+            "does not have: \"x\" (2 cells, the first in lane 1, cell 2), \" a\" (lane 1, cell 4)");
     auto& track = BuildTrack(world, "a;x;_; a\nx\n", "UseCheckIDSettings: true");
     EXPECT_EQ(world.CountLogged("Level Controller - ID \"x\" not found in data list"), 2);
     EXPECT_TRUE(world.Logged("Level Controller - ID \" a\" not found in data list"));
