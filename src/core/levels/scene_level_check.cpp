@@ -9,9 +9,9 @@
 #include "core/levels/level_data_manager.h"
 #include "core/levels/level_manager.h"
 #include "engine/content/content.h"
-#include "engine/content/content_node.h"
 #include "engine/object/game_object.h"
 #include "engine/object/scene.h"
+#include "engine/reflect/content_node.h"
 
 namespace {
 
