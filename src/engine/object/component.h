@@ -94,7 +94,6 @@ private:
     friend class SceneRenderer;  // sends the visibility callbacks
     friend class Content;
     friend class GameObject;
-    friend class Lifecycle;
     friend class PhysicsService;
     friend class Overlay;  // runs the overlay callbacks
 
