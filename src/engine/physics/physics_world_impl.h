@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/ref/slot_table.h"
 #include "engine/physics/physics_world.h"
+#include "engine/ref/slot_table.h"
 
 namespace engine {
 
