@@ -140,14 +140,14 @@ private:
                     reef[lane] = true;
                 continue;
             }
-            auto* thing = piece->GetGameObject().GetComponent<FennowEdibleObjectController>();
+            auto* thing = piece->GetGameObject().GetComponentInChildren<FennowEdibleObjectController>();
             if (!thing || KindOf(*thing) == Kind::Empty) continue;
             if (piece->Position().z - Reach(KindOf(*thing)) + 0.5f > at.z && piece->Position().z < rowZ)
                 rowZ = piece->Position().z;
         }
         Kind lanes[kLanes] = {Kind::Empty, Kind::Empty, Kind::Empty};
         for (Transform* piece : root->GetTransform().Children()) {
-            auto* thing = piece->GetGameObject().GetComponent<FennowEdibleObjectController>();
+            auto* thing = piece->GetGameObject().GetComponentInChildren<FennowEdibleObjectController>();
             if (!thing || std::abs(piece->Position().z - rowZ) > 0.5f) continue;
             const int lane = laneOf(piece->Position().x);
             if (lane >= 0 && lane < kLanes) lanes[lane] = KindOf(*thing);
@@ -266,6 +266,15 @@ TEST(FennowAutopilot, TheFirstRockMetWithoutABiteEndsTheRun) {
     pilot.Frames(2);
     EXPECT_TRUE(pilot.In<GameStateGameOver>());
     EXPECT_EQ(rocks(), before - 1) << "one rock met, and the run is over";
+    // The boulder that ended the run still stands where it was met, so the lost screen shows what was hit.
+    int standing = 0;
+    for (Transform* piece : World::Current().FindObject("LevelRoot")->GetTransform().Children()) {
+        Transform* stone = piece->Find("Stone");
+        standing += piece->GetGameObject().Name() == "Rock" &&
+                    !piece->GetGameObject().GetComponentInChildren<FennowEdibleObjectController>() && stone &&
+                    stone->GetGameObject().ActiveInHierarchy();
+    }
+    EXPECT_EQ(standing, 1) << "boulders met and still drawn";
     // The end screen goes on at a tap, and the level is played again.
     pilot.Frames(30);
     pilot.Tap(pilot.Screen() * 0.5f);
