@@ -33,4 +33,3 @@
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/object/world_time.h"
