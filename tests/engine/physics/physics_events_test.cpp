@@ -206,3 +206,33 @@ TEST(PhysicsEvents, CompoundChildrenReportTheirOwnContacts) {
 
 }  // namespace
 }  // namespace engine
+
+// A fast body that passes another by a hair: whenever the solver shoves the other one, a contact is reported,
+// however little the two overlapped at the end of a step.
+TEST(PhysicsEvents, AGrazeThatShovesABodyIsAContact) {
+    for (const float gap :
+         {-0.03f, -0.01f, 0.0f, 0.01f, 0.02f}) {  // surface to surface, had they met squarely
+        SCOPED_TRACE(fmt::format("gap {}", gap));
+        PhysicsWorld world;
+        BodyDesc standing = Body(BodyType::Dynamic, {0, 0, 0});
+        standing.useGravity = false;
+        const BodyId target = world.CreateBody(standing);
+        world.CreateCollider(SphereCollider(0.25f, Vector3(0.0f), 1), target);
+        BodyDesc fast = Body(BodyType::Dynamic, {0.7f + gap, 0, 5});
+        fast.useGravity = false;
+        fast.mass = 50.0f;
+        const BodyId ball = world.CreateBody(fast);
+        world.CreateCollider(SphereCollider(0.45f, Vector3(0.0f), 2), ball);
+        bool met = false;
+        world.SetEventHandler(
+            [&](const CollisionEvent& e) { met = met || e.phase == CollisionPhase::Enter; });
+        for (int step = 0; step < 30; ++step) {
+            world.SetVelocity(ball, {0, 0, -25});
+            world.Step(0.02f);
+        }
+        const bool shoved =
+            glm::length(world.Position(target)) > 1e-4f || glm::length(world.Velocity(target)) > 1e-4f;
+        EXPECT_EQ(met, shoved) << "shoved " << glm::length(world.Position(target));
+        if (gap < 0.0f) EXPECT_TRUE(met) << "an overlap on the way is always met";
+    }
+}
