@@ -89,7 +89,9 @@ void HudBandLabelFade::LateTick() {
     float alpha = 1.0f;
     for (const HudBand* band : bands) {
         const float below = band->LowerEdge() - highest;
-        const float above = lowest - band->UpperEdge();
+        // A band at the top of the screen has no above: a label leaving the screen through it stays gone.
+        const bool atTop = band->UpperEdge() >= static_cast<float>(screen.y) - 0.5f;
+        const float above = atTop ? -fade : lowest - band->UpperEdge();
         alpha = std::min(alpha, std::clamp(std::max(below, above) / fade, 0.0f, 1.0f));
     }
     Group->SetAlpha(alpha);
