@@ -26,10 +26,7 @@ DESCRIBE(CatmullRomSegmentMeshGenerator, engine::Component) {
 
 void CatmullRomSegmentMeshGenerator::AuthoringReset() { MyMeshFilter = GetComponent<engine::MeshFilter>(); }
 
-void CatmullRomSegmentMeshGenerator::Destroyed() {
-    if (MyMeshFilter) MyMeshFilter->SetMesh({});
-    if (MyMesh) engine::Destroy(MyMesh.Get());
-}
+void CatmullRomSegmentMeshGenerator::Destroyed() { generated_mesh::Release(MyMesh, MyMeshFilter.Get()); }
 
 void CatmullRomSegmentMeshGenerator::Generate() {
     PreGenerate();
@@ -37,11 +34,7 @@ void CatmullRomSegmentMeshGenerator::Generate() {
 }
 
 void CatmullRomSegmentMeshGenerator::PreGenerate() {
-    if (!MyMesh) {
-        MyMesh = &engine::World::Current().CreateAsset<engine::Mesh>();
-        MyMesh->SetName("CatmullRomSegmentMesh");
-    }
-    if (MyMeshFilter) MyMeshFilter->SetMesh(MyMesh);
+    generated_mesh::Own(MyMesh, "CatmullRomSegmentMesh", MyMeshFilter.Get());
 }
 
 void CatmullRomSegmentMeshGenerator::Sample(std::vector<Vector3>& positions, std::vector<Vector3>& forwards,

@@ -16,6 +16,19 @@ void Discard(engine::Mesh* mesh) {
     }
 }
 
+void Own(engine::Ref<engine::Mesh>& mesh, const char* name, engine::MeshFilter* filter) {
+    if (!mesh) {
+        mesh = &engine::World::Current().CreateAsset<engine::Mesh>();
+        mesh->SetName(name);
+    }
+    if (filter) filter->SetMesh(mesh);
+}
+
+void Release(engine::Ref<engine::Mesh>& mesh, engine::MeshFilter* filter) {
+    if (filter) filter->SetMesh({});
+    if (mesh) engine::Destroy(mesh.Get());
+}
+
 engine::Mesh& InstanceOf(const engine::Mesh& mesh) {
     engine::Mesh& copy = engine::World::Current().CreateAsset<engine::Mesh>();
     copy.SetName(mesh.Name() + " (Instance)");

@@ -22,10 +22,7 @@ void BezierSegmentPipeMeshGenerator::AuthoringReset() {
     BezierMeshGenerator = GetComponent<BezierSegment3DMeshGenerator>();
 }
 
-void BezierSegmentPipeMeshGenerator::Destroyed() {
-    if (MyMeshFilter) MyMeshFilter->SetMesh({});
-    if (MyMesh) engine::Destroy(MyMesh.Get());
-}
+void BezierSegmentPipeMeshGenerator::Destroyed() { generated_mesh::Release(MyMesh, MyMeshFilter.Get()); }
 
 void BezierSegmentPipeMeshGenerator::Generate() {
     PreGenerate();
@@ -33,11 +30,7 @@ void BezierSegmentPipeMeshGenerator::Generate() {
 }
 
 void BezierSegmentPipeMeshGenerator::PreGenerate() {
-    if (!MyMesh) {
-        MyMesh = &engine::World::Current().CreateAsset<engine::Mesh>();
-        MyMesh->SetName("BezierSegmentPipe");
-    }
-    MyMeshFilter->SetMesh(MyMesh);
+    generated_mesh::Own(MyMesh, "BezierSegmentPipe", MyMeshFilter.Get());
 }
 
 void BezierSegmentPipeMeshGenerator::GenerateMesh() {
