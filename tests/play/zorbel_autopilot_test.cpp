@@ -13,6 +13,7 @@
 #include "core/progression/skin_color.h"
 #include "engine/content/content.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/rect_transform.h"
@@ -347,6 +348,54 @@ TEST(ZorbelAutopilot, ACrashTipsTheMagnetOverAndShedsItsLoad) {
     EXPECT_NEAR(player->GetTransform().Find("Follow/Pulse")->LocalEulerAngles().x, 280.0f, 1.0f)
         << "tipped over";
     EXPECT_EQ(pickups->CurrentPickupCount(), 0);
+}
+
+// A crash shows what was hit: the barrier the magnet ran into turns red while the others keep their colour,
+// and the camera keeps it in view, in front of the fallen magnet.
+TEST(ZorbelAutopilot, TheBarrierThatWasHitStandsOutInView) {
+    Autopilot pilot(FreshSaveFolder());
+    LevelManager::Instance()->SetCurrentLevelIndex(3);
+    ASSERT_FALSE(pilot.PlayHeldAt(0.0f));
+    ASSERT_TRUE(pilot.In<GameStateGameOver>());
+    pilot.Frames(60);
+    const Vector3 magnet = FindFirst<ZorbelPlayerMainController>()->GetTransform().Position();
+    const auto look = [](Transform& barrier) {
+        const Transform* block = barrier.Find("Body/Block");
+        return block ? block->GetGameObject().GetComponent<MeshRenderer>()->Material().Get() : nullptr;
+    };
+    Transform* hit = nullptr;
+    std::set<const Material*> untouched;
+    for (Transform* t : pilot.World()->FindAll<Transform>()) {
+        if (t->GetGameObject().Name() != "Barrier") continue;
+        const Vector3 at = t->Position();
+        if (std::abs(at.x - magnet.x) < 0.8f && std::abs(at.z - magnet.z) < 1.0f)
+            hit = t;
+        else
+            untouched.insert(look(*t));
+    }
+    ASSERT_NE(hit, nullptr) << "a barrier where the magnet stopped";
+    ASSERT_EQ(untouched.size(), 1u) << "the other barriers all look alike";
+    EXPECT_NE(look(*hit), *untouched.begin()) << "the barrier that was hit looks different";
+    Camera* camera = nullptr;
+    for (Camera* each : pilot.World()->FindAll<Camera>())
+        if (each->IsActiveAndEnabled()) camera = each;
+    ASSERT_NE(camera, nullptr);
+    const Vector2Int screen(pilot.Screen());
+    const Vector3 barrierOnScreen = camera->WorldToScreenPoint(hit->Position() + Vector3(0, 0.6f, 0), screen);
+    const Vector3 magnetOnScreen = camera->WorldToScreenPoint(magnet, screen);
+    EXPECT_GT(barrierOnScreen.x, 0.1f * screen.x);
+    EXPECT_LT(barrierOnScreen.x, 0.9f * screen.x);
+    EXPECT_GT(barrierOnScreen.y, 0.2f * screen.y) << "clear of the try-again prompt";
+    EXPECT_LT(barrierOnScreen.y, 0.6f * screen.y) << "clear of the banner";
+    EXPECT_GT(barrierOnScreen.y, magnetOnScreen.y) << "ahead of the magnet, not hidden behind it";
+
+    pilot.Tap(pilot.Screen() * 0.5f);  // try again
+    pilot.Frames(10);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    std::set<const Material*> again;
+    for (Transform* t : pilot.World()->FindAll<Transform>())
+        if (t->GetGameObject().Name() == "Barrier") again.insert(look(*t));
+    EXPECT_EQ(again, untouched) << "the next try starts with every barrier plain";
 }
 
 // Ten laps of the shipped levels, a hundred levels, leave no more objects, bodies, listeners or routines
