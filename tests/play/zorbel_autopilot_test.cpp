@@ -13,6 +13,8 @@
 #include "core/progression/skin_color.h"
 #include "engine/content/content.h"
 #include "engine/input/input.h"
+#include "engine/math/geometry.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/preference_store.h"
@@ -396,6 +398,42 @@ TEST(ZorbelAutopilot, TheBarrierThatWasHitStandsOutInView) {
     for (Transform* t : pilot.World()->FindAll<Transform>())
         if (t->GetGameObject().Name() == "Barrier") again.insert(look(*t));
     EXPECT_EQ(again, untouched) << "the next try starts with every barrier plain";
+}
+
+// The menu's magnet stands on the start of the track, and the track runs to the bottom of the screen on a
+// phone's screen, a wider one and tall ones: the bottom row looks onto the start pad across its middle. The
+// title keeps clear of the skins button on all of them.
+TEST(ZorbelMenu, StandsOnTheTrackToTheBottomOfEveryScreen) {
+    for (const auto& [width, height] :
+         {std::pair{540, 960}, std::pair{540, 1260}, std::pair{720, 960}, std::pair{1080, 2400}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        testing_support::PointerPlayer player("zorbel", FreshSaveFolder(), width, height);
+        ASSERT_TRUE(player.In<GameStateMenu>());
+        Camera* camera = nullptr;
+        for (Camera* each : player.World()->FindAll<Camera>())
+            if (each->IsActiveAndEnabled()) camera = each;
+        ASSERT_NE(camera, nullptr);
+        const auto corners = [&](const char* path) {
+            return player.World()
+                ->FindObject("Flow")
+                ->GetTransform()
+                .Find(path)
+                ->GetGameObject()
+                .GetComponent<RectTransform>()
+                ->WorldCorners();
+        };
+        EXPECT_LT(corners("UI/Menu/Title")[1].y, corners("UI/Menu/SkinsButton")[0].y)
+            << "the title stands clear below the skins button";
+        const Bounds pad = player.World()->FindObject("StartPad")->GetComponent<BoxCollider>()->WorldBounds();
+        const Vector2Int screen(width, height);
+        for (const float x : {0.25f, 0.5f, 0.75f}) {
+            const Ray ray = camera->ScreenPointToRay(Vector2(x * width, 1.0f), screen);
+            ASSERT_LT(ray.direction.y, 0.0f);
+            const Vector3 ground = ray.GetPoint((pad.Max().y - ray.origin.y) / ray.direction.y);
+            EXPECT_TRUE(pad.Contains({ground.x, pad.center.y, ground.z}))
+                << fmt::format("the bottom at {} of the width sees ({:.2f}, {:.2f})", x, ground.x, ground.z);
+        }
+    }
 }
 
 // Ten laps of the shipped levels, a hundred levels, leave no more objects, bodies, listeners or routines
