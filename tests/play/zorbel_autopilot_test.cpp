@@ -146,6 +146,7 @@ public:
         if (!RewardScreenShown()) return;
         PostGameplayRewardManager& screen = RewardScreen();
         if (claimAwards) {
+            Frames(30);  // a look at the cards
             TapOn(*screen.RewardButtonsList[1]);
             TapOn(*screen.ContinueButton);
         } else {
@@ -617,8 +618,45 @@ TEST(ZorbelRewardScreen, TheClickThatLeavesTheWinScreenPicksNoAward) {
     EXPECT_EQ(screen.LastAwardIndex, -1);
     EXPECT_FALSE(screen.RewardButtonsList[1]->RevealedImage->IsEnabled());
     EXPECT_EQ(pilot.OwnedSkins(), 1);
+    pilot.Frames(30);
     pilot.TapOn(*screen.RewardButtonsList[1]);
     EXPECT_EQ(screen.LastAwardIndex, 1) << "a click of its own picks it";
+}
+
+// A double tap on the win screen goes on to the awards and picks none: its second tap lands on a card the
+// player has not seen yet, on a smooth frame rate or a slow one.
+TEST(ZorbelRewardScreen, ADoubleTapThatLeavesTheWinScreenPicksNoAward) {
+    // Each tap pressed and released over two frames, or, on a slow frame rate, within one.
+    const struct {
+        int gapFrames;
+        float frameSeconds;
+        bool quickClicks;
+    } cases[] = {
+        {0, 1.0f / 60.0f, false}, {3, 1.0f / 60.0f, false}, {10, 1.0f / 60.0f, false}, {1, 0.25f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} frames of {:.3f} s between the taps", c.gapFrames, c.frameSeconds));
+        Autopilot pilot(FreshSaveFolder());
+        pilot.leaveEndScreen = false;
+        ASSERT_TRUE(pilot.PlayLevel());
+        ASSERT_TRUE(pilot.In<GameStateLevelWon>());
+        PostGameplayRewardManager& screen = pilot.RewardScreen();
+        const auto corners =
+            screen.RewardButtonsList[1]->GetGameObject().GetComponent<RectTransform>()->WorldCorners();
+        const Vector2 middle((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+        for (int tap = 0; tap < 2; ++tap) {
+            pilot.World().Press(middle);
+            if (!c.quickClicks) pilot.Frames(1, c.frameSeconds);
+            pilot.World().Release(middle);
+            pilot.Frames(1 + (tap == 0 ? c.gapFrames : 0), c.frameSeconds);
+            if (tap == 0) {
+                ASSERT_TRUE(pilot.RewardScreenShown()) << "the first tap leaves the win screen";
+            }
+        }
+        pilot.Frames(5);
+        ASSERT_TRUE(pilot.RewardScreenShown());
+        EXPECT_EQ(screen.LastAwardIndex, -1);
+        EXPECT_FALSE(screen.RewardButtonsList[1]->RevealedImage->IsEnabled());
+    }
 }
 
 // The weigh-in tower's labels climb up the screen as the magnet rises, and give way to the HUD's band, so

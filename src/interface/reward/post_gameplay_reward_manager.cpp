@@ -11,6 +11,7 @@
 #include "core/utilities/scene_singleton.h"
 #include "engine/log/log.h"
 #include "engine/math/random.h"
+#include "engine/time/clock.h"
 #include "engine/world/world.h"
 #include "interface/shop/skin_runtime_purchase_manager.h"
 
@@ -88,6 +89,7 @@ void PostGameplayRewardManager::OnGameStateChanged(State* /*oldState*/, State* n
 }
 
 void PostGameplayRewardManager::ShowUI() {
+    _shownAt = engine::Time::RealNow();
     SetupRewards();
     for (auto& button : RewardButtonsList) {
         if (!button) continue;
@@ -123,6 +125,7 @@ void PostGameplayRewardManager::SetupRewards() {
 }
 
 void PostGameplayRewardManager::OnRewardButtonClicked(int index) {
+    if (engine::Time::RealNow() - _shownAt < kCardsSettleSeconds) return;
     for (auto& button : RewardButtonsList)
         if (button) button->SetInteractable(false);
     if (index >= 0 && static_cast<size_t>(index) < RewardButtonsList.size() && RewardButtonsList[index])

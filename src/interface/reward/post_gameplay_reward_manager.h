@@ -65,4 +65,9 @@ public:
 
 private:
     void Started() override;
+
+    // Seconds of real time after the screen appears in which a card takes no tap: the second tap of a
+    // double tap on the win screen lands on a card the player has not seen yet.
+    static constexpr float kCardsSettleSeconds = 0.4f;
+    float _shownAt = -1.0e9f;  // real time
 };
