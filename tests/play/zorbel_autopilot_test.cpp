@@ -55,10 +55,11 @@ public:
         : PointerPlayer("zorbel", saves, width, height) {}
 
     // A tap in the middle of what an interface object covers on the screen.
-    void TapOn(const GameObject& object) {
+    static Vector2 CentreOf(const GameObject& object) {
         const auto corners = object.GetComponent<RectTransform>()->WorldCorners();
-        Tap(Vector2((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f));
+        return Vector2((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
     }
+    void TapOn(const GameObject& object) { Tap(CentreOf(object)); }
     void TapOn(const Component& component) { TapOn(component.GetGameObject()); }
     SkinRuntimePurchaseManager& Shop() { return *SkinRuntimePurchaseManager::Instance(); }
     int OwnedSkins() {
@@ -139,6 +140,13 @@ public:
     }
 
     PostGameplayRewardManager& RewardScreen() { return *FindFirst<PostGameplayRewardManager>(); }
+    // Wins the current level and stays on its end screen; the awards come after it.
+    PostGameplayRewardManager& WinAndStayOnTheEndScreen() {
+        leaveEndScreen = false;
+        EXPECT_TRUE(PlayLevel());
+        EXPECT_TRUE(In<GameStateLevelWon>());
+        return RewardScreen();
+    }
     bool RewardScreenShown() { return RewardScreen().RewardChoiceCanvas->IsEnabled(); }
 
     // The reward screen that some wins bring: takes the middle award and goes on, or passes it by.
@@ -604,13 +612,9 @@ TEST(ZorbelAutopilot, AFullPurseStaysFullAfterAWin) {
 // further: the card that appears under the finger is not picked.
 TEST(ZorbelRewardScreen, TheClickThatLeavesTheWinScreenPicksNoAward) {
     Autopilot pilot(FreshSaveFolder());
-    pilot.leaveEndScreen = false;
-    ASSERT_TRUE(pilot.PlayLevel());
+    PostGameplayRewardManager& screen = pilot.WinAndStayOnTheEndScreen();
     ASSERT_TRUE(pilot.In<GameStateLevelWon>());
-    PostGameplayRewardManager& screen = pilot.RewardScreen();
-    const auto corners =
-        screen.RewardButtonsList[1]->GetGameObject().GetComponent<RectTransform>()->WorldCorners();
-    const Vector2 middle((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+    const Vector2 middle = Autopilot::CentreOf(screen.RewardButtonsList[1]->GetGameObject());
     pilot.World().Press(middle);
     pilot.World().Release(middle);
     pilot.Frames(5);
@@ -636,13 +640,9 @@ TEST(ZorbelRewardScreen, ADoubleTapThatLeavesTheWinScreenPicksNoAward) {
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("{} frames of {:.3f} s between the taps", c.gapFrames, c.frameSeconds));
         Autopilot pilot(FreshSaveFolder());
-        pilot.leaveEndScreen = false;
-        ASSERT_TRUE(pilot.PlayLevel());
+        PostGameplayRewardManager& screen = pilot.WinAndStayOnTheEndScreen();
         ASSERT_TRUE(pilot.In<GameStateLevelWon>());
-        PostGameplayRewardManager& screen = pilot.RewardScreen();
-        const auto corners =
-            screen.RewardButtonsList[1]->GetGameObject().GetComponent<RectTransform>()->WorldCorners();
-        const Vector2 middle((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+        const Vector2 middle = Autopilot::CentreOf(screen.RewardButtonsList[1]->GetGameObject());
         for (int tap = 0; tap < 2; ++tap) {
             pilot.World().Press(middle);
             if (!c.quickClicks) pilot.Frames(1, c.frameSeconds);
