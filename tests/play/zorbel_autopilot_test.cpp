@@ -635,8 +635,11 @@ TEST(ZorbelRewardScreen, ADoubleTapThatLeavesTheWinScreenPicksNoAward) {
         int gapFrames;
         float frameSeconds;
         bool quickClicks;
-    } cases[] = {
-        {0, 1.0f / 60.0f, false}, {3, 1.0f / 60.0f, false}, {10, 1.0f / 60.0f, false}, {1, 0.25f, true}};
+    } cases[] = {{0, 1.0f / 60.0f, false},
+                 {3, 1.0f / 60.0f, false},
+                 {10, 1.0f / 60.0f, false},
+                 {1, 0.25f, true},
+                 {0, 0.5f, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("{} frames of {:.3f} s between the taps", c.gapFrames, c.frameSeconds));
         Autopilot pilot(FreshSaveFolder());

@@ -89,7 +89,9 @@ void PostGameplayRewardManager::OnGameStateChanged(State* /*oldState*/, State* n
 }
 
 void PostGameplayRewardManager::ShowUI() {
-    _shownAt = engine::Time::RealNow();
+    _cardsSeen = false;
+    StopRoutine("CardsSeenCRT");
+    StartRoutine("CardsSeenCRT", CardsSeenCRT());
     SetupRewards();
     for (auto& button : RewardButtonsList) {
         if (!button) continue;
@@ -124,8 +126,14 @@ void PostGameplayRewardManager::SetupRewards() {
     }
 }
 
+engine::Routine PostGameplayRewardManager::CardsSeenCRT() {
+    co_await engine::NextFrame();
+    _cardsSeenAt = engine::Time::RealNow();
+    _cardsSeen = true;
+}
+
 void PostGameplayRewardManager::OnRewardButtonClicked(int index) {
-    if (engine::Time::RealNow() - _shownAt < kCardsSettleSeconds) return;
+    if (!_cardsSeen || engine::Time::RealNow() - _cardsSeenAt < kCardsSettleSeconds) return;
     for (auto& button : RewardButtonsList)
         if (button) button->SetInteractable(false);
     if (index >= 0 && static_cast<size_t>(index) < RewardButtonsList.size() && RewardButtonsList[index])
