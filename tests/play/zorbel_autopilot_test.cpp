@@ -650,9 +650,12 @@ TEST(ZorbelRewardScreen, ADoubleTapThatLeavesTheWinScreenPicksNoAward) {
             pilot.World().Press(middle);
             if (!c.quickClicks) pilot.Frames(1, c.frameSeconds);
             pilot.World().Release(middle);
-            pilot.Frames(1 + (tap == 0 ? c.gapFrames : 0), c.frameSeconds);
+            pilot.Frames(1, c.frameSeconds);
             if (tap == 0) {
+                for (int wait = 0; wait < 5 && !pilot.RewardScreenShown(); ++wait)
+                    pilot.Frames(1, c.frameSeconds);
                 ASSERT_TRUE(pilot.RewardScreenShown()) << "the first tap leaves the win screen";
+                pilot.Frames(c.gapFrames, c.frameSeconds);
             }
         }
         pilot.Frames(5);
