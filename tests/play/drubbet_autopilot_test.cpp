@@ -326,6 +326,32 @@ TEST(DrubbetAutopilot, NeitherIdlingNorAHeldPositionWinsALevel) {
                                      [] { return Time::Scale() > 0.0f; });
 }
 
+// A slow frame carries the flyer no further than its physics looks: left alone on the first level, he meets
+// the wall he meets at 60 frames a second at 1.5 a second too, with the speed he has there.
+TEST(DrubbetAutopilot, ASlowFrameRateMeetsTheSameWall) {
+    struct Crash {
+        float z = 0.0f;
+        float speed = 0.0f;
+    };
+    const auto crash = [](float frameSeconds) {
+        Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+        pilot.Tap(pilot.Screen() * 0.5f);
+        for (int frame = 0; frame < 60 * 120 && pilot.In<GameStateGameplay>(); ++frame)
+            pilot.Frames(1, frameSeconds);
+        EXPECT_TRUE(pilot.In<GameStateGameOver>()) << "a flyer left alone is stopped by a wall";
+        EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+        return Crash{pilot.Player()->GetTransform().Position().z,
+                     pilot.Player()->SpeedController()->CurrentSpeed()};
+    };
+    const Crash smooth = crash(Autopilot::kFrame);
+    for (const float frameSeconds : {0.25f, 2.0f / 3.0f}) {
+        SCOPED_TRACE(fmt::format("frames of {:.3f} s", frameSeconds));
+        const Crash slow = crash(frameSeconds);
+        EXPECT_NEAR(slow.z, smooth.z, 1.0f) << "the same wall";
+        EXPECT_NEAR(slow.speed, smooth.speed, 0.5f);
+    }
+}
+
 // Ten laps of the shipped levels, a hundred levels, leave no more objects, bodies, listeners or routines
 // than the first lap did: debris, barrels and the obstacles' speed listeners all go. QEL_LAPS sets the
 // number of laps.

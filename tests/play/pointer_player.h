@@ -58,10 +58,11 @@ public:
         return Screen() * 0.5f + engine::Vector2(x, y) * (Screen().y / 1920.0f);
     }
 
-    // Steps the game, flushing the saves at each frame's end as the program does.
-    void Frames(int count) {
+    // Steps the game, flushing the saves at each frame's end as the program does; `seconds` is each frame's
+    // real length.
+    void Frames(int count, float seconds = kFrame) {
         for (int i = 0; i < count; ++i) {
-            _world->Frame(kFrame);
+            _world->Frame(seconds);
             _store.EndFrame();
         }
     }

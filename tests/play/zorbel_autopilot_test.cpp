@@ -13,6 +13,9 @@
 #include "core/progression/skin_color.h"
 #include "engine/content/content.h"
 #include "engine/input/input.h"
+#include "engine/math/geometry.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/rect_transform.h"
@@ -52,10 +55,11 @@ public:
         : PointerPlayer("zorbel", saves, width, height) {}
 
     // A tap in the middle of what an interface object covers on the screen.
-    void TapOn(const GameObject& object) {
+    static Vector2 CentreOf(const GameObject& object) {
         const auto corners = object.GetComponent<RectTransform>()->WorldCorners();
-        Tap(Vector2((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f));
+        return Vector2((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
     }
+    void TapOn(const GameObject& object) { Tap(CentreOf(object)); }
     void TapOn(const Component& component) { TapOn(component.GetGameObject()); }
     SkinRuntimePurchaseManager& Shop() { return *SkinRuntimePurchaseManager::Instance(); }
     int OwnedSkins() {
@@ -136,6 +140,13 @@ public:
     }
 
     PostGameplayRewardManager& RewardScreen() { return *FindFirst<PostGameplayRewardManager>(); }
+    // Wins the current level and stays on its end screen; the awards come after it.
+    PostGameplayRewardManager& WinAndStayOnTheEndScreen() {
+        leaveEndScreen = false;
+        EXPECT_TRUE(PlayLevel());
+        EXPECT_TRUE(In<GameStateLevelWon>());
+        return RewardScreen();
+    }
     bool RewardScreenShown() { return RewardScreen().RewardChoiceCanvas->IsEnabled(); }
 
     // The reward screen that some wins bring: takes the middle award and goes on, or passes it by.
@@ -143,6 +154,7 @@ public:
         if (!RewardScreenShown()) return;
         PostGameplayRewardManager& screen = RewardScreen();
         if (claimAwards) {
+            Frames(30);  // a look at the cards
             TapOn(*screen.RewardButtonsList[1]);
             TapOn(*screen.ContinueButton);
         } else {
@@ -349,6 +361,90 @@ TEST(ZorbelAutopilot, ACrashTipsTheMagnetOverAndShedsItsLoad) {
     EXPECT_EQ(pickups->CurrentPickupCount(), 0);
 }
 
+// A crash shows what was hit: the barrier the magnet ran into turns red while the others keep their colour,
+// and the camera keeps it in view, in front of the fallen magnet.
+TEST(ZorbelAutopilot, TheBarrierThatWasHitStandsOutInView) {
+    Autopilot pilot(FreshSaveFolder());
+    LevelManager::Instance()->SetCurrentLevelIndex(3);
+    ASSERT_FALSE(pilot.PlayHeldAt(0.0f));
+    ASSERT_TRUE(pilot.In<GameStateGameOver>());
+    pilot.Frames(60);
+    const Vector3 magnet = FindFirst<ZorbelPlayerMainController>()->GetTransform().Position();
+    const auto look = [](Transform& barrier) {
+        const Transform* block = barrier.Find("Body/Block");
+        return block ? block->GetGameObject().GetComponent<MeshRenderer>()->Material().Get() : nullptr;
+    };
+    Transform* hit = nullptr;
+    std::set<const Material*> untouched;
+    for (Transform* t : pilot.World()->FindAll<Transform>()) {
+        if (t->GetGameObject().Name() != "Barrier") continue;
+        const Vector3 at = t->Position();
+        if (std::abs(at.x - magnet.x) < 0.8f && std::abs(at.z - magnet.z) < 1.0f)
+            hit = t;
+        else
+            untouched.insert(look(*t));
+    }
+    ASSERT_NE(hit, nullptr) << "a barrier where the magnet stopped";
+    ASSERT_EQ(untouched.size(), 1u) << "the other barriers all look alike";
+    EXPECT_NE(look(*hit), *untouched.begin()) << "the barrier that was hit looks different";
+    Camera* camera = nullptr;
+    for (Camera* each : pilot.World()->FindAll<Camera>())
+        if (each->IsActiveAndEnabled()) camera = each;
+    ASSERT_NE(camera, nullptr);
+    const Vector2Int screen(pilot.Screen());
+    const Vector3 barrierOnScreen = camera->WorldToScreenPoint(hit->Position() + Vector3(0, 0.6f, 0), screen);
+    const Vector3 magnetOnScreen = camera->WorldToScreenPoint(magnet, screen);
+    EXPECT_GT(barrierOnScreen.x, 0.1f * screen.x);
+    EXPECT_LT(barrierOnScreen.x, 0.9f * screen.x);
+    EXPECT_GT(barrierOnScreen.y, 0.2f * screen.y) << "clear of the try-again prompt";
+    EXPECT_LT(barrierOnScreen.y, 0.6f * screen.y) << "clear of the banner";
+    EXPECT_GT(barrierOnScreen.y, magnetOnScreen.y) << "ahead of the magnet, not hidden behind it";
+
+    pilot.Tap(pilot.Screen() * 0.5f);  // try again
+    pilot.Frames(10);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    std::set<const Material*> again;
+    for (Transform* t : pilot.World()->FindAll<Transform>())
+        if (t->GetGameObject().Name() == "Barrier") again.insert(look(*t));
+    EXPECT_EQ(again, untouched) << "the next try starts with every barrier plain";
+}
+
+// The menu's magnet stands on the start of the track, and the track runs to the bottom of the screen on a
+// phone's screen, a wider one and tall ones: the bottom row looks onto the start pad across its middle. The
+// title keeps clear of the skins button on all of them.
+TEST(ZorbelMenu, StandsOnTheTrackToTheBottomOfEveryScreen) {
+    for (const auto& [width, height] :
+         {std::pair{540, 960}, std::pair{540, 1260}, std::pair{720, 960}, std::pair{1080, 2400}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        testing_support::PointerPlayer player("zorbel", FreshSaveFolder(), width, height);
+        ASSERT_TRUE(player.In<GameStateMenu>());
+        Camera* camera = nullptr;
+        for (Camera* each : player.World()->FindAll<Camera>())
+            if (each->IsActiveAndEnabled()) camera = each;
+        ASSERT_NE(camera, nullptr);
+        const auto corners = [&](const char* path) {
+            return player.World()
+                ->FindObject("Flow")
+                ->GetTransform()
+                .Find(path)
+                ->GetGameObject()
+                .GetComponent<RectTransform>()
+                ->WorldCorners();
+        };
+        EXPECT_LT(corners("UI/Menu/Title")[1].y, corners("UI/Menu/SkinsButton")[0].y)
+            << "the title stands clear below the skins button";
+        const Bounds pad = player.World()->FindObject("StartPad")->GetComponent<BoxCollider>()->WorldBounds();
+        const Vector2Int screen(width, height);
+        for (const float x : {0.25f, 0.5f, 0.75f}) {
+            const Ray ray = camera->ScreenPointToRay(Vector2(x * width, 1.0f), screen);
+            ASSERT_LT(ray.direction.y, 0.0f);
+            const Vector3 ground = ray.GetPoint((pad.Max().y - ray.origin.y) / ray.direction.y);
+            EXPECT_TRUE(pad.Contains({ground.x, pad.center.y, ground.z}))
+                << fmt::format("the bottom at {} of the width sees ({:.2f}, {:.2f})", x, ground.x, ground.z);
+        }
+    }
+}
+
 // Ten laps of the shipped levels, a hundred levels, leave no more objects, bodies, listeners or routines
 // than the first lap did. QEL_LAPS sets the number of laps.
 TEST(ZorbelAutopilot, AHundredLevelsHoldNoMoreThanTheFirstLap) {
@@ -516,13 +612,9 @@ TEST(ZorbelAutopilot, AFullPurseStaysFullAfterAWin) {
 // further: the card that appears under the finger is not picked.
 TEST(ZorbelRewardScreen, TheClickThatLeavesTheWinScreenPicksNoAward) {
     Autopilot pilot(FreshSaveFolder());
-    pilot.leaveEndScreen = false;
-    ASSERT_TRUE(pilot.PlayLevel());
+    PostGameplayRewardManager& screen = pilot.WinAndStayOnTheEndScreen();
     ASSERT_TRUE(pilot.In<GameStateLevelWon>());
-    PostGameplayRewardManager& screen = pilot.RewardScreen();
-    const auto corners =
-        screen.RewardButtonsList[1]->GetGameObject().GetComponent<RectTransform>()->WorldCorners();
-    const Vector2 middle((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+    const Vector2 middle = Autopilot::CentreOf(screen.RewardButtonsList[1]->GetGameObject());
     pilot.World().Press(middle);
     pilot.World().Release(middle);
     pilot.Frames(5);
@@ -530,8 +622,47 @@ TEST(ZorbelRewardScreen, TheClickThatLeavesTheWinScreenPicksNoAward) {
     EXPECT_EQ(screen.LastAwardIndex, -1);
     EXPECT_FALSE(screen.RewardButtonsList[1]->RevealedImage->IsEnabled());
     EXPECT_EQ(pilot.OwnedSkins(), 1);
+    pilot.Frames(30);
     pilot.TapOn(*screen.RewardButtonsList[1]);
     EXPECT_EQ(screen.LastAwardIndex, 1) << "a click of its own picks it";
+}
+
+// A double tap on the win screen goes on to the awards and picks none: its second tap lands on a card the
+// player has not seen yet, on a smooth frame rate or a slow one.
+TEST(ZorbelRewardScreen, ADoubleTapThatLeavesTheWinScreenPicksNoAward) {
+    // Each tap pressed and released over two frames, or, on a slow frame rate, within one.
+    const struct {
+        int gapFrames;
+        float frameSeconds;
+        bool quickClicks;
+    } cases[] = {{0, 1.0f / 60.0f, false},
+                 {3, 1.0f / 60.0f, false},
+                 {10, 1.0f / 60.0f, false},
+                 {1, 0.25f, true},
+                 {0, 0.5f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} frames of {:.3f} s between the taps", c.gapFrames, c.frameSeconds));
+        Autopilot pilot(FreshSaveFolder());
+        PostGameplayRewardManager& screen = pilot.WinAndStayOnTheEndScreen();
+        ASSERT_TRUE(pilot.In<GameStateLevelWon>());
+        const Vector2 middle = Autopilot::CentreOf(screen.RewardButtonsList[1]->GetGameObject());
+        for (int tap = 0; tap < 2; ++tap) {
+            pilot.World().Press(middle);
+            if (!c.quickClicks) pilot.Frames(1, c.frameSeconds);
+            pilot.World().Release(middle);
+            pilot.Frames(1, c.frameSeconds);
+            if (tap == 0) {
+                for (int wait = 0; wait < 5 && !pilot.RewardScreenShown(); ++wait)
+                    pilot.Frames(1, c.frameSeconds);
+                ASSERT_TRUE(pilot.RewardScreenShown()) << "the first tap leaves the win screen";
+                pilot.Frames(c.gapFrames, c.frameSeconds);
+            }
+        }
+        pilot.Frames(5);
+        ASSERT_TRUE(pilot.RewardScreenShown());
+        EXPECT_EQ(screen.LastAwardIndex, -1);
+        EXPECT_FALSE(screen.RewardButtonsList[1]->RevealedImage->IsEnabled());
+    }
 }
 
 // The weigh-in tower's labels climb up the screen as the magnet rises, and give way to the HUD's band, so

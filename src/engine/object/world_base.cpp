@@ -442,7 +442,10 @@ std::vector<GameObject*> WorldBase::FindObjectsWithTag(std::string_view tag) {
 void WorldBase::PhysicsSteps() {
     _clock.QueuePhysicsTime();
     int steps = 0;
-    constexpr int kMaxStepsPerFrame = 8;
+    // The steps take the whole of the frame's game time, which the clock already caps: what moves in
+    // PhysicsTick then goes as far as what moves in Tick, however slow the frame. At the usual 0.02 s step
+    // the longest frame takes 17; the bound only keeps a very small step from taking thousands.
+    constexpr int kMaxStepsPerFrame = 64;
     while (steps < kMaxStepsPerFrame && _clock.BeginPhysicsStep()) {
         ++steps;
         _lifecycle.RunPerFrame(kPhysicsTickCallback);

@@ -11,6 +11,7 @@
 #include "core/utilities/scene_singleton.h"
 #include "engine/log/log.h"
 #include "engine/math/random.h"
+#include "engine/time/clock.h"
 #include "engine/world/world.h"
 #include "interface/shop/skin_runtime_purchase_manager.h"
 
@@ -88,6 +89,9 @@ void PostGameplayRewardManager::OnGameStateChanged(State* /*oldState*/, State* n
 }
 
 void PostGameplayRewardManager::ShowUI() {
+    _cardsSeen = false;
+    StopRoutine("CardsSeenCRT");
+    StartRoutine("CardsSeenCRT", CardsSeenCRT());
     SetupRewards();
     for (auto& button : RewardButtonsList) {
         if (!button) continue;
@@ -122,7 +126,14 @@ void PostGameplayRewardManager::SetupRewards() {
     }
 }
 
+engine::Routine PostGameplayRewardManager::CardsSeenCRT() {
+    co_await engine::NextFrame();
+    _cardsSeenAt = engine::Time::RealNow();
+    _cardsSeen = true;
+}
+
 void PostGameplayRewardManager::OnRewardButtonClicked(int index) {
+    if (!_cardsSeen || engine::Time::RealNow() - _cardsSeenAt < kCardsSettleSeconds) return;
     for (auto& button : RewardButtonsList)
         if (button) button->SetInteractable(false);
     if (index >= 0 && static_cast<size_t>(index) < RewardButtonsList.size() && RewardButtonsList[index])

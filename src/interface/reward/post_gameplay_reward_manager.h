@@ -9,6 +9,7 @@
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref_serializer.h"
+#include "engine/time/routine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
@@ -65,4 +66,13 @@ public:
 
 private:
     void Started() override;
+
+    engine::Routine CardsSeenCRT();
+
+    // Seconds of real time after the cards are first drawn in which they take no tap: the second tap of a
+    // double tap on the win screen would land on a card the player has not seen yet. The clock counts from
+    // the frame after the screen appears, the first whose input came after the cards were drawn.
+    static constexpr float kCardsSettleSeconds = 0.4f;
+    float _cardsSeenAt = 0.0f;  // real time; unset while the screen is being shown
+    bool _cardsSeen = true;
 };

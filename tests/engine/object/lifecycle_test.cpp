@@ -1,6 +1,8 @@
 // The lifecycle, searches, activation and destruction, seen by components that record what happens.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/time/clock.h"
 #include "support/test_world.h"
 
 using namespace engine;
@@ -92,6 +94,18 @@ public:
 };
 
 DESCRIBE(ProbeChurnChild, ProbeChurn) {}
+
+// Adds up the game time each callback sees.
+class ProbeClock : public Component {
+public:
+    static void Describe(Type<ProbeClock>& type);
+    double frameTime = 0.0;
+    double physicsTime = 0.0;
+    void Tick() override { frameTime += Time::Delta(); }
+    void PhysicsTick() override { physicsTime += Time::Delta(); }
+};
+
+DESCRIBE(ProbeClock, Component) {}
 
 }  // namespace
 
@@ -214,4 +228,17 @@ TEST(Lifecycle, FindAllListsEveryMatchingTypeInCreationOrder) {
     const auto all = World::Current().FindAll<ProbeChurn>();
     EXPECT_EQ(std::vector<Component*>(all.begin(), all.end()), expected);
     EXPECT_EQ(World::Current().FindAll<ProbeChurnChild>().size(), 3u);
+}
+
+// The fixed steps take all of a frame's game time, however slow the frame, so what moves in physics steps
+// keeps pace with what moves each frame: the clock's cap on a frame is the only limit.
+TEST(Lifecycle, PhysicsStepsKeepPaceWithTheFrameAtAnyFrameRate) {
+    for (const float frame : {1.0f / 60.0f, 0.05f, 0.25f, 2.0f / 3.0f, 5.0f}) {
+        SCOPED_TRACE(fmt::format("frames of {} s", frame));
+        TestWorld world;
+        auto& probe = world.Spawn<ProbeClock>("Clock");
+        world.RunFrames(30, frame);
+        EXPECT_GT(probe.frameTime, 0.0);
+        EXPECT_NEAR(probe.physicsTime, probe.frameTime, world->GetClock().FixedStep());
+    }
 }

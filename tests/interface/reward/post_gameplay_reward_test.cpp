@@ -123,6 +123,9 @@ TEST(PostGameplayRewardManager, FollowsEverySecondWinAndGrantsThePickedSkin) {
         for (size_t j = 0; j < i; ++j) EXPECT_NE(manager.AwardIDList[i], manager.AwardIDList[j]);
     }
 
+    Tap(world, kAwards[1]);  // as the second tap of a double tap on the end screen would
+    EXPECT_EQ(manager.LastAwardIndex, -1) << "a card takes no tap before the player could see it";
+    world.RunFrames(30);
     Tap(world, kAwards[1]);
     const std::string picked = manager.AwardIDList[1];
     EXPECT_EQ(manager.LastAwardIndex, 1);
