@@ -1,7 +1,7 @@
 #include "publisher/generic_game_analytics_bridge.h"
 
 #include "core/flow/gameplay_manager.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/utilities/scene_singleton.h"
 
 DESCRIBE(GenericGameAnalyticsBridge, engine::Component) { FIELDS(GameAnalyticsBridge); }

@@ -3,7 +3,7 @@
 #include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
-#include "core/progress/tutorial_manager.h"
+#include "core/flow/tutorial_manager.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/log/log.h"
 #include "engine/time/clock.h"

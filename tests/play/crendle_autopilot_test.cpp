@@ -7,7 +7,7 @@
 
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "engine/input/input.h"
 #include "engine/math/scalar.h"
 #include "engine/physics/collider.h"

@@ -8,7 +8,7 @@
 #include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/progression/score_manager.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/flow/game_states.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "play/pointer_player.h"
 
 namespace testing_support {

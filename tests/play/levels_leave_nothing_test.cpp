@@ -4,8 +4,8 @@
 
 #include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
+#include "core/flow/level_manager.h"
 #include "core/levels/level_data_manager.h"
-#include "core/levels/level_manager.h"
 #include "engine/world/census.h"
 #include "play/rig_player.h"
 

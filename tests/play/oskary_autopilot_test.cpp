@@ -6,7 +6,7 @@
 
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "engine/content/layer_mask.h"
 #include "engine/input/input.h"
 #include "engine/render/mesh_renderer.h"

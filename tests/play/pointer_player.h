@@ -14,7 +14,7 @@
 
 #include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/progression/currency_controller.h"
 #include "engine/input/input.h"
 #include "engine/storage/preference_store.h"

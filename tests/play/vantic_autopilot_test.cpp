@@ -7,7 +7,7 @@
 
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/progression/currency_controller.h"
 #include "core/progression/upgrade_controller.h"
 #include "core/progression/upgrade_view.h"

@@ -8,7 +8,7 @@
 
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/progression/currency_controller.h"
 #include "core/progression/skin_color.h"
 #include "engine/content/content.h"

@@ -8,7 +8,7 @@
 #include "core/flow/game_rig.h"
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "publisher/analytics_services.h"
 #include "support/test_world.h"
 

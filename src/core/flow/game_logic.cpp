@@ -1,6 +1,6 @@
 #include "core/flow/game_logic.h"
 
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "engine/world/world.h"
 
 namespace {

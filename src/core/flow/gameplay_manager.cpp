@@ -2,7 +2,7 @@
 
 #include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/log/log.h"
 #include "engine/time/clock.h"

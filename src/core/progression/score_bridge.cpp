@@ -1,7 +1,7 @@
 #include "core/progression/score_bridge.h"
 
 #include "core/flow/gameplay_manager.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/progress/lives_controller.h"
 #include "core/progression/score_manager.h"
 #include "core/utilities/scene_singleton.h"

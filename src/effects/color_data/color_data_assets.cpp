@@ -1,6 +1,6 @@
 #include "effects/color_data/color_data_assets.h"
 
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/utilities/scene_singleton.h"
 #include "effects/color_data/color_runtime_manager.h"
 #include "effects/color_data/gradient_utility_qel.h"

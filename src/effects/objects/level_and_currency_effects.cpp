@@ -1,6 +1,6 @@
 #include "effects/objects/level_and_currency_effects.h"
 
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/progression/currency_controller.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/math/saturating.h"

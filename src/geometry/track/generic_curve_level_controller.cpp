@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/utilities/list_utility_qel.h"
 #include "engine/content/content.h"
 #include "engine/log/log.h"

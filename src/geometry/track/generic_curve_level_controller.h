@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/flow/gameplay_behaviour_base.h"
-#include "core/levels/scene_level_check.h"
+#include "core/flow/scene_level_check.h"
 #include "engine/math/color.h"
 #include "engine/render/material.h"
 #include "geometry/track/bezier_segment_3d_mesh_generator.h"

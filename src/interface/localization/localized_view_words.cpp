@@ -1,6 +1,6 @@
 #include "interface/localization/localized_view_words.h"
 
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/progression/upgrade_view.h"
 #include "engine/reflect/type.h"
 #include "interface/countdown/start_countdown_view.h"

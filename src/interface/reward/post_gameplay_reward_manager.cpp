@@ -5,7 +5,7 @@
 #include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/progression/skin_data.h"
 #include "core/progression/skin_runtime_manager.h"
 #include "core/utilities/scene_singleton.h"

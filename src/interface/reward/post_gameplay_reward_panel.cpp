@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/flow/gameplay_manager.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/math/scalar.h"
 #include "engine/time/clock.h"

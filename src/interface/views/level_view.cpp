@@ -1,7 +1,7 @@
 #include "interface/views/level_view.h"
 
 #include "core/flow/gameplay_manager.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/utilities/scene_singleton.h"
 #include "interface/views/view_text.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/flow/gameplay_manager.h"
+#include "core/flow/tutorial_manager.h"
 #include "core/progress/lives_controller.h"
-#include "core/progress/tutorial_manager.h"
 #include "core/progression/score_manager.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/time/clock.h"

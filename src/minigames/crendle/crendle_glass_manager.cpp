@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/flow/gameplay_manager.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/pool/pool.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/math/quaternion.h"

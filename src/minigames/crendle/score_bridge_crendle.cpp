@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/flow/gameplay_manager.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/progression/score_manager.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/object/transform.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/flow/gameplay_manager.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/services/camera_manager.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"

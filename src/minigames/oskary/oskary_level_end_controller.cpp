@@ -4,7 +4,7 @@
 
 #include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "engine/object/game_object.h"
 #include "engine/time/clock.h"
 #include "minigames/oskary/oskary_end_character_controller.h"

@@ -1,7 +1,7 @@
 #include "minigames/plimsy/plimsy_main_controller.h"
 
 #include "core/flow/gameplay_manager.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/services/camera_manager.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"

@@ -1,7 +1,7 @@
 #include "minigames/zorbel/zorbel_main_controller.h"
 
 #include "core/flow/gameplay_manager.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/progress/run_progress_display.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"

@@ -1,6 +1,6 @@
 #include "toolkit/navigation/nav_mesh_surface_gameplay_behaviour.h"
 
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/object/game_object.h"

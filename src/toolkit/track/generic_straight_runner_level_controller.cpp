@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "engine/content/content.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"

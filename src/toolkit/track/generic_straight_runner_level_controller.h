@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/flow/gameplay_behaviour_base.h"
-#include "core/levels/scene_level_check.h"
+#include "core/flow/scene_level_check.h"
 #include "engine/object/transform.h"
 #include "toolkit/track/generic_straight_runner_level_data.h"
 

@@ -5,7 +5,7 @@
 #include "core/flow/game_rig.h"
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/progress/lives_controller.h"
 #include "core/progression/score_bridge.h"
 #include "core/progression/score_manager.h"

@@ -2,7 +2,7 @@
 // Crendle theme applied and captured, and objects that recolour themselves.
 #include <gtest/gtest.h>
 
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/progress/lives_controller.h"
 #include "effects/color_data/color_data_assets.h"
 #include "effects/color_data/color_runtime_bridges.h"

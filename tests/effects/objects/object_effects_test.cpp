@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/flow/game_rig.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/pool/pool.h"
 #include "core/progression/currency_controller.h"
 #include "effects/objects/activation_effects.h"

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "engine/content/content.h"
 #include "engine/object/game_object.h"
 #include "geometry/track/level_data_generic_curve.h"

@@ -4,7 +4,7 @@
 
 #include "core/flow/game_rig.h"
 #include "core/flow/gameplay_manager.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/progression/currency_controller.h"
 #include "engine/input/input.h"
 #include "engine/object/transform.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/flow/game_rig.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "engine/device/locale.h"
 #include "engine/input/input.h"
 #include "engine/storage/preference_store.h"

@@ -5,7 +5,7 @@
 #include "core/flow/game_rig.h"
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/progression/skin_data.h"
 #include "engine/input/input.h"
 #include "engine/storage/preference_store.h"

@@ -3,7 +3,7 @@
 
 #include "core/flow/game_rig.h"
 #include "core/flow/gameplay_manager.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/progress/progress_controller.h"
 #include "engine/input/input.h"
 #include "engine/time/clock.h"

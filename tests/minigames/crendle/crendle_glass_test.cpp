@@ -2,7 +2,7 @@
 
 #include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/services/camera_manager.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"

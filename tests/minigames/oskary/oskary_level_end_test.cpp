@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/time/clock.h"
 #include "minigames/oskary/oskary_level_end_object_controller.h"

@@ -10,7 +10,7 @@
 #include "core/flow/game_logic.h"
 #include "core/flow/game_rig.h"
 #include "core/flow/gameplay_manager.h"
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "engine/object/game_object.h"
 #include "minigames/zorbel/zorbel_main_controller.h"
 #include "minigames/zorbel/zorbel_player_main_controller.h"

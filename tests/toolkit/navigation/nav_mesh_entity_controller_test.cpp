@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/flow/level_manager.h"
 #include "core/levels/level_data.h"
-#include "core/levels/level_manager.h"
 #include "engine/content/content.h"
 #include "engine/math/matrix.h"
 #include "engine/math/quaternion.h"

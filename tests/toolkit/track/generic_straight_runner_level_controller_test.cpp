@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "engine/content/content.h"
 #include "engine/object/game_object.h"
 #include "support/test_world.h"

@@ -1,13 +1,13 @@
-#include "core/levels/scene_level_check.h"
+#include "core/flow/scene_level_check.h"
 
 #include <fmt/format.h>
 
 #include <optional>
 #include <set>
 
+#include "core/flow/level_manager.h"
 #include "core/levels/level_data.h"
 #include "core/levels/level_data_manager.h"
-#include "core/levels/level_manager.h"
 #include "engine/content/content.h"
 #include "engine/object/game_object.h"
 #include "engine/object/scene.h"

@@ -1,4 +1,4 @@
-#include "core/levels/gameplay_registered_object.h"
+#include "core/flow/gameplay_registered_object.h"
 
 #include "core/utilities/scene_singleton.h"
 #include "engine/world/world.h"

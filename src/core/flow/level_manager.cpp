@@ -1,11 +1,11 @@
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 
 #include <algorithm>
 
 #include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
-#include "core/progress/tutorial_manager.h"
+#include "core/flow/tutorial_manager.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/storage/saved_values.h"
 

@@ -1,8 +1,8 @@
-#include "core/levels/level_based_enable_object.h"
+#include "core/flow/level_based_enable_object.h"
 
 #include <algorithm>
 
-#include "core/levels/level_manager.h"
+#include "core/flow/level_manager.h"
 #include "core/utilities/scene_singleton.h"
 
 DESCRIBE(LevelBasedEnableObject, GameplayBehaviourBase) {

@@ -1,4 +1,4 @@
-#include "core/progress/tutorial_manager.h"
+#include "core/flow/tutorial_manager.h"
 
 #include "core/flow/gameplay_manager.h"
 #include "core/utilities/scene_singleton.h"

@@ -1,4 +1,4 @@
-#include "core/levels/level_unlock_content.h"
+#include "core/progression/level_unlock_content.h"
 
 #include "core/progression/experience_level_controller.h"
 
