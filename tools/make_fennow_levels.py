@@ -13,8 +13,9 @@ From the fourth level on, reefs two cells long lie in every lane in turn. A bite
 but it lasts less than the reef, and the first stone met after it kills: a reef is swum around. So a shark
 that bites and bites again wherever it is held does not reach the finish either.
 Levels tagged "Water" are swum in the sea, the others in a meadow.
-The reef's template is written here too: its stones are thin slabs a tenth of a unit apart, so that one
-meets the shark at every physics step, and no bite's end in a reef goes unpunished.
+The reef's template is written here too: each cell is one obstacle that a bite meets and leaves standing, so
+the shark's keel, which comes back under it with the end of every bite, meets the reef again then: no bite's
+end in a reef goes unpunished.
 """
 import math
 import os
@@ -108,15 +109,20 @@ def make_level(index, rows, gap, wall, crab, second, water):
 
 
 def write_reef(path):
-    """One cell of reef: a dark bed with scattered boulders over it, and a slab of stone every tenth of a
-    unit along the cell, each an obstacle of its own that a bite eats and that kills when met outside one.
-    The shark swims 0.12 units in a physics step, so a slab meets it at every step."""
+    """One cell of reef: a dark bed with scattered boulders over it on a red warning strip, and one obstacle the length of the cell
+    that a bite eats but does not clear, and that kills when it meets the shark, or its keel, outside a bite."""
     lines = [
         "# One cell of reef, written by tools/make_fennow_levels.py: a bed of stones too long for one bite.",
-        "# Each slab is an obstacle of its own; a bite eats the slabs it meets, and the first one met after the",
-        "# bite kills the shark. Two cells make a reef, to be swum around.",
+        "# The stones are one obstacle that a bite eats but cannot clear: they stay, and the shark's keel, back",
+        "# under it when the bite ends, meets them again and kills it. Two cells make a reef, to be swum around.",
         "name: Reef",
         "children:",
+        "  - name: Warning",
+        "    position: [0, 0.01, 0]",
+        "    scale: [1.3, 1, 1.45]",
+        "    components:",
+        "      - MeshFilter: {_mesh: fennow/meshes/danger_pad.yaml}",
+        "      - MeshRenderer: {_materials: [fennow/materials/danger.yaml]}",
         "  - name: Bed",
         "    position: [0, 0.02, 0]",
         "    scale: [1.1, 1, 1.33]",
@@ -139,16 +145,14 @@ def write_reef(path):
             "      - MeshFilter: {_mesh: fennow/meshes/rock.yaml}",
             f"      - MeshRenderer: {{_materials: [fennow/materials/{material}.yaml]}}",
         ]
-    for k in range(40):
-        z = -1.95 + k * 0.1
-        lines += [
-            f"  - name: Slab{k + 1}",
-            "    layer: Edible",
-            f"    position: [0, 0, {z:.2f}]",
-            "    components:",
-            "      - BoxCollider: {_isTrigger: true, _size: [1.2, 0.8, 0.05], _center: [0, 0.4, 0]}",
-            "      - FennowEdibleObjectController: {_isObstacle: true, _value: 0}",
-        ]
+    # The stones lie on the ground's layer, the one layer that both the shark and its keel meet.
+    lines += [
+        "  - name: Stones",
+        "    layer: Ground",
+        "    components:",
+        "      - BoxCollider: {_isTrigger: true, _size: [1.2, 0.8, 3.95], _center: [0, 0.4, 0]}",
+        "      - FennowEdibleObjectController: {_isObstacle: true, _value: 0, _destroyOnEaten: false}",
+    ]
     with open(path, "w") as f:
         f.write("\n".join(lines) + "\n")
 

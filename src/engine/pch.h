@@ -1,5 +1,5 @@
 // Precompiled for every target: the standard library, the header-only libraries all layers may use, and the
-// engine's object model, which nearly every source includes.
+// engine's object model, which nearly every source includes. Not the world: a file that uses it includes it.
 #pragma once
 
 #include <algorithm>
@@ -33,5 +33,3 @@
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/time/clock.h"
-#include "engine/world/world.h"

@@ -6,8 +6,8 @@
 #include "core/utilities/scene_singleton.h"
 #include "engine/log/log.h"
 #include "engine/math/quaternion.h"
+#include "engine/object/world_time.h"
 #include "engine/storage/preference_store.h"
-#include "engine/time/clock.h"
 #include "engine/world/world.h"
 #include "publisher/quorvane_vorlund_ads_manager.h"
 

@@ -6,7 +6,7 @@
 #include "core/flow/tutorial_manager.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/log/log.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 
 DESCRIBE(QuorvaneVorlundAdsManager, engine::Component) {
     FIELDS(InterstitialUseGameOver, InterstitialUseGameWon, EveryXGames, CurrentGames, EveryXSeconds,

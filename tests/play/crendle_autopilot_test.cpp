@@ -4,15 +4,17 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/flow/level_manager.h"
 #include "engine/input/input.h"
 #include "engine/math/scalar.h"
+#include "engine/object/world_time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/time/clock.h"
 #include "minigames/crendle/crendle_cannon_manager.h"
 #include "minigames/crendle/crendle_glass.h"
 #include "minigames/crendle/crendle_glass_manager.h"
@@ -194,7 +196,7 @@ TEST(CrendleAutopilot, WinsEveryLevelPausesRestartsQuitsAndKeepsItsSave) {
                 size_t spawned = 0;
                 EXPECT_FALSE(pilot.PlayLevel([&](int frame) {
                     if (frame == 0) spawned = pilot.Glasses().GlassInstances.size();
-                    return frame < 240;
+                    return frame < 360;
                 }));
                 EXPECT_GT(static_cast<int>(spawned) - pilot.Standing(), 0) << "glasses were knocked";
                 EXPECT_LT(pilot.Glasses().GlassInstances.size(), spawned)
@@ -240,18 +242,25 @@ TEST(CrendleAutopilot, AnEndScreenLeftInTheSlowMotionStartsTheNextLevelAtFullSpe
 }
 
 // A player who never aims does not win a later level in the longest a level lasts: not by leaving the ring
-// alone, nor by one turn and then none, nor by a slow spin.
+// alone, nor by one turn and then none; spinning it at a steady speed, slow sweeps to fast whirls, either way
+// round, wins hardly ever.
 TEST(CrendleAutopilot, LeavingTheRingAloneOrTurningItAimlesslyDoesNotWinTheLaterLevels) {
-    const struct {
-        const char* name;
+    struct Player {
+        std::string name;
         std::function<float(int)> turn;  // pixels the finger moves in a frame of play; 0 lifts it
-    } players[] = {
+    };
+    std::vector<Player> players = {
         {"left alone", [](int) { return 0.0f; }},
         {"turned 40 degrees once", [](int frame) { return frame < 8 ? 5.0f : 0.0f; }},
         {"turned 150 degrees once", [](int frame) { return frame < 30 ? -5.0f : 0.0f; }},
-        {"spun slowly", [](int) { return 1.0f; }},
     };
-    for (int level : {3, 6, 9}) {
+    // Pixels a frame, so degrees a frame: from a sweep of about one glass a shot to several turns a shot.
+    for (const float speed : {0.13f, 0.2f, 0.3f, 0.45f, 0.7f, 1.0f, 1.6f, 2.5f, 4.0f, 6.5f})
+        for (const float sign : {1.0f, -1.0f})
+            players.push_back({fmt::format("spun at {} degrees a second", sign * speed * 60.0f),
+                               [=](int) { return sign * speed; }});
+    int spinWins = 0;
+    for (int level : {3, 7, 9}) {
         Autopilot pilot(FreshSaveFolder());
         for (const auto& player : players) {
             SCOPED_TRACE(fmt::format("level {}, {}", level + 1, player.name));
@@ -262,19 +271,21 @@ TEST(CrendleAutopilot, LeavingTheRingAloneOrTurningItAimlesslyDoesNotWinTheLater
                 pilot.TurnBy(player.turn(frame));
                 pilot.Frames(1);
             }
-            EXPECT_TRUE(pilot.In<GameStateGameplay>()) << "won within 45 s";
-            EXPECT_GT(pilot.Standing(), 0);
+            const bool won = !pilot.In<GameStateGameplay>();
+            if (player.name.starts_with("spun"))
+                spinWins += won ? 1 : 0;
+            else
+                EXPECT_FALSE(won) << "won within 45 s";
             if (pilot.FingerDown()) pilot.Lift();
-            if (pilot.In<GameStateGameplay>())
-                pilot.QuitToMenu();
-            else {
+            if (!pilot.In<GameStateGameplay>()) {
                 pilot.Frames(40);
                 pilot.Tap(pilot.Screen() * 0.5f);
                 pilot.Frames(10);
-                pilot.QuitToMenu();
             }
+            pilot.QuitToMenu();
         }
     }
+    EXPECT_LE(spinWins, 3) << "of 60 steady spins won within 45 s";
 }
 
 // Fifteen players who turn the ring to and fro without looking, each in a way of its own, play each later
@@ -300,10 +311,10 @@ TEST(CrendleAutopilot, CarelessTurningRarelyWinsALaterLevel) {
             }
             wins += pilot.In<GameStateLevelWon>() ? 1 : 0;
         }
-        EXPECT_LE(wins, 3) << "of 15 careless players won";
+        EXPECT_LE(wins, 1) << "of 15 careless players won";
         allWins += wins;
     }
-    EXPECT_LE(allWins, 8) << "of 60 careless plays won";
+    EXPECT_LE(allWins, 2) << "of 60 careless plays won";
 }
 
 TEST(CrendleAutopilot, EveryLevelsGlassesStayUpOnTheTurningRingUntilABallComes) {

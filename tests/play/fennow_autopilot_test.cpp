@@ -1,13 +1,17 @@
 // Plays Fennow as a player would: it reads the things ahead, but acts only through the pointer.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/flow/level_manager.h"
 #include "engine/input/input.h"
+#include "engine/object/world_time.h"
 #include "engine/physics/collider.h"
-#include "engine/time/clock.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "engine/world/census.h"
 #include "minigames/fennow/fennow_eating_controller.h"
 #include "minigames/fennow/fennow_edible_object_controller.h"
@@ -17,6 +21,7 @@
 #include "play/hud_band.h"
 #include "play/pointer_player.h"
 #include "support/test_world.h"
+#include "toolkit/camera/main_camera.h"
 #include "toolkit/movement/generic_straight_runner_movement_controller.h"
 
 using namespace engine;
@@ -135,14 +140,14 @@ private:
                     reef[lane] = true;
                 continue;
             }
-            auto* thing = piece->GetGameObject().GetComponent<FennowEdibleObjectController>();
+            auto* thing = piece->GetGameObject().GetComponentInChildren<FennowEdibleObjectController>();
             if (!thing || KindOf(*thing) == Kind::Empty) continue;
             if (piece->Position().z - Reach(KindOf(*thing)) + 0.5f > at.z && piece->Position().z < rowZ)
                 rowZ = piece->Position().z;
         }
         Kind lanes[kLanes] = {Kind::Empty, Kind::Empty, Kind::Empty};
         for (Transform* piece : root->GetTransform().Children()) {
-            auto* thing = piece->GetGameObject().GetComponent<FennowEdibleObjectController>();
+            auto* thing = piece->GetGameObject().GetComponentInChildren<FennowEdibleObjectController>();
             if (!thing || std::abs(piece->Position().z - rowZ) > 0.5f) continue;
             const int lane = laneOf(piece->Position().x);
             if (lane >= 0 && lane < kLanes) lanes[lane] = KindOf(*thing);
@@ -261,6 +266,15 @@ TEST(FennowAutopilot, TheFirstRockMetWithoutABiteEndsTheRun) {
     pilot.Frames(2);
     EXPECT_TRUE(pilot.In<GameStateGameOver>());
     EXPECT_EQ(rocks(), before - 1) << "one rock met, and the run is over";
+    // The boulder that ended the run still stands where it was met, so the lost screen shows what was hit.
+    int standing = 0;
+    for (Transform* piece : World::Current().FindObject("LevelRoot")->GetTransform().Children()) {
+        Transform* stone = piece->Find("Stone");
+        standing += piece->GetGameObject().Name() == "Rock" &&
+                    !piece->GetGameObject().GetComponentInChildren<FennowEdibleObjectController>() && stone &&
+                    stone->GetGameObject().ActiveInHierarchy();
+    }
+    EXPECT_EQ(standing, 1) << "boulders met and still drawn";
     // The end screen goes on at a tap, and the level is played again.
     pilot.Frames(30);
     pilot.Tap(pilot.Screen() * 0.5f);
@@ -292,6 +306,66 @@ TEST(FennowAutopilot, ABiteShowsTheJawsAndTheTipShowsForTheFirstSeconds) {
     pilot.Frames(60 * 7);
     EXPECT_FALSE(tip.ActiveInHierarchy()) << "the tip has gone once the first rows are met";
     EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+}
+
+namespace {
+
+// Where a label's glyphs are drawn on the screen, in pixels from the bottom left: left, right, bottom, top.
+std::array<float, 4> InkOnScreen(const RichText& text, const Camera& camera, Vector2Int screen) {
+    std::array<float, 4> ink{1.0e9f, -1.0e9f, 1.0e9f, -1.0e9f};
+    const Transform& rect = text.GetTransform();
+    for (const GlyphQuad& quad : text.Layout().quads) {
+        if (!quad.visible) continue;
+        for (const Vector2& corner : quad.positions) {
+            const Vector3 at =
+                camera.WorldToScreenPoint(rect.TransformPoint({corner.x, corner.y, 0.0f}), screen);
+            ink = {std::min(ink[0], at.x), std::max(ink[1], at.x), std::min(ink[2], at.y),
+                   std::max(ink[3], at.y)};
+        }
+    }
+    return ink;
+}
+
+}  // namespace
+
+// The growth bar's words, the first seconds' tip among them, stand whole on the screen with the shark at
+// either side, on a phone's screen, a tall one and a wide one.
+TEST(FennowAutopilot, TheBarsWordsStandWholeOnScreenWithTheSharkAtEitherSide) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1260}, std::pair{720, 960}}) {
+        for (const float side : {-1.0f, 1.0f}) {
+            SCOPED_TRACE(fmt::format("{}x{}, shark at the {}", width, height, side < 0 ? "left" : "right"));
+            testing_support::PointerPlayer pilot("fennow", testing_support::FreshSaveFolder("fennow"), width,
+                                                 height);
+            pilot.Tap(pilot.Screen() * 0.5f);
+            pilot.Frames(2);
+            ASSERT_TRUE(pilot.In<GameStateGameplay>());
+            auto* shark = FindFirst<FennowPlayerMainController>();
+            ASSERT_NE(shark, nullptr);
+            // A slide of a third of the screen takes the shark as far to the side as it goes.
+            const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
+            pilot.Touch(from);
+            pilot.Frames(1);
+            for (int step = 1; step <= 20; ++step) {
+                pilot.DragTo(from + Vector2(side * pilot.Screen().x / 3.0f * step / 20.0f, 0.0f));
+                pilot.Frames(1);
+            }
+            ASSERT_NEAR(shark->GetTransform().Position().x, side * 1.5f, 0.01f);
+            const Vector2Int screen(width, height);
+            for (const char* path : {"Bar/Tip", "Bar/Label", "Bar/Caption"}) {
+                SCOPED_TRACE(path);
+                Transform* label = shark->GetTransform().Find(path);
+                ASSERT_NE(label, nullptr);
+                ASSERT_TRUE(label->GetGameObject().ActiveInHierarchy());
+                const auto ink =
+                    InkOnScreen(*label->GetGameObject().GetComponent<RichText>(), *MainCamera(), screen);
+                EXPECT_GE(ink[0], 0.0f) << "pixels off the left edge";
+                EXPECT_LE(ink[1], static_cast<float>(width)) << "pixels off the right edge";
+                EXPECT_GE(ink[2], 0.0f) << "pixels off the bottom";
+                EXPECT_LT(ink[0], ink[1]) << "no words drawn";
+            }
+            EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+        }
+    }
 }
 
 // The arch's sign shows only once the camera sees it below the HUD, and each level starts without it.

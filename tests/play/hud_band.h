@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/object/game_object.h"
@@ -34,7 +37,10 @@ inline float HudBottom(engine::GameObject& root, float screenHeight) {
             if (t->GetGameObject().GetComponent<HudBand>()) return true;
         return false;
     };
-    if (HudBand* band = HudBand::Shown()) bottom = std::min(bottom, band->LowerEdge());
+    // Only the bands of this branch: an end screen's banner is not the HUD.
+    for (HudBand* band : HudBand::Shown())
+        for (engine::Transform* t = &band->GetTransform(); t; t = t->Parent())
+            if (t == &root.GetTransform()) bottom = std::min(bottom, band->LowerEdge());
     for (engine::Image* image : root.GetComponentsInChildren<engine::Image>(false)) {
         if (!image->GetGameObject().ActiveInHierarchy() || !image->IsEnabled()) continue;
         if (inBand(image->GetGameObject())) continue;
@@ -146,6 +152,93 @@ public:
 
 private:
     std::vector<engine::GameObject*> _huds;
+};
+
+// Where an interface object stands on the screen, in pixels from the bottom left, and how far its corners
+// are from the camera (0 on a screen canvas); empty while it does not show: inactive, its canvas off, faded
+// out, or not wholly in front of the camera.
+struct ScreenBox {
+    float left, bottom, right, top;
+    float nearest, farthest;
+};
+
+inline std::optional<ScreenBox> ShownBox(engine::GameObject& object, engine::Vector2Int screen) {
+    if (!object.ActiveInHierarchy()) return std::nullopt;
+    bool onWorldCanvas = false;
+    for (engine::Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+        const auto* group = t->GetGameObject().GetComponent<engine::CanvasGroup>();
+        if (group && group->Alpha() <= 0.0f) return std::nullopt;
+        if (const auto* canvas = t->GetGameObject().GetComponent<engine::Canvas>()) {
+            if (!canvas->IsEnabled()) return std::nullopt;
+            onWorldCanvas = onWorldCanvas || canvas->Mode() == engine::Canvas::RenderMode::World;
+        }
+    }
+    const float inf = std::numeric_limits<float>::infinity();
+    ScreenBox box{inf, inf, -inf, -inf, inf, -inf};
+    for (const engine::Vector3& corner : object.GetComponent<engine::RectTransform>()->WorldCorners()) {
+        const engine::Vector3 p = onWorldCanvas ? MainCamera()->WorldToScreenPoint(corner, screen)
+                                                : engine::Vector3(corner.x, corner.y, 0.0f);
+        if (onWorldCanvas && p.z <= 0.0f) return std::nullopt;
+        box.left = std::min(box.left, p.x), box.right = std::max(box.right, p.x);
+        box.bottom = std::min(box.bottom, p.y), box.top = std::max(box.top, p.y);
+        box.nearest = std::min(box.nearest, p.z), box.farthest = std::max(box.farthest, p.z);
+    }
+    return box;
+}
+
+// Watches every text the world draws on its canvases against what is drawn over the world: banners on the
+// screen and, on world canvases, labels nearer the camera. A shown text wholly behind a shown cover is hidden
+// where their boxes meet; the watch keeps the largest share of a text's height hidden, and which text.
+class CoveredTextWatch {
+public:
+    // `covers` gives, at each look, the objects (with a rect transform) that draw over the world.
+    explicit CoveredTextWatch(std::function<std::vector<engine::GameObject*>()> covers)
+        : _covers(std::move(covers)) {}
+
+    void Look(engine::Vector2Int screen) {
+        std::vector<std::pair<engine::GameObject*, ScreenBox>> covers;
+        for (engine::GameObject* cover : _covers())
+            if (const auto box = cover ? ShownBox(*cover, screen) : std::nullopt)
+                covers.emplace_back(cover, *box);
+        if (covers.empty()) return;
+        ++coveredFrames;
+        for (engine::RichText* text : engine::FindAll<engine::RichText>()) {
+            engine::GameObject& object = text->GetGameObject();
+            if (!text->IsEnabled() || text->GetText().empty()) continue;
+            bool onWorldCanvas = false;
+            for (engine::Transform* t = &object.GetTransform(); t; t = t->Parent())
+                if (const auto* canvas = t->GetGameObject().GetComponent<engine::Canvas>())
+                    onWorldCanvas = onWorldCanvas || canvas->Mode() == engine::Canvas::RenderMode::World;
+            if (!onWorldCanvas) continue;
+            const auto box = ShownBox(object, screen);
+            if (!box || box->top < 0.0f || box->bottom > screen.y || box->right < 0.0f ||
+                box->left > screen.x)
+                continue;
+            for (const auto& [cover, over] : covers) {
+                bool own = false;  // the cover's own words
+                for (engine::Transform* t = &object.GetTransform(); t && !own; t = t->Parent())
+                    own = t == &cover->GetTransform();
+                if (own) continue;
+                if (box->nearest <= over.farthest) continue;  // drawn over the cover, or beside it
+                const float wide = std::min(box->right, over.right) - std::max(box->left, over.left);
+                const float high = std::min(box->top, over.top) - std::max(box->bottom, over.bottom);
+                if (wide <= 0.0f || high <= 0.0f) continue;
+                const float share = high / std::max(box->top - box->bottom, 1.0f);
+                if (share > worst) {
+                    worst = share;
+                    worstText =
+                        fmt::format("{} \"{}\" under {}", object.Name(), text->GetText(), cover->Name());
+                }
+            }
+        }
+    }
+
+    int coveredFrames = 0;  // frames in which some cover showed
+    float worst = 0.0f;
+    std::string worstText;
+
+private:
+    std::function<std::vector<engine::GameObject*>()> _covers;
 };
 
 // Plays the first two levels on a short and a tall screen, each with the pilot `make(height)` returns (one

@@ -2,6 +2,8 @@
 // title, on a phone's screen and on a tall one.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
@@ -20,9 +22,11 @@ TEST(MenuHero, StandsWholeOnScreenAndBelowTheTitle) {
                                                   height);
             player.Frames(5);
             const Vector2Int screen(width, height);
-            GameObject* hero = player.World()->FindObject("MenuHero");
-            if (!hero) continue;  // a game whose menu stands on its level alone
-            ASSERT_TRUE(hero->ActiveInHierarchy());
+            // The menu's own figures, and a level's that stand in the menu's view (Crendle's cannon).
+            std::vector<GameObject*> figures;
+            for (const char* name : {"MenuHero", "MenuGlasses", "Cannon"})
+                if (GameObject* figure = player.World()->FindObject(name)) figures.push_back(figure);
+            if (figures.empty()) continue;  // a game whose menu stands on its level alone
             Camera* camera = nullptr;
             for (Camera* each : player.World()->FindAll<Camera>())
                 if (each->IsActiveAndEnabled()) camera = each;
@@ -33,15 +37,19 @@ TEST(MenuHero, StandsWholeOnScreenAndBelowTheTitle) {
             for (const Vector3& corner : title->GetGameObject().GetComponent<RectTransform>()->WorldCorners())
                 titleBottom = std::min(titleBottom, corner.y);
             float left = 1.0e9f, right = -1.0e9f, top = -1.0e9f;
-            for (MeshRenderer* renderer : hero->GetComponentsInChildren<MeshRenderer>()) {
-                auto* filter = renderer->GetGameObject().GetComponent<MeshFilter>();
-                if (!renderer->IsActiveAndEnabled() || !filter || !filter->Mesh()) continue;
-                for (const Vector3& vertex : filter->Mesh()->Vertices()) {
-                    const Vector3 at =
-                        camera->WorldToScreenPoint(renderer->GetTransform().TransformPoint(vertex), screen);
-                    left = std::min(left, at.x);
-                    right = std::max(right, at.x);
-                    top = std::max(top, at.y);
+            for (GameObject* figure : figures) {
+                SCOPED_TRACE(figure->Name());
+                ASSERT_TRUE(figure->ActiveInHierarchy());
+                for (MeshRenderer* renderer : figure->GetComponentsInChildren<MeshRenderer>()) {
+                    auto* filter = renderer->GetGameObject().GetComponent<MeshFilter>();
+                    if (!renderer->IsActiveAndEnabled() || !filter || !filter->Mesh()) continue;
+                    for (const Vector3& vertex : filter->Mesh()->Vertices()) {
+                        const Vector3 at = camera->WorldToScreenPoint(
+                            renderer->GetTransform().TransformPoint(vertex), screen);
+                        left = std::min(left, at.x);
+                        right = std::max(right, at.x);
+                        top = std::max(top, at.y);
+                    }
                 }
             }
             EXPECT_GE(left, 0.0f) << "pixels off the left edge";

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
@@ -105,7 +106,10 @@ public:
             return false;
         }
         const bool won = In<GameStateLevelWon>();
-        Frames(30);
+        for (int frame = 0; frame < 30; ++frame) {
+            Frames(1);
+            if (eachFrame) eachFrame();
+        }
         Tap(Screen() * 0.5f);  // the end screen goes on at a press anywhere
         Frames(10);
         return won;
@@ -267,6 +271,40 @@ TEST(VanticAutopilot, TheBeeCountStaysOnATallScreenAndOffTheSwarm) {
 TEST(VanticAutopilot, NoWorldLabelReachesTheHudBand) {
     testing_support::ExpectWorldTextsBelowTheHud(
         [](int height) { return std::make_unique<Autopilot>(FreshSaveFolder(), 540, height); }, 600);
+}
+
+// Among the gates the bee count hides no label of the gates ahead, and no world label shows under the banner
+// of the loss or of the win, on short and tall screens alike.
+TEST(VanticAutopilot, NoLabelAheadSitsUnderTheBeeCountOrABanner) {
+    for (const int height : {960, 1260}) {
+        SCOPED_TRACE(fmt::format("540x{}", height));
+        Autopilot pilot(FreshSaveFolder(), 540, height);
+        const Vector2Int screen(pilot.Screen());
+        // Among the gates; over the finale's floor the swarm flies over the marks it reaches.
+        testing_support::CoveredTextWatch pill([] {
+            auto* view = FindFirst<VanticPlayerView>();
+            auto* player = FindFirst<VanticPlayerMainController>();
+            const bool amongGates =
+                player && player->CurrentGameState() == VanticPlayerMainController::GameStateType::Running;
+            return std::vector<GameObject*>{view && amongGates ? &view->GetGameObject() : nullptr};
+        });
+        testing_support::CoveredTextWatch banners([] {
+            return std::vector<GameObject*>{&testing_support::ObjectAt("Flow/UI/Won/Banner"),
+                                            &testing_support::ObjectAt("Flow/UI/Lost/Banner")};
+        });
+        pilot.eachFrame = [&] {
+            pill.Look(screen);
+            banners.Look(screen);
+        };
+        LevelManager::Instance()->SetCurrentLevelIndex(3);
+        EXPECT_FALSE(pilot.PlayLevel(/*crash=*/true));
+        EXPECT_TRUE(pilot.PlayLevel());
+        pilot.eachFrame = {};
+        EXPECT_GT(pill.coveredFrames, 600);
+        EXPECT_GT(banners.coveredFrames, 40) << "both banners were watched";
+        EXPECT_LT(pill.worst, 0.2f) << "of the height of " << pill.worstText;
+        EXPECT_EQ(banners.worst, 0.0f) << "of the height of " << banners.worstText;
+    }
 }
 
 // Ten laps of the shipped levels, a hundred levels, leave no more objects, bodies, listeners or routines

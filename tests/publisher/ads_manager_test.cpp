@@ -4,6 +4,7 @@
 
 #include "core/safe_event_count.h"
 #include "core/utilities/scene_singleton.h"
+#include "engine/object/world_time.h"
 #include "engine/ui/selectable.h"
 #include "publisher/publisher_rig.h"
 #include "publisher/quorvane_vorlund_ads_manager.h"

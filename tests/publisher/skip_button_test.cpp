@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/quaternion.h"
+#include "engine/object/world_time.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/log/log.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 
 DESCRIBE(StateMachine, engine::Component) {
     FIELDS(UpdateMachineInMonoUpdate, ResetToInitialStateInInitialize, InitialState, States, LastState,

@@ -5,7 +5,7 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/log/log.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "engine/world/world.h"
 
 DESCRIBE(Pool, engine::Component) { FIELDS(_myTransform); }

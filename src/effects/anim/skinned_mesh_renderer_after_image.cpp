@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/log/log.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "engine/world/world.h"
 
 DESCRIBE(SkinnedMeshRendererAfterImageInstanceController, engine::Component) {

@@ -9,9 +9,9 @@
 #include "effects/registry/id_registry.h"
 #include "engine/log/log.h"
 #include "engine/math/random.h"
+#include "engine/object/world_time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
-#include "engine/time/clock.h"
 #include "engine/world/world.h"
 
 namespace {

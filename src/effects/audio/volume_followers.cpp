@@ -5,7 +5,7 @@
 #include "effects/audio/audio_manager.h"
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 
 DESCRIBE(AudioLoopedStandaloneVolume, engine::Component) {
     FIELDS(VolumeScale, AudioSource);

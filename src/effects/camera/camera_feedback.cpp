@@ -6,7 +6,7 @@
 #include "core/utilities/scene_singleton.h"
 #include "engine/input/input.h"
 #include "engine/object/ref_serializer.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "engine/world/world.h"
 
 DESCRIBE(CameraDragPanController, engine::Component) {

@@ -4,7 +4,7 @@
 #include "core/progress/lives_controller.h"
 #include "core/utilities/scene_singleton.h"
 #include "effects/haptics/vibration_manager.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 
 DESCRIBE(VibrationBridge, engine::Component) {
     FIELDS(_vm, VibrateOnLifeLost, LifeLostHapticType, VibrateOnGameOver, GameWonHapticType, VibrateOnGameWon,

@@ -5,9 +5,9 @@
 
 #include "engine/math/scalar.h"
 #include "engine/object/ref_serializer.h"
+#include "engine/object/world_time.h"
 #include "engine/reflect/math_serializers.h"
 #include "engine/render/material_property_id.h"
-#include "engine/time/clock.h"
 #include "engine/world/world.h"
 
 DESCRIBE(MaterialAlphaTween, engine::Component) {

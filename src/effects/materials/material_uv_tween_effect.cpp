@@ -1,9 +1,9 @@
 #include "effects/materials/material_uv_tween_effect.h"
 
 #include "engine/object/ref_serializer.h"
+#include "engine/object/world_time.h"
 #include "engine/reflect/math_serializers.h"
 #include "engine/render/material_property_id.h"
-#include "engine/time/clock.h"
 
 DESCRIBE(MaterialUVTweenEffect, SequenceEffectBase) {
     FIELDS(_material, _duration, _curveX, _curveY, _uvID, _executeImmediately, _useDurationToExecute,

@@ -5,8 +5,8 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
 #include "engine/object/ref_serializer.h"
+#include "engine/object/world_time.h"
 #include "engine/reflect/math_serializers.h"
-#include "engine/time/clock.h"
 
 DESCRIBE(DirectionalWaveAnimationController, GameplayBehaviourBase) {
     FIELDS(AnimationPreDelay, AnimationDuration, AnimationCurvePosition, PositionBasedOffset,

@@ -5,7 +5,7 @@
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
 #include "engine/object/overlay.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 
 using engine::Vector3;
 

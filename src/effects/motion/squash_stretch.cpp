@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/math/random.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "engine/world/world.h"
 
 DESCRIBE(SquashStretch, engine::Component) {

@@ -2,7 +2,7 @@
 
 #include "core/pool/pool.h"
 #include "core/utilities/scene_singleton.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "engine/world/world.h"
 
 namespace {

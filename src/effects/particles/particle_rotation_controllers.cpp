@@ -4,7 +4,7 @@
 
 #include "effects/particles/particle_pass.h"
 #include "engine/object/game_object.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "engine/world/world.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "effects/particles/particle_pass.h"
 #include "engine/object/game_object.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 
 DESCRIBE(ParticleSystemPeriodicProximityKillController, engine::Component) {
     FIELDS(CanKillParticles, MyTransform, PS, TargetTransform, TargetRadius, DeathPS, DeathPSTransform,

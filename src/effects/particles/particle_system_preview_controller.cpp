@@ -2,7 +2,7 @@
 
 #include "effects/particles/particle_system_utility_qel.h"
 #include "engine/object/game_object.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 
 DESCRIBE(ParticleSystemPreviewController, engine::Component) {
     FIELDS(ParticleSystem, ParticleSystemRenderer, Text, SetTextByParticleSystemObjectAtRuntime,

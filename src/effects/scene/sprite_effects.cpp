@@ -2,7 +2,7 @@
 
 #include "effects/motion/sine_motions.h"
 #include "engine/math/random.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "engine/world/world.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 
 DESCRIBE(TrailEmissionController, engine::Component) { FIELDS(Trail, TimeEnabled, TimeDisabled); }
 

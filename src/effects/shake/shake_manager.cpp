@@ -3,7 +3,7 @@
 #include "effects/registry/id_registry.h"
 #include "effects/shake/shake_runtime_manager.h"
 #include "engine/object/game_object.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "engine/world/world.h"
 
 namespace {

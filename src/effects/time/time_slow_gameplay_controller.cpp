@@ -5,7 +5,7 @@
 #include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
 #include "core/utilities/scene_singleton.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 
 DESCRIBE_RECORD(TimeSlowGameplayController::SlowdownData) {
     FIELDS(ID, LerpCurve, Duration, ResetOnEnd, TimeScaleRange);

@@ -4,8 +4,8 @@
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref_serializer.h"
+#include "engine/object/world_time.h"
 #include "engine/reflect/math_serializers.h"
-#include "engine/time/clock.h"
 
 DESCRIBE(CanvasGroupAlphaFade, engine::Component) {
     FIELDS(Duration, AlphaCurve, CanvasGroup, UseUnscaledTime, AllFadesToStop);

@@ -2,8 +2,8 @@
 
 #include "engine/math/scalar.h"
 #include "engine/object/ref_serializer.h"
+#include "engine/object/world_time.h"
 #include "engine/reflect/math_serializers.h"
-#include "engine/time/clock.h"
 
 DESCRIBE(MultipleSpriteColorTween, engine::Component) {
     FIELDS(SpriteRendererList, ColorChangeCurve, TestColor, TestTime);

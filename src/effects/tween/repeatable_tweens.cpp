@@ -5,8 +5,8 @@
 #include "engine/math/scalar.h"
 #include "engine/math/vector.h"
 #include "engine/object/ref_serializer.h"
+#include "engine/object/world_time.h"
 #include "engine/reflect/math_serializers.h"
-#include "engine/time/clock.h"
 
 DESCRIBE(RepeatableScaleTween, engine::Component) {
     FIELDS(TargetTransform, StartScale, EndScale, Curve, Duration, UseMirroredSampling, UseScaledTime,

@@ -3,8 +3,8 @@
 #include "engine/math/random.h"
 #include "engine/math/scalar.h"
 #include "engine/object/ref_serializer.h"
+#include "engine/object/world_time.h"
 #include "engine/reflect/math_serializers.h"
-#include "engine/time/clock.h"
 #include "engine/world/world.h"
 
 DESCRIBE(RepetableTweenSkinnedMeshRendererBlendShapeEffect, engine::Component) {

@@ -1,8 +1,8 @@
 #include "effects/tween/restartable_scale_tween.h"
 
 #include "engine/object/ref_serializer.h"
+#include "engine/object/world_time.h"
 #include "engine/reflect/math_serializers.h"
-#include "engine/time/clock.h"
 
 DESCRIBE(RestartableScaleTween, engine::Component) {
     FIELDS(TargetTransform, BaseScale, Curve, Duration, UseScaledTime, StartOnEnable);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 
 DESCRIBE(TwoPhaseScaleTween, engine::Component) {
     FIELDS(TargetTransform, InitialDelay, InitialDuration, InitialCurve, Delay, Duration, Curve, StartScale,

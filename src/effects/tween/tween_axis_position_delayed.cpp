@@ -1,6 +1,6 @@
 #include "effects/tween/tween_axis_position_delayed.h"
 
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 
 DESCRIBE(TweenAxisPositionDelayed, engine::Component) {
     FIELDS(TargetTransform, InitialPosition, Axis, Offset, Curve, DurationForward, DurationForwardWait,

@@ -3,7 +3,7 @@
 #include "core/services/camera_manager.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/math/scalar.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 
 DESCRIBE(TweenPositionRotationScaleEffect, SequenceEffectBase) {
     FIELDS(_targetTransform, _startTransform, _endTransform, _targetTransformRect, _startTransformRect,

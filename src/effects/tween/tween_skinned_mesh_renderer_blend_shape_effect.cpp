@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/object/game_object.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 
 DESCRIBE(TweenSkinnedMeshRendererBlendShapeEffect, engine::Component) {
     FIELDS(_skinnedMeshRenderer, _blendShapeIndex, _startEndValue, _duration, _curve);

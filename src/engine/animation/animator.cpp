@@ -7,6 +7,7 @@
 #include "engine/object/ref_serializer.h"
 #include "engine/object/transform.h"
 #include "engine/object/world_base.h"
+#include "engine/object/world_time.h"
 
 namespace engine {
 

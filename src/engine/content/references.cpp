@@ -97,7 +97,7 @@ void RunAuthoring(LoadContext& context, WorldBase& world) {
             Value value = field->get(component);
             if (!value.IsNone()) kept.emplace_back(field, std::move(value));
         }
-        world.Guard(component, [&] { world.RunAuthoringReset(*component); });
+        world.Guard(component, [&] { world.GetLifecycle().RunAuthoringReset(*component); });
         // Only what the fill changed goes back, so that a value the box cannot hold whole (a 64-bit
         // number) is never written through it.
         for (const auto& [field, value] : kept) {

@@ -84,7 +84,7 @@ GuiService::~GuiService() {
 
 void GuiService::LateFrame() {
     _pool.Restart();
-    if (!_world.WantsGui()) return;
+    if (!_world.GetLifecycle().WantsGui()) return;
     const Input& input = _world.GetInput();
     // The first frame of a new context only lays out the screen's window, which the pointer then finds.
     const bool warmUp = !_context;
@@ -93,7 +93,7 @@ void GuiService::LateFrame() {
         // draws, a pass that draws nothing sorts them out, so that a scene without debug tools never pays
         // for the font or the context.
         Gui probe(input.ScreenWidth(), input.ScreenHeight(), false);
-        _world.RunGui(probe);
+        _world.GetLifecycle().RunGui(probe);
         if (!probe._asked) return;
         _context = ImGui::CreateContext(&SharedAtlas());
         ImGui::SetCurrentContext(_context);
@@ -128,7 +128,7 @@ void GuiService::LateFrame() {
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
                      ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
     Gui gui(input.ScreenWidth(), input.ScreenHeight(), true);
-    if (!warmUp) _world.RunGui(gui);
+    if (!warmUp) _world.GetLifecycle().RunGui(gui);
     ImGui::End();
     ImGui::Render();
     if (!warmUp) Convert();

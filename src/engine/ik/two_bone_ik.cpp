@@ -7,8 +7,6 @@ namespace engine {
 
 namespace {
 
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 float AngleBetween(const Vector3& u, const Vector3& w) {
     return std::acos(Clamp(Dot(Normalize(u), Normalize(w)), -1.0f, 1.0f));
 }

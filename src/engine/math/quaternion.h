@@ -44,6 +44,8 @@ float Angle(const Quaternion& a, const Quaternion& b);
 Quaternion Inverse(const Quaternion& q);
 // Unit length; the zero quaternion stays zero, which rotates nothing and converts to the identity matrix.
 Quaternion Normalize(const Quaternion& q);
+inline bool Finite(const Quaternion& q) { return Finite(q.x) && Finite(q.y) && Finite(q.z) && Finite(q.w); }
+
 inline float Dot(const Quaternion& a, const Quaternion& b) {
     return a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z;
 }

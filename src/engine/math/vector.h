@@ -1,6 +1,8 @@
 // Vector types. Left-handed, y up, z forward; 32-bit floats throughout.
 #pragma once
 
+#include <cmath>
+
 #include <glm/glm.hpp>
 
 namespace engine {
@@ -26,6 +28,11 @@ inline constexpr Vector2 kOne2{1.0f, 1.0f};
 
 // Below this length a vector counts as zero: it normalises to zero and has no direction.
 inline constexpr float kVectorEpsilon = 1e-5f;
+
+// No NaN and no infinity in any component.
+inline bool Finite(float v) { return std::isfinite(v); }
+inline bool Finite(const Vector2& v) { return Finite(v.x) && Finite(v.y); }
+inline bool Finite(const Vector3& v) { return Finite(v.x) && Finite(v.y) && Finite(v.z); }
 
 inline float Dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
 inline float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }

@@ -7,7 +7,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world_base.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 #include <Recast.h>
 
 #include "engine/log/log.h"
+#include "engine/math/vector.h"
 
 namespace engine {
 
@@ -49,8 +50,6 @@ struct RecastFree {
 template <class T, void (*Free)(T*)>
 using RecastPtr = std::unique_ptr<T, RecastFree<T, Free>>;
 
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 }  // namespace
 
 bool NavMeshData::Bake(std::span<const NavMeshBuildSource> sources, const NavMeshBuildSettings& settings) {
@@ -61,7 +60,8 @@ bool NavMeshData::Bake(std::span<const NavMeshBuildSource> sources, const NavMes
     std::vector<float> vertices;
     std::vector<int> triangles;
     for (const NavMeshBuildSource& source : sources) {
-        const bool finite = std::all_of(source.vertices.begin(), source.vertices.end(), Finite);
+        const bool finite = std::all_of(source.vertices.begin(), source.vertices.end(),
+                                        [](const Vector3& v) { return Finite(v); });
         const bool inside = std::all_of(source.indices.begin(), source.indices.end(),
                                         [&](uint32_t i) { return i < source.vertices.size(); });
         if (!finite || !inside || source.indices.size() % 3 != 0) {

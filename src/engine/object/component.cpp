@@ -18,7 +18,7 @@ std::string Component::Path() const { return _gameObject->Path() + ":" + GetType
 void Component::SetIsEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    WorldBase::Current().ComponentEnabledChanged(*this);
+    WorldBase::Current().GetLifecycle().EnabledChanged(*this);
 }
 
 bool Component::IsActiveAndEnabled() const {
@@ -26,11 +26,17 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 // The base versions run once per type: they tell the world the type does not need them.
-void Component::Tick() { WorldBase::Current().CallbackUnused(*this, kTickCallback); }
-void Component::LateTick() { WorldBase::Current().CallbackUnused(*this, kLateTickCallback); }
-void Component::PhysicsTick() { WorldBase::Current().CallbackUnused(*this, kPhysicsTickCallback); }
-void Component::EndOfFrame() { WorldBase::Current().CallbackUnused(*this, kEndOfFrameCallback); }
-void Component::DrawGui(Gui& /*gui*/) { WorldBase::Current().CallbackUnused(*this, kGuiCallback); }
+namespace {
+void Unused(Component& component, uint32_t callback) {
+    WorldBase::Current().GetLifecycle().CallbackUnused(component, callback);
+}
+}  // namespace
+
+void Component::Tick() { Unused(*this, kTickCallback); }
+void Component::LateTick() { Unused(*this, kLateTickCallback); }
+void Component::PhysicsTick() { Unused(*this, kPhysicsTickCallback); }
+void Component::EndOfFrame() { Unused(*this, kEndOfFrameCallback); }
+void Component::DrawGui(Gui& /*gui*/) { Unused(*this, kGuiCallback); }
 
 RoutineHandle Component::StartRoutine(std::string name, Routine routine) {
     return WorldBase::Current().Routines().Start(*this, std::move(name), std::move(routine));

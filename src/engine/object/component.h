@@ -34,6 +34,8 @@ public:
     void SetIsEnabled(bool enabled);
     // Enabled, and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
+    // Components made earlier come first in searches.
+    uint64_t CreationOrder() const { return _order; }
 
     template <class T>
     T* GetComponent() const;
@@ -90,7 +92,7 @@ protected:
     virtual void AuthoringReset() {}
 
 private:
-    friend class WorldBase;
+    friend class Lifecycle;
     friend class SceneRenderer;  // sends the visibility callbacks
     friend class Content;
     friend class GameObject;

@@ -26,7 +26,7 @@ void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     const bool wasActive = ActiveInHierarchy();
     _activeSelf = active;
-    if (!_prototype) WorldBase::Current().ActivationChanged(*this, wasActive);
+    if (!_prototype) WorldBase::Current().GetLifecycle().ActivationChanged(*this, wasActive);
 }
 
 void GameObject::SetLayer(int layer) {

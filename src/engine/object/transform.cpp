@@ -172,7 +172,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPlacement) {
     MarkDirty();
     WorldBase& world = WorldBase::Current();
     world.ParentChanged(GetGameObject(), oldParent);
-    world.ActivationChanged(GetGameObject(), wasActive);
+    world.GetLifecycle().ActivationChanged(GetGameObject(), wasActive);
 }
 
 Transform& Transform::Root() {

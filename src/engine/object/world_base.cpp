@@ -6,7 +6,6 @@
 #include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/object/asset.h"
-#include "engine/object/callback_list.h"
 #include "engine/object/routine_scheduler.h"
 #include "source_dir.h"
 
@@ -30,9 +29,6 @@ std::string DefaultContentRoot() {
     return std::string(QEL_SOURCE_DIR) + "/content";
 }
 
-constexpr uint32_t kAllCallbacks[kCallbackKinds] = {kTickCallback, kLateTickCallback, kPhysicsTickCallback,
-                                                    kEndOfFrameCallback, kGuiCallback};
-
 }  // namespace
 
 void RegisterWorldService(WorldServiceFactory factory) { ServiceFactories().push_back(factory); }
@@ -43,10 +39,8 @@ WorldBase::WorldBase(WorldOptions options) : _options(std::move(options)) {
     MakeCurrent();
     _random = std::make_unique<Random>(_options.seed);
     _routines = std::make_unique<RoutineScheduler>(*this);
-    for (int i = 0; i < kCallbackKinds; ++i) _callbacks.push_back(std::make_unique<CallbackList>());
     _activeScene = &CreateScene("Untitled");
-    _persistentScene = &CreateScene("KeptAcrossLoads");
-    _persistentScene->_persistent = true;
+    _persistentScene = _scenes.emplace_back(std::make_unique<Scene>("KeptAcrossLoads", true)).get();
 }
 
 WorldBase::~WorldBase() {
@@ -107,7 +101,7 @@ GameObject& WorldBase::BuildObject(std::string name, Scene* scene, Transform* pa
     if (parent) {
         object._transform->LinkUnder(*parent);
     } else if (object._scene) {
-        object._scene->_roots.push_back(&object);
+        object._scene->AddRoot(object);
     }
     return object;
 }
@@ -118,8 +112,7 @@ Component& WorldBase::BuildComponent(GameObject& object, const TypeInfo& type) {
     }
     auto* raw = static_cast<Component*>(static_cast<Object*>(type.CreateRaw()));
     Register(std::unique_ptr<Object>(raw), type);
-    raw->_gameObject = &object;
-    raw->_order = NextOrder();
+    _lifecycle.Attach(*raw, object, NextOrder());
     object._components.push_back(raw);
     if (!object._prototype) IndexComponent(*raw);
     return *raw;
@@ -143,9 +136,7 @@ Transform& WorldBase::ReplaceTransform(GameObject& object, const TypeInfo& type)
     std::erase(object._components, &made);
     object._components.insert(object._components.begin(), &made);
     made.TakePlaceOf(old);
-    made._created = old._created;
-    made._enabledCalled = old._enabledCalled;
-    made._started = old._started;
+    _lifecycle.TakeOver(made, old);
     object._transform = &made;
     ReleaseComponent(old);
     return made;
@@ -154,30 +145,8 @@ Transform& WorldBase::ReplaceTransform(GameObject& object, const TypeInfo& type)
 Component& WorldBase::AddComponent(GameObject& object, const TypeInfo& type) {
     if (type.IsA(TypeOf<Transform>())) return ReplaceTransform(object, type);
     Component& component = BuildComponent(object, type);
-    if (!object._prototype && object.ActiveInHierarchy()) {
-        RunCreated(component);
-        if (component._enabled && !component.IsDestroying()) RunEnabled(component);
-    }
+    if (!object._prototype && object.ActiveInHierarchy()) _lifecycle.Added(component);
     return component;
-}
-
-void WorldBase::Awaken(const std::vector<GameObject*>& roots) {
-    std::vector<Component*> components;
-    for (GameObject* root : roots) CollectSubtree(*root, components, true);
-    std::stable_sort(components.begin(), components.end(), [](const Component* a, const Component* b) {
-        return a->GetType().Priority() < b->GetType().Priority();
-    });
-    std::vector<Ref<Component>> refs(components.begin(), components.end());
-    for (const Ref<Component>& ref : refs) {
-        Component* component = ref.Get();
-        if (!component || component->IsDestroying() || !component->GetGameObject().ActiveInHierarchy())
-            continue;
-        RunCreated(*component);
-        if (component->_enabled && !component->IsDestroying() &&
-            component->GetGameObject().ActiveInHierarchy()) {
-            RunEnabled(*component);
-        }
-    }
 }
 
 namespace {
@@ -222,7 +191,7 @@ GameObject& WorldBase::CopyObject(const GameObject& original, Scene* scene, Tran
     GameObject& copy = CopyTree(*this, original, scene, parent, prototype, context, pairs);
     // No callback runs until the whole copy is made and its references point into it.
     for (const CopiedPair& pair : pairs) {
-        pair.copy->_enabled = pair.original->_enabled;
+        _lifecycle.CopyEnabled(*pair.copy, *pair.original);
         pair.original->GetType().CopyFields(pair.copy, pair.original, context);
     }
     CopyActiveFlags(original, copy);
@@ -246,7 +215,7 @@ GameObject& WorldBase::Instantiate(const GameObject& original, Transform* parent
         copy.GetTransform().SetPositionAndRotation(original.GetTransform().Position(),
                                                    original.GetTransform().Rotation());
     }
-    if (copy.ActiveInHierarchy()) Awaken({&copy});
+    if (copy.ActiveInHierarchy()) _lifecycle.Awaken({&copy});
     return copy;
 }
 
@@ -254,125 +223,18 @@ GameObject& WorldBase::Instantiate(const GameObject& original, const Vector3& po
                                    const Quaternion& rotation, Transform* parent) {
     GameObject& copy = CopyObject(original, _activeScene, parent, false);
     copy.GetTransform().SetPositionAndRotation(position, rotation);
-    if (copy.ActiveInHierarchy()) Awaken({&copy});
+    if (copy.ActiveInHierarchy()) _lifecycle.Awaken({&copy});
     return copy;
-}
-
-// ---------------------------------------------------------------- lifecycle
-
-void WorldBase::RunCreated(Component& component) {
-    if (component._created) return;
-    component._created = true;
-    Guard(&component, [&] { component.Created(); });
-}
-
-void WorldBase::RunEnabled(Component& component) {
-    if (component._enabledCalled) return;
-    component._enabledCalled = true;
-    const uint32_t unused = component.GetType().unusedCallbacks;
-    for (int i = 0; i < kCallbackKinds; ++i) {
-        if (unused & kAllCallbacks[i]) continue;
-        _callbacks[i]->Add(&component, component.GetType().Priority(), component._order);
-        component._callbacks |= kAllCallbacks[i];
-    }
-    if (!component._started && !component._startQueued) {
-        component._startQueued = true;
-        _startQueue.emplace_back(component);
-    }
-    Guard(&component, [&] { component.Enabled(); });
-}
-
-void WorldBase::RunDisabled(Component& component) {
-    if (!component._enabledCalled) return;
-    component._enabledCalled = false;
-    for (int i = 0; i < kCallbackKinds; ++i) {
-        if (component._callbacks & kAllCallbacks[i]) _callbacks[i]->Remove(&component);
-    }
-    component._callbacks = 0;
-    Guard(&component, [&] { component.Disabled(); });
-}
-
-void WorldBase::CallbackUnused(Component& component, uint32_t callback) {
-    component.GetType().unusedCallbacks |= callback;
-    for (int i = 0; i < kCallbackKinds; ++i) {
-        if (kAllCallbacks[i] == callback && (component._callbacks & callback)) {
-            _callbacks[i]->Remove(&component);
-            component._callbacks &= ~callback;
-        }
-    }
-}
-
-void WorldBase::CollectSubtree(GameObject& root, std::vector<Component*>& out, bool activeOnly) {
-    if (root.IsDestroying() || (activeOnly && !root._activeSelf)) return;
-    for (Component* component : root._components) {
-        if (!component->IsDestroying()) out.push_back(component);
-    }
-    for (Transform* child : root._transform->Children())
-        CollectSubtree(child->GetGameObject(), out, activeOnly);
-}
-
-void WorldBase::ActivationChanged(GameObject& object, bool wasActive) {
-    if (object._prototype) return;
-    const bool isActive = object.ActiveInHierarchy();
-    if (wasActive == isActive) return;
-    if (isActive) {
-        Awaken({&object});
-    } else {
-        Deactivated(object);
-    }
-}
-
-void WorldBase::Deactivated(GameObject& root) {
-    std::vector<Component*> components;
-    CollectSubtree(root, components, false);
-    std::vector<Ref<Component>> refs(components.begin(), components.end());
-    for (const Ref<Component>& ref : refs) {
-        if (Component* component = ref.Get()) {
-            _routines->StopAll(*component);
-            RunDisabled(*component);
-        }
-    }
-}
-
-void WorldBase::ComponentEnabledChanged(Component& component) {
-    GameObject& object = component.GetGameObject();
-    if (object._prototype || component.IsDestroying() || !object.ActiveInHierarchy()) return;
-    if (component._enabled) {
-        RunCreated(component);
-        if (component._enabled) RunEnabled(component);
-    } else {
-        RunDisabled(component);
-    }
-}
-
-void WorldBase::RunStarts() {
-    while (!_startQueue.empty()) {
-        std::vector<Ref<Component>> batch = std::move(_startQueue);
-        _startQueue.clear();
-        std::stable_sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-            const Component* x = a.Get();
-            const Component* y = b.Get();
-            return (x ? x->GetType().Priority() : 0) < (y ? y->GetType().Priority() : 0);
-        });
-        for (const Ref<Component>& ref : batch) {
-            Component* component = ref.Get();
-            if (!component) continue;
-            component->_startQueued = false;
-            if (component->_started || component->IsDestroying() || !component->_enabledCalled) continue;
-            component->_started = true;
-            Guard(component, [&] { component->Started(); });
-        }
-    }
 }
 
 void WorldBase::ParentChanged(GameObject& object, Transform* oldParent) {
     Scene* scene = object._scene;
-    if (!oldParent && scene) std::erase(scene->_roots, &object);
+    if (!oldParent && scene) scene->RemoveRoot(object);
     Transform* parent = object._transform->Parent();
     if (parent) {
         object._scene = parent->GetGameObject()._scene;
     } else if (scene && !object._prototype) {
-        scene->_roots.push_back(&object);
+        scene->AddRoot(object);
     }
 }
 
@@ -429,16 +291,8 @@ void WorldBase::FlushDestroyed() {
             } else if (auto* component = dynamic_cast<Component*>(object)) {
                 components.push_back(component);
             }
-            for (Component* component : components) {
-                _routines->StopAll(*component);
-                RunDisabled(*component);
-            }
-            for (Component* component : components) {
-                if (component->_created) {
-                    component->_created = false;
-                    Guard(component, [&] { component->Destroyed(); });
-                }
-            }
+            for (Component* component : components) _lifecycle.Disable(*component);
+            for (Component* component : components) _lifecycle.RunDestroyed(*component);
             released.push_back(id);
         }
     }
@@ -462,9 +316,7 @@ void WorldBase::ReleaseComponent(Component& component) {
     auto& list = _byType[&component.GetType()];
     std::erase(list, &component);
     _routines->StopAll(component);
-    for (int i = 0; i < kCallbackKinds; ++i) {
-        if (component._callbacks & kAllCallbacks[i]) _callbacks[i]->Remove(&component);
-    }
+    _lifecycle.Forget(component);
     for (auto& service : _services) service->Released(component);
     _objects.Release(component.Id());
 }
@@ -477,7 +329,7 @@ void WorldBase::Release(GameObject& object) {
     if (object._transform->Parent()) {
         object._transform->RemoveFromParentsChildren();
     } else if (object._scene) {
-        std::erase(object._scene->_roots, &object);
+        object._scene->RemoveRoot(object);
     }
     while (!object._components.empty()) ReleaseComponent(*object._components.back());
     for (auto& service : _services) service->Released(object);
@@ -487,11 +339,7 @@ void WorldBase::Release(GameObject& object) {
 // ---------------------------------------------------------------- scenes
 
 Scene& WorldBase::CreateScene(std::string name) {
-    auto scene = std::make_unique<Scene>();
-    scene->_name = std::move(name);
-    Scene& made = *scene;
-    _scenes.push_back(std::move(scene));
-    return made;
+    return *_scenes.emplace_back(std::make_unique<Scene>(std::move(name)));
 }
 
 std::vector<Scene*> WorldBase::Scenes() const {
@@ -502,7 +350,7 @@ std::vector<Scene*> WorldBase::Scenes() const {
 
 void WorldBase::MoveToScene(GameObject& root, Scene& scene) {
     if (root._transform->Parent()) root._transform->SetParent(nullptr);
-    if (root._scene) std::erase(root._scene->_roots, &root);
+    if (root._scene) root._scene->RemoveRoot(root);
     std::vector<GameObject*> stack{&root};
     while (!stack.empty()) {
         GameObject* at = stack.back();
@@ -510,7 +358,7 @@ void WorldBase::MoveToScene(GameObject& root, Scene& scene) {
         at->_scene = &scene;
         for (Transform* child : at->_transform->Children()) stack.push_back(&child->GetGameObject());
     }
-    scene._roots.push_back(&root);
+    scene.AddRoot(root);
 }
 
 void WorldBase::KeepAcrossLoads(GameObject& root) {
@@ -519,23 +367,18 @@ void WorldBase::KeepAcrossLoads(GameObject& root) {
 }
 
 void WorldBase::UnloadScene(Scene& scene) {
-    for (GameObject* root : std::vector<GameObject*>(scene._roots)) Destroy(root);
-    scene._loaded = false;
+    for (GameObject* root : std::vector<GameObject*>(scene.Roots())) Destroy(root);
+    scene.MarkUnloaded();
 }
 
 void WorldBase::UnloadLoadedScenes() {
     for (const auto& scene : _scenes) {
-        if (!scene->_persistent && scene->_loaded) UnloadScene(*scene);
+        if (!scene->IsPersistent() && scene->IsLoaded()) UnloadScene(*scene);
     }
     FlushDestroyed();
     std::erase_if(_scenes, [&](const std::unique_ptr<Scene>& scene) {
-        return !scene->_persistent && !scene->_loaded && scene->_roots.empty();
+        return !scene->IsPersistent() && !scene->IsLoaded() && scene->Roots().empty();
     });
-}
-
-void WorldBase::SetBuildPlace(Scene& scene, int buildIndex, std::string name) {
-    scene._buildIndex = buildIndex;
-    scene._name = std::move(name);
 }
 
 // ---------------------------------------------------------------- searching
@@ -553,7 +396,7 @@ void WorldBase::ForEachActiveOfType(const TypeInfo& type, F&& visit) {
 Component* WorldBase::FindFirst(const TypeInfo& type) {
     Component* first = nullptr;
     ForEachActiveOfType(type, [&](Component* component) {
-        if (!first || component->_order < first->_order) first = component;
+        if (!first || component->CreationOrder() < first->CreationOrder()) first = component;
     });
     return first;
 }
@@ -561,7 +404,9 @@ Component* WorldBase::FindFirst(const TypeInfo& type) {
 std::vector<Component*> WorldBase::FindAll(const TypeInfo& type) {
     // Each exact type's list is in creation order (indexed once, at creation; removal keeps the order), so
     // the lists of the matching types only need merging.
-    const auto created = [](const Component* a, const Component* b) { return a->_order < b->_order; };
+    const auto created = [](const Component* a, const Component* b) {
+        return a->CreationOrder() < b->CreationOrder();
+    };
     std::vector<Component*> found;
     for (auto& [exact, list] : _byType) {
         if (!exact->IsA(type)) continue;
@@ -577,7 +422,7 @@ GameObject* WorldBase::FindObject(std::string_view name) {
     GameObject* first = nullptr;
     ForEachActiveOfType(TypeOf<Transform>(), [&](Component* component) {
         if (component->GetGameObject().Name() == name &&
-            (!first || component->_order < first->GetTransform()._order)) {
+            (!first || component->CreationOrder() < first->GetTransform().CreationOrder())) {
             first = &component->GetGameObject();
         }
     });
@@ -600,52 +445,41 @@ void WorldBase::PhysicsSteps() {
     constexpr int kMaxStepsPerFrame = 8;
     while (steps < kMaxStepsPerFrame && _clock.BeginPhysicsStep()) {
         ++steps;
-        _callbacks[2]->ForEach(
-            [&](Component& component) { Guard(&component, [&] { component.PhysicsTick(); }); });
+        _lifecycle.RunPerFrame(kPhysicsTickCallback);
         for (auto& service : _services) service->PhysicsStep(_clock.FixedStep());
         _routines->Resume(RoutineScheduler::Phase::PhysicsStep);
         _clock.EndPhysicsStep();
-        RunStarts();
+        _lifecycle.RunStarts();
     }
     if (steps == kMaxStepsPerFrame) _clock.DropPhysicsBacklog();
 }
 
 void WorldBase::StepFrame() {
     for (auto& service : _services) service->BeginFrame();
-    RunStarts();
+    _lifecycle.RunStarts();
     PhysicsSteps();
 
-    _callbacks[0]->ForEach([&](Component& component) { Guard(&component, [&] { component.Tick(); }); });
+    _lifecycle.RunPerFrame(kTickCallback);
     _routines->Resume(RoutineScheduler::Phase::Frame);
     _delayedCalls.RunDue([&](Component& owner, const std::function<void()>& call) { Guard(&owner, call); });
-    RunStarts();
-    _callbacks[1]->ForEach([&](Component& component) { Guard(&component, [&] { component.LateTick(); }); });
+    _lifecycle.RunStarts();
+    _lifecycle.RunPerFrame(kLateTickCallback);
     for (auto& service : _services) service->LateFrame();
 
     _routines->Resume(RoutineScheduler::Phase::EndOfFrame);
-    _callbacks[3]->ForEach([&](Component& component) { Guard(&component, [&] { component.EndOfFrame(); }); });
+    _lifecycle.RunPerFrame(kEndOfFrameCallback);
     FlushDestroyed();
     for (auto& service : _services) service->EndFrame();
 }
 
-bool WorldBase::WantsGui() const { return _callbacks[4]->Size() > 0; }
-
-void WorldBase::RunGui(Gui& gui) {
-    _callbacks[4]->ForEach([&](Component& component) { Guard(&component, [&] { component.DrawGui(gui); }); });
-}
-
 const Overlay& WorldBase::CollectOverlay() {
     _overlay.Clear();
-    for (Component* component : FindAll(TypeOf<Component>())) {
-        if (component->IsEnabled()) Guard(component, [&] { component->DrawOverlay(_overlay); });
-    }
+    _lifecycle.CollectOverlay(FindAll(TypeOf<Component>()), _overlay);
     return _overlay;
 }
 
 void WorldBase::SetApplicationPaused(bool paused) {
-    for (Component* component : FindAll(TypeOf<Component>())) {
-        Guard(component, [&] { component->ApplicationPaused(paused); });
-    }
+    _lifecycle.SendPaused(FindAll(TypeOf<Component>()), paused);
 }
 
 void WorldBase::Shutdown() {
@@ -653,11 +487,9 @@ void WorldBase::Shutdown() {
     _shutDown = true;
     MakeCurrent();
     // The quit notice reaches everyone before any disabled or destroyed callback.
-    for (Component* component : FindAll(TypeOf<Component>())) {
-        Guard(component, [&] { component->ApplicationQuitting(); });
-    }
+    _lifecycle.SendQuitting(FindAll(TypeOf<Component>()));
     for (const auto& scene : _scenes) {
-        for (GameObject* root : std::vector<GameObject*>(scene->_roots)) Destroy(root);
+        for (GameObject* root : std::vector<GameObject*>(scene->Roots())) Destroy(root);
     }
     FlushDestroyed();
 }
@@ -674,18 +506,5 @@ GameObject& Instantiate(const GameObject& original, const Vector3& position, con
                         Transform* parent) {
     return WorldBase::Current().Instantiate(original, position, rotation, parent);
 }
-
-namespace Time {
-float Delta() { return WorldBase::Current().GetClock().Delta(); }
-float UnscaledDelta() { return WorldBase::Current().GetClock().UnscaledDelta(); }
-float Now() { return WorldBase::Current().GetClock().Now(); }
-float UnscaledNow() { return WorldBase::Current().GetClock().UnscaledNow(); }
-float RealNow() { return WorldBase::Current().GetClock().RealNow(); }
-float Scale() { return WorldBase::Current().GetClock().Scale(); }
-void SetScale(float scale) { WorldBase::Current().GetClock().SetScale(scale); }
-float FixedStep() { return WorldBase::Current().GetClock().FixedStep(); }
-void SetFixedStep(float step) { WorldBase::Current().GetClock().SetFixedStep(step); }
-uint64_t FrameCount() { return WorldBase::Current().GetClock().FrameCount(); }
-}  // namespace Time
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include "engine/object/delayed_calls.h"
 #include "engine/object/game_object.h"
+#include "engine/object/lifecycle.h"
 #include "engine/object/overlay.h"
 #include "engine/object/scene.h"
 #include "engine/object/world_service.h"
@@ -22,8 +23,6 @@ class Content;
 class Input;
 class Random;
 class RoutineScheduler;
-class CallbackList;
-class Gui;
 class PreferenceStore;
 
 struct WorldOptions {
@@ -77,7 +76,6 @@ public:
 
     // ---- scenes
     Scene& ActiveScene() { return *_activeScene; }
-    void SetActiveScene(Scene& scene) { _activeScene = &scene; }
     Scene& CreateScene(std::string name);
     std::vector<Scene*> Scenes() const;
     void MoveToScene(GameObject& root, Scene& scene);
@@ -110,11 +108,7 @@ public:
     void SetApplicationPaused(bool paused);
     // The debug overlay: shown by F3 in a window; drawing asks every active component for its lines.
     bool OverlayShown() const { return _overlayShown; }
-    void SetOverlayShown(bool shown) { _overlayShown = shown; }
     const Overlay& CollectOverlay();
-    // The immediate-mode interface: whether any enabled component draws into it, and one pass over them.
-    bool WantsGui() const;
-    void RunGui(Gui& gui);
     // How many failures the engine caught at its callback boundary.
     int CaughtFailures() const { return _caughtFailures; }
     // How many errors and caught failures the log wrote while this world was current.
@@ -139,6 +133,8 @@ public:
 
     // ---- for the engine
     RoutineScheduler& Routines() { return *_routines; }
+    // Runs the components' callbacks and keeps their bookkeeping.
+    Lifecycle& GetLifecycle() { return _lifecycle; }
     void ReportFailure(const Object* context, const std::string& what);
     // Runs a game callback, catching and logging its failure.
     template <class F>
@@ -149,9 +145,6 @@ public:
             ReportFailure(context, failure.what());
         }
     }
-    void ActivationChanged(GameObject& object, bool wasActive);
-    void ComponentEnabledChanged(Component& component);
-    void CallbackUnused(Component& component, uint32_t callback);
     Component& AddComponent(GameObject& object, const TypeInfo& type);
     void ParentChanged(GameObject& object, Transform* oldParent);
     // A bare deep copy (no callbacks): the first phase of instantiating and of template instances.
@@ -164,10 +157,6 @@ public:
     // parent and children. References to the old transform go empty.
     Transform& ReplaceTransform(GameObject& object, const TypeInfo& type);
     Component& BuildComponent(GameObject& object, const TypeInfo& type);
-    // Runs created and enabled for the subtree, then queues the starts: the loader's second phase.
-    void Awaken(const std::vector<GameObject*>& roots);
-    uint64_t NextOrder() { return ++_order; }
-    void RunAuthoringReset(Component& component) { component.AuthoringReset(); }
 
 protected:
     explicit WorldBase(WorldOptions options);
@@ -181,24 +170,20 @@ protected:
     void CreateServices();
     // Before the parts go: the services, then the routines.
     void ReleaseServices();
+    void SetActiveScene(Scene& scene) { _activeScene = &scene; }
+    void SetOverlayShown(bool shown) { _overlayShown = shown; }
     // A frame once the clocks and input have advanced: starts, physics steps, ticks, routines, delayed
     // calls, late ticks, end of frame and the release of what was destroyed.
     void StepFrame();
-    void RunStarts();
     void FlushDestroyed();
     // Unloads every loaded scene but the one kept across loads, releases their objects and forgets them.
     void UnloadLoadedScenes();
-    void SetBuildPlace(Scene& scene, int buildIndex, std::string name);
 
 private:
+    uint64_t NextOrder() { return ++_order; }
     void PhysicsSteps();
     void Release(GameObject& object);
     void ReleaseComponent(Component& component);
-    void RunCreated(Component& component);
-    void RunEnabled(Component& component);
-    void RunDisabled(Component& component);
-    void CollectSubtree(GameObject& root, std::vector<Component*>& out, bool activeOnly);
-    void Deactivated(GameObject& root);
     void IndexComponent(Component& component);
     void MarkDestroying(GameObject& object);
     void CopyActiveFlags(const GameObject& original, GameObject& copy);
@@ -213,13 +198,12 @@ private:
     Content* _content = nullptr;
     std::unique_ptr<Random> _random;
     std::unique_ptr<RoutineScheduler> _routines;
-    std::vector<std::unique_ptr<CallbackList>> _callbacks;  // by callback kind
+    Lifecycle _lifecycle{*this};
     std::vector<std::unique_ptr<WorldService>> _services;
     PreferenceStore* _preferences = nullptr;
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene* _activeScene = nullptr;
     Scene* _persistentScene = nullptr;
-    std::vector<Ref<Component>> _startQueue;
     std::vector<ObjectId> _destroyQueue;
     std::unordered_map<const TypeInfo*, std::vector<Component*>> _byType;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _statics;

@@ -1,4 +1,5 @@
 #include "engine/particles/particle_system.h"
+#include "engine/object/world_time.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

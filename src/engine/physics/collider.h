@@ -22,7 +22,6 @@ public:
     float Bounce() const { return _bounce; }
     void SetMaterial(float friction, float bounce);
     Rigidbody* AttachedRigidbody() const;
-    ColliderId PhysicsId() const { return _collider; }
     // The axis-aligned world box around the shape at the object's present pose and scale.
     Bounds WorldBounds() const;
 

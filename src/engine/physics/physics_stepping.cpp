@@ -81,11 +81,11 @@ void PhysicsWorld::Impl::CollectPairs(const btPersistentManifold& manifold, bool
         const ColliderRecord* c1 = colliders.AtSlot(ColliderOfPoint(point, 1, object1));
         if (!c0 || !c1 || c0 == c1 || !c0->desc.enabled || !c1->desc.enabled) continue;
         const bool trigger = c0->desc.trigger || c1->desc.trigger;
-        // A predicted contact counts once the solver has pushed on it: the sweep found a real impact.
-        if (predicted ? !(point.getAppliedImpulse() > 0)
-                      : point.getDistance() >= (trigger ? 0.0f : kContactSlop)) {
-            continue;
-        }
+        // A predicted contact counts once the solver has pushed on it: the sweep found a real impact. So does
+        // a point just apart that the solver pushed on, as it does when a fast body closes the gap within the
+        // step: else a graze shoves a body and nothing hears of it.
+        const bool pushed = !trigger && point.getAppliedImpulse() > 0;
+        if (predicted ? !pushed : point.getDistance() >= (trigger ? 0.0f : kContactSlop) && !pushed) continue;
         const bool lowIs0 = c0->serial < c1->serial;
         const ColliderRecord& low = lowIs0 ? *c0 : *c1;
         const ColliderRecord& high = lowIs0 ? *c1 : *c0;

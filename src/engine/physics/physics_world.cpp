@@ -10,9 +10,6 @@
 
 namespace engine {
 
-bool Finite(float v) { return std::isfinite(v); }
-bool Finite(Vector3 v) { return Finite(v.x) && Finite(v.y) && Finite(v.z); }
-bool Finite(Quaternion q) { return Finite(q.x) && Finite(q.y) && Finite(q.z) && Finite(q.w); }
 bool Usable(Quaternion q) { return Finite(q) && glm::dot(q, q) > 1e-12f; }
 
 bool Refuse(std::string_view who, std::string_view what, std::string_view value) {

@@ -151,9 +151,6 @@ struct PhysicsWorld::Impl {
 // Marks a contact point whose index fields hold collider slots.
 constexpr int kTaggedPoint = -0x5107;
 
-bool Finite(float v);
-bool Finite(Vector3 v);
-bool Finite(Quaternion q);
 bool Usable(Quaternion q);  // finite and not zero
 // Logs that `who` refused `what` and returns false.
 bool Refuse(std::string_view who, std::string_view what, std::string_view value);

@@ -32,8 +32,6 @@ b2BodyType ToBox2D(BodyType2D type) {
     }
 }
 
-bool Finite(const Vector2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 // The colliders whose nearest body is this one.
 std::vector<Collider2D*> OwnColliders(Rigidbody2D& body) {
     std::vector<Collider2D*> own;

@@ -1,7 +1,9 @@
 #include "engine/reflect/serializer.h"
 
 #include <charconv>
+#include <optional>
 
+#include "engine/math/color.h"
 #include "engine/reflect/type.h"
 
 namespace engine::detail {
@@ -19,13 +21,6 @@ std::string Describe(const ContentNode& node) {
             return "a map";
     }
     return "?";
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 }  // namespace
@@ -80,21 +75,8 @@ bool ReadFloats(const ContentNode& node, LoadContext& context, float* out, size_
 
 bool ReadColor(const ContentNode& node, LoadContext& context, Color& out) {
     if (node.IsScalar() && !node.Text().empty() && node.Text()[0] == '#') {
-        const std::string hex = node.Text().substr(1);
-        std::vector<int> digits;
-        for (char c : hex) digits.push_back(HexDigit(c));
-        const bool valid = std::none_of(digits.begin(), digits.end(), [](int d) { return d < 0; });
-        if (valid && (hex.size() == 6 || hex.size() == 8)) {
-            float parts[4] = {0, 0, 0, 1};
-            for (size_t i = 0; i < hex.size() / 2; ++i)
-                parts[i] = float(digits[2 * i] * 16 + digits[2 * i + 1]) / 255.0f;
-            out = {parts[0], parts[1], parts[2], parts[3]};
-            return true;
-        }
-        if (valid && (hex.size() == 3 || hex.size() == 4)) {
-            float parts[4] = {0, 0, 0, 1};
-            for (size_t i = 0; i < hex.size(); ++i) parts[i] = float(digits[i] * 17) / 255.0f;
-            out = {parts[0], parts[1], parts[2], parts[3]};
+        if (const std::optional<Color> parsed = ParseHtmlColor(node.Text())) {
+            out = *parsed;
             return true;
         }
     }

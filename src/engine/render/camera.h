@@ -37,16 +37,10 @@ public:
     float NearClip() const { return _nearClip; }
     void SetNearClip(float distance) { _nearClip = distance; }
     float FarClip() const { return _farClip; }
-    void SetFarClip(float distance) { _farClip = distance; }
-    Vector4 Viewport() const { return _viewport; }
-    void SetViewport(const Vector4& rect) { _viewport = rect; }
-    float Depth() const { return _depth; }
     void SetDepth(float depth) { _depth = depth; }
-    LayerMask CullingMask() const { return _cullingMask; }
     void SetCullingMask(LayerMask mask) { _cullingMask = mask; }
     ClearMode Clear() const { return _clear; }
     void SetClear(ClearMode clear) { _clear = clear; }
-    Color Background() const { return _background; }
     void SetBackground(const Color& color) { _background = color; }
     const Ref<RenderTexture>& Target() const { return _target; }
     void SetTarget(Ref<RenderTexture> target) { _target = target; }

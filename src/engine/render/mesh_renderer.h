@@ -32,9 +32,7 @@ public:
     std::vector<Ref<engine::Material>>& Materials() { return _materials; }
     const std::vector<Ref<engine::Material>>& Materials() const { return _materials; }
     bool CastShadows() const { return _castShadows; }
-    void SetCastShadows(bool on) { _castShadows = on; }
     bool ReceiveShadows() const { return _receiveShadows; }
-    void SetReceiveShadows(bool on) { _receiveShadows = on; }
     // Among transparent draws, lower orders come first, before distance decides.
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }

@@ -26,7 +26,6 @@ public:
     void Open(const std::filesystem::path& path);
     // Saves what has not been saved (even with AutoSave off) and waits for the writer to finish.
     void Close();
-    bool IsOpen() const { return _writer != nullptr; }
 
     // A missing key or a value of another type gives the fallback.
     int GetInt(std::string_view key, int fallback = 0) const;

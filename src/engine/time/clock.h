@@ -19,7 +19,6 @@ public:
     float FixedStep() const { return _fixedStep; }
     void SetFixedStep(float step) { _fixedStep = step > 0.0001f ? step : 0.0001f; }
     uint64_t FrameCount() const { return _frame; }
-    bool InPhysicsStep() const { return _inPhysicsStep; }
     // How far game time has run past the last physics step, in steps: the interpolation factor.
     float PhysicsAlpha() const { return static_cast<float>(_physicsAccumulator / _fixedStep); }
     int TargetFrameRate() const { return _targetFrameRate; }
@@ -71,19 +70,5 @@ inline bool Clock::BeginPhysicsStep() {
     _inPhysicsStep = true;
     return true;
 }
-
-// The current world's clock, for game code: Time::Delta().
-namespace Time {
-float Delta();
-float UnscaledDelta();
-float Now();
-float UnscaledNow();
-float RealNow();
-float Scale();
-void SetScale(float scale);
-float FixedStep();
-void SetFixedStep(float step);
-uint64_t FrameCount();
-}  // namespace Time
 
 }  // namespace engine

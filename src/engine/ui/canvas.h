@@ -75,12 +75,9 @@ public:
 
     ScaleMode Mode() const { return _scaleMode; }
     void SetMode(ScaleMode mode) { _scaleMode = mode; }
-    Vector2 ReferenceResolution() const { return _referenceResolution; }
     void SetReferenceResolution(Vector2 resolution) { _referenceResolution = resolution; }
     // 0 matches the width, 1 the height, between blends the two.
-    float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
     void SetMatchWidthOrHeight(float match) { _matchWidthOrHeight = std::clamp(match, 0.0f, 1.0f); }
-    void SetScaleFactor(float factor) { _scaleFactor = factor; }
     // The canvas's scale on a screen of this size.
     float ScaleFor(Vector2 screen) const;
 

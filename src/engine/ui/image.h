@@ -24,13 +24,9 @@ public:
 
     Sprite* GetSprite() const { return _sprite.Get(); }
     void SetSprite(Sprite* sprite) { _sprite = sprite; }
-    ImageType GetImageType() const { return _type; }
     void SetImageType(ImageType type) { _type = type; }
-    FillMethod GetFillMethod() const { return _fillMethod; }
     void SetFillMethod(FillMethod method) { _fillMethod = method; }
-    int FillOrigin() const { return _fillOrigin; }
     void SetFillOrigin(int origin) { _fillOrigin = origin; }
-    bool FillClockwise() const { return _fillClockwise; }
     void SetFillClockwise(bool clockwise) { _fillClockwise = clockwise; }
     float FillAmount() const { return _fillAmount; }
     // Clamped to 0..1.

@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/object/world_base.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"

@@ -42,8 +42,8 @@ Scene& World::LoadSceneFile(const std::string& path) {
     const std::vector<GameObject*> roots = GetContent().BuildScene(path, scene, errors);
     for (const ContentError& error : errors) Log::Error(fmt::format("{}: {}", error.where, error.message));
     SetActiveScene(scene);
-    Awaken(roots);
-    RunStarts();
+    GetLifecycle().Awaken(roots);
+    GetLifecycle().RunStarts();
     return scene;
 }
 
@@ -54,7 +54,7 @@ Scene& World::LoadScene(int buildIndex) {
     }
     UnloadLoadedScenes();
     Scene& scene = LoadSceneFile(build.scenes[buildIndex]);
-    SetBuildPlace(scene, buildIndex, build.scenes[buildIndex]);
+    scene.SetBuildPlace(buildIndex, build.scenes[buildIndex]);
     return scene;
 }
 

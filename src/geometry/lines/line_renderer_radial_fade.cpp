@@ -3,7 +3,7 @@
 #include "engine/log/log.h"
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 
 DESCRIBE(LineRendererRadialFade, engine::Component) {
     FIELDS(LR, UseScaledTime, Duration, DelayAfterDone, DeltaFromFrontToMid, DeltaFromMidToBack);

@@ -5,7 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/scalar.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "geometry/track/road_distance_table.h"
 
 using engine::Vector3;

@@ -9,11 +9,11 @@
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world_time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_service.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture_passes.h"
-#include "engine/time/clock.h"
 #include "engine/world/world.h"
 #include "geometry/painting/uv_painting_simple_input_controller.h"
 

@@ -1,7 +1,7 @@
 #include "geometry/painting/world_space_uv_painting_controller.h"
 
 #include "engine/object/overlay.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "engine/world/world.h"
 #include "geometry/painting/uv_painting_controller.h"
 

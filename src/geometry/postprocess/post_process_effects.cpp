@@ -1,9 +1,9 @@
 #include "geometry/postprocess/post_process_effects.h"
 
+#include "engine/object/world_time.h"
 #include "engine/render/frustum.h"
 #include "engine/render/shader_lookup.h"
 #include "engine/render/texture_passes.h"
-#include "engine/time/clock.h"
 #include "engine/world/world.h"
 
 using engine::Camera;

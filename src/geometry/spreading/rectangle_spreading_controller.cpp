@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 
 using engine::Vector3;
 

@@ -4,7 +4,7 @@
 
 #include "engine/math/quaternion.h"
 #include "engine/math/scalar.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "geometry/track/road_distance_table.h"
 
 using engine::Vector3;

@@ -6,7 +6,7 @@
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/utilities/scene_singleton.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "interface/floating_text/floating_text_ui.h"
 
 DESCRIBE(StartCountdownView, engine::Component) {

@@ -2,8 +2,8 @@
 
 #include "core/progression/currency_controller.h"
 #include "core/utilities/scene_singleton.h"
+#include "engine/object/world_time.h"
 #include "engine/reflect/type.h"
-#include "engine/time/clock.h"
 #include "interface/developer_options/developer_options_property.h"
 
 DESCRIBE(Quorvane::DeveloperOptions::DeveloperOptionsTimeScaleBridge,

@@ -5,7 +5,7 @@
 #include "engine/math/random.h"
 #include "engine/math/vector.h"
 #include "engine/object/game_object.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "engine/world/world.h"
 
 DESCRIBE(FloatingText, engine::Component) {

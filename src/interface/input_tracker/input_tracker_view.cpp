@@ -3,7 +3,7 @@
 #include "core/utilities/scene_singleton.h"
 #include "engine/input/input.h"
 #include "engine/math/vector.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "engine/world/world.h"
 
 DESCRIBE(InputTrackerView, engine::Component) {

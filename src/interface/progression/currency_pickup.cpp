@@ -6,9 +6,9 @@
 #include "engine/input/input.h"
 #include "engine/math/saturating.h"
 #include "engine/math/scalar.h"
+#include "engine/object/world_time.h"
 #include "engine/physics/collider.h"
 #include "engine/reflect/math_serializers.h"
-#include "engine/time/clock.h"
 #include "engine/world/world.h"
 #include "interface/progression/currency_visual_controller.h"
 

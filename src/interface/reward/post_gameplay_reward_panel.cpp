@@ -6,7 +6,7 @@
 #include "core/flow/level_manager.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/math/scalar.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 
 DESCRIBE_RECORD(PostGameplayReward) { FIELDS(Material, OutlineSprite, RewardSprite); }
 

@@ -6,8 +6,8 @@
 #include "engine/input/key_serializer.h"
 #include "engine/math/numbers.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world_time.h"
 #include "engine/reflect/type.h"
-#include "engine/time/clock.h"
 #include "engine/world/world.h"
 
 DESCRIBE(Quorvane::FPSCounter, engine::Component) { FIELDS(FPS, UpdateInterval, accum, frames, timeleft); }

@@ -6,7 +6,7 @@
 #include "core/progress/progress_controller.h"
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 
 DESCRIBE(ProgressView, engine::Component) {
     FIELDS(ProgressSlider, ProgressText, ProgressText_RichText, UseSmoothedProgressDisplay,

@@ -7,7 +7,7 @@
 #include "core/progress/lives_controller.h"
 #include "core/progression/score_manager.h"
 #include "core/utilities/scene_singleton.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "interface/floating_text/floating_text_ui.h"
 #include "interface/views/view_text.h"
 

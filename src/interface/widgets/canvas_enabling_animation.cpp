@@ -1,7 +1,7 @@
 #include "interface/widgets/canvas_enabling_animation.h"
 
 #include "engine/object/game_object.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 
 DESCRIBE_RECORD(CanvasEnablingAnimationView::CanvasEnablingAnimationData) { FIELDS(Canvas, Time); }
 

@@ -1,6 +1,7 @@
 #include "interface/widgets/hud_band.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
@@ -13,26 +14,38 @@ DESCRIBE(HudBandLabelFade, engine::Component) { FIELDS(Group, Label, FadeHeight)
 namespace {
 
 struct HudBandStatics {
-    engine::Ref<HudBand> shown;
+    std::vector<engine::Ref<HudBand>> shown;  // in the order they were shown
 };
 
 HudBandStatics& Statics() { return engine::World::Current().Statics<HudBandStatics>(); }
 
 }  // namespace
 
-HudBand* HudBand::Shown() { return Statics().shown.Get(); }
+std::vector<HudBand*> HudBand::Shown() {
+    std::vector<HudBand*> shown;
+    for (const auto& band : Statics().shown)
+        if (band) shown.push_back(band.Get());
+    return shown;
+}
 
-void HudBand::Enabled() { Statics().shown = this; }
+void HudBand::Enabled() { Statics().shown.push_back(this); }
 
 void HudBand::Disabled() {
-    if (Statics().shown.Get() == this) Statics().shown = nullptr;
+    std::erase_if(Statics().shown, [this](const auto& band) { return band.Get() == this; });
 }
 
 float HudBand::LowerEdge() const {
-    const auto corners = GetComponent<engine::RectTransform>()->WorldCorners();
-    float lowest = corners[0].y;
-    for (const auto& corner : corners) lowest = std::min(lowest, corner.y);
+    float lowest = 1e30f;
+    for (const auto& corner : GetComponent<engine::RectTransform>()->WorldCorners())
+        lowest = std::min(lowest, corner.y);
     return lowest;
+}
+
+float HudBand::UpperEdge() const {
+    float highest = -1e30f;
+    for (const auto& corner : GetComponent<engine::RectTransform>()->WorldCorners())
+        highest = std::max(highest, corner.y);
+    return highest;
 }
 
 void HudBandLabelFade::AuthoringReset() {
@@ -50,19 +63,21 @@ engine::Camera* HudBandLabelFade::ViewingCamera() {
 
 void HudBandLabelFade::LateTick() {
     if (!Group || !Label) return;
-    const HudBand* band = HudBand::Shown();
-    engine::Camera* camera = band ? ViewingCamera() : nullptr;
+    const std::vector<HudBand*> bands = HudBand::Shown();
+    engine::Camera* camera = bands.empty() ? nullptr : ViewingCamera();
     if (!camera) {
         Group->SetAlpha(1.0f);
         return;
     }
     const engine::Input& input = engine::World::Current().GetInput();
     const engine::Vector2Int screen{input.ScreenWidth(), input.ScreenHeight()};
+    float lowest = 1e30f;
     float highest = -1e30f;
     bool inFront = true;
     for (const auto& corner : Label->WorldCorners()) {
         const engine::Vector3 point = camera->WorldToScreenPoint(corner, screen);
         inFront = inFront && point.z > 0.0f;
+        lowest = std::min(lowest, point.y);
         highest = std::max(highest, point.y);
     }
     // Behind the camera it is not on the screen at all.
@@ -71,5 +86,13 @@ void HudBandLabelFade::LateTick() {
         return;
     }
     const float fade = std::max(FadeHeight * static_cast<float>(screen.y) / 1920.0f, 1.0f);
-    Group->SetAlpha(std::clamp((band->LowerEdge() - highest) / fade, 0.0f, 1.0f));
+    float alpha = 1.0f;
+    for (const HudBand* band : bands) {
+        const float below = band->LowerEdge() - highest;
+        // A band at the top of the screen has no above: a label leaving the screen through it stays gone.
+        const bool atTop = band->UpperEdge() >= static_cast<float>(screen.y) - 0.5f;
+        const float above = atTop ? -fade : lowest - band->UpperEdge();
+        alpha = std::min(alpha, std::clamp(std::max(below, above) / fade, 0.0f, 1.0f));
+    }
+    Group->SetAlpha(alpha);
 }

@@ -1,6 +1,9 @@
-// The band at the top of the screen where the HUD stands, and the world labels that give way to it: a
-// label fades as it climbs toward the band and is gone inside it, so the HUD reads over a track's labels.
+// The band at the top of the screen where the HUD stands (and the end screens' banners), and the world labels
+// that give way to it: a label fades as it climbs toward the band and is gone inside it, so the HUD reads
+// over a track's labels.
 #pragma once
+
+#include <vector>
 
 #include "engine/object/component.h"
 #include "engine/object/ref_serializer.h"
@@ -8,15 +11,17 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 
-// Marks the HUD's band on a screen canvas; while it is shown, labels keep out of it.
+// Marks the HUD's band on a screen canvas, or a banner across the screen; while it is shown, labels keep out
+// of it.
 class HudBand : public engine::Component {
 public:
     static void Describe(engine::Type<HudBand>& type);
 
-    // The shown band, or null when the HUD is hidden.
-    static HudBand* Shown();
-    // Its lower edge, in pixels from the bottom of the screen.
+    // The shown bands, in the order they were shown.
+    static std::vector<HudBand*> Shown();
+    // Its edges, in pixels from the bottom of the screen.
     float LowerEdge() const;
+    float UpperEdge() const;
 
 private:
     void Enabled() override;
@@ -24,7 +29,7 @@ private:
 };
 
 // Sets its label's canvas group alpha from where the label stands on the screen: 1 at FadeHeight pixels
-// of the reference screen below the band and further down, 0 where any corner of it reaches the band.
+// of the reference screen from every shown band and further away, 0 where any corner of it reaches one.
 class HudBandLabelFade : public engine::Component {
 public:
     static void Describe(engine::Type<HudBandLabelFade>& type);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 
 DESCRIBE(TextAnimationIncrease, engine::Component) {
     FIELDS(TextComponent, BaseSize, Amplitude, Frequency, WaveSize);

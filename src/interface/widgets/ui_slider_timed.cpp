@@ -4,7 +4,7 @@
 
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 
 DESCRIBE(UISliderTimed, engine::Component) {
     FIELDS(Slider, LerpType, LerpCurve, LerpTime, LerpValuePerSecond, _targetValue);

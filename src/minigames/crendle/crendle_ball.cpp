@@ -4,10 +4,10 @@
 
 #include "core/utilities/scene_singleton.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world_time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/time/clock.h"
 #include "engine/world/world.h"
 #include "minigames/crendle/crendle_cannon_manager.h"
 #include "minigames/crendle/crendle_glass.h"

@@ -38,7 +38,7 @@ void CrendleGlass::Created() {
 void CrendleGlass::Enabled() {
     // A glass from the pool comes back as it was hit: collider off, gravity off, maybe picked to watch the
     // camera. Without this it could not be hit again.
-    if (auto* collider = GetGameObject().GetComponent<engine::Collider>()) collider->SetIsEnabled(true);
+    SetCollidersEnabled(true);
     if (MyRigidbody) MyRigidbody->SetUseGravity(_authoredGravity);
     if (RotateScript) RotateScript->IsChanceRollToWatchInCamera = false;
     MyParent = MyTransform->Parent();
@@ -74,6 +74,8 @@ void CrendleGlass::PhysicsTick() {
 }
 
 void CrendleGlass::ContactEntered(const engine::Contact& contact) {
+    // Two of its colliders can meet the ball in one step; the first hit has switched them all off.
+    if (contact.collider && !contact.collider->IsEnabled()) return;
     if (contact.other && contact.other->GetGameObject().GetComponent<CrendleBall>()) HitByBall(contact);
 }
 
@@ -97,8 +99,16 @@ Vector3 CrendleGlass::FlingDirection() {
     return engine::Normalize(dir + ForceToCameraHemisphereAdditionVector);
 }
 
+void CrendleGlass::SetCollidersEnabled(bool value) {
+    for (engine::Collider* collider : GetGameObject().GetComponents<engine::Collider>())
+        collider->SetIsEnabled(value);
+}
+
 void CrendleGlass::HitByBall(const engine::Contact& contact) {
+    // A glass may stand on more than one collider (a round wall and a flat foot): all of them go, so the
+    // ball meets it once.
     if (contact.collider) contact.collider->SetIsEnabled(false);
+    SetCollidersEnabled(false);
     const Vector3 dir = FlingDirection();
     auto& random = engine::World::Current().GetRandom();
     MyRigidbody->AddForce(dir * random.Range(ForceRange.x, ForceRange.y), engine::ForceMode::Impulse);

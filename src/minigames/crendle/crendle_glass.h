@@ -50,6 +50,7 @@ private:
     void ContactEntered(const engine::Contact& contact) override;
     void BecameInvisible() override;
     void HitByBall(const engine::Contact& contact);
+    void SetCollidersEnabled(bool value);
     void AttachTo(engine::Transform* parent);
     engine::Vector3 FlingDirection();
 

@@ -1,7 +1,7 @@
 #include "minigames/drubbet/drubbet_obstacle_movement_controller.h"
 
+#include "engine/object/world_time.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/time/clock.h"
 
 DESCRIBE(DrubbetObstacleMovementController, engine::Component) { FIELDS(_speed, _rigidbody); }
 

@@ -6,7 +6,7 @@
 #include "core/flow/game_states.h"
 #include "engine/math/color.h"
 #include "engine/math/scalar.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "minigames/drubbet/drubbet_obstacle_controller.h"
 #include "toolkit/movement/generic_straight_runner_movement_controller.h"
 

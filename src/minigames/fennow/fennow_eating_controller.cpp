@@ -2,8 +2,8 @@
 
 #include "engine/math/quaternion.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world_time.h"
 #include "engine/physics/collider.h"
-#include "engine/time/clock.h"
 #include "minigames/fennow/fennow_edible_object_controller.h"
 #include "minigames/fennow/fennow_player_main_controller.h"
 

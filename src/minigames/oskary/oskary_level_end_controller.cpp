@@ -6,7 +6,7 @@
 #include "core/flow/game_states.h"
 #include "core/flow/level_manager.h"
 #include "engine/object/game_object.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "minigames/oskary/oskary_end_character_controller.h"
 #include "minigames/oskary/oskary_level_end_object_controller.h"
 #include "minigames/oskary/oskary_player_katana_controller.h"

@@ -1,7 +1,7 @@
 #include "minigames/plimsy/plimsy_player_obstacle_controller.h"
 
 #include "engine/math/scalar.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "geometry/track/generic_curve_movement_controller.h"
 #include "minigames/plimsy/plimsy_player_pickup_controller.h"
 

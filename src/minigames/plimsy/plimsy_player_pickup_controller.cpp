@@ -6,7 +6,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "engine/world/world.h"
 #include "minigames/plimsy/plimsy_level_data.h"
 #include "minigames/plimsy/plimsy_pickup_controller.h"

@@ -5,7 +5,7 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/progress/progress_controller.h"
 #include "core/utilities/scene_singleton.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 
 DESCRIBE(PlimsyTutorialHintView, engine::Component) {
     FIELDS(Hint, Finger, SwayDistance, SwaySpeed);

@@ -7,8 +7,8 @@
 
 #include "core/utilities/list_utility_qel.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world_time.h"
 #include "engine/physics/collider.h"
-#include "engine/time/clock.h"
 #include "engine/world/world.h"
 #include "interface/developer/debug_test_collider_bounds.h"
 #include "minigames/vantic/vantic_multiplier_area_controller.h"

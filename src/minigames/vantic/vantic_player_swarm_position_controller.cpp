@@ -5,8 +5,8 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/overlay.h"
+#include "engine/object/world_time.h"
 #include "engine/physics/collider.h"
-#include "engine/time/clock.h"
 #include "minigames/vantic/vantic_player_swarm_main_controller.h"
 #include "minigames/vantic/vantic_swarm_element_controller.h"
 #include "toolkit/movement/generic_straight_runner_movement_controller.h"

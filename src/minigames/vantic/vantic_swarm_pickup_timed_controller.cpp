@@ -1,8 +1,8 @@
 #include "minigames/vantic/vantic_swarm_pickup_timed_controller.h"
 
 #include "engine/object/game_object.h"
+#include "engine/object/world_time.h"
 #include "engine/physics/collider.h"
-#include "engine/time/clock.h"
 #include "minigames/vantic/vantic_player_swarm_main_controller.h"
 
 DESCRIBE(VanticSwarmPickupTimedController, engine::Component) {

@@ -1,8 +1,8 @@
 #include "minigames/zorbel/zorbel_magnet_area_controller.h"
 
 #include "engine/object/game_object.h"
+#include "engine/object/world_time.h"
 #include "engine/physics/collider.h"
-#include "engine/time/clock.h"
 #include "minigames/zorbel/zorbel_player_pickup_controller.h"
 
 DESCRIBE(ZorbelMagnetAreaController, engine::Component) {

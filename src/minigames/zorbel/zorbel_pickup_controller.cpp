@@ -5,9 +5,9 @@
 #include "engine/math/random.h"
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world_time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/time/clock.h"
 #include "engine/world/world.h"
 #include "minigames/zorbel/zorbel_player_pickup_controller.h"
 

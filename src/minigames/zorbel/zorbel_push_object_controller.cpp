@@ -2,8 +2,8 @@
 
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world_time.h"
 #include "engine/physics/collider.h"
-#include "engine/time/clock.h"
 #include "minigames/zorbel/zorbel_player_pickup_controller.h"
 
 DESCRIBE(ZorbelPushObjectController, engine::Component) {

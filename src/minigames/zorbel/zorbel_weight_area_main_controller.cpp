@@ -5,7 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "engine/ui/text.h"
 #include "engine/world/world.h"
 #include "minigames/zorbel/zorbel_player_main_controller.h"

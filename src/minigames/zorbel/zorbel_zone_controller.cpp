@@ -2,8 +2,8 @@
 
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world_time.h"
 #include "engine/physics/collider.h"
-#include "engine/time/clock.h"
 #include "toolkit/movement/generic_straight_runner_movement_controller.h"
 
 DESCRIBE(ZorbelZoneController, engine::Component) { FIELDS(_transform, _xSpeed, _zSpeedOffset, _myX); }

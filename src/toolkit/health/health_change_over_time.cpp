@@ -1,8 +1,8 @@
 #include "toolkit/health/health_change_over_time.h"
 
 #include "engine/object/game_object.h"
+#include "engine/object/world_time.h"
 #include "engine/physics/collider.h"
-#include "engine/time/clock.h"
 
 DESCRIBE_RECORD(HealthChangeOverTime::EntityData) { FIELDS(Entity, CurrentDelay); }
 

@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/math/scalar.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "engine/world/world.h"
 
 using engine::TouchPhase;

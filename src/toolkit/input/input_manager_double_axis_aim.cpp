@@ -6,7 +6,7 @@
 #include "engine/log/log.h"
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "engine/world/world.h"
 
 using engine::Vector3;

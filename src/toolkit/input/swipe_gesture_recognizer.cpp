@@ -4,7 +4,7 @@
 
 #include "core/utilities/scene_singleton.h"
 #include "engine/input/input.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "engine/world/world.h"
 
 using engine::TouchPhase;

@@ -5,8 +5,8 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/scalar.h"
 #include "engine/math/vector.h"
+#include "engine/object/world_time.h"
 #include "engine/reflect/math_serializers.h"
-#include "engine/time/clock.h"
 
 using engine::Vector3;
 

@@ -2,7 +2,7 @@
 
 #include "engine/math/scalar.h"
 #include "engine/object/transform.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 
 using engine::Vector3;
 

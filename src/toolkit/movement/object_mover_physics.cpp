@@ -4,8 +4,8 @@
 
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world_time.h"
 #include "engine/reflect/math_serializers.h"
-#include "engine/time/clock.h"
 
 DESCRIBE(ObjectMoverPhysics, engine::Component) {
     FIELDS(_myRB, MinY, MaxY, Speed, CurrentDirection, UseCurve, Curve, StartingTimeOffset, AccumTime);

@@ -2,8 +2,8 @@
 
 #include "engine/math/vector.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world_time.h"
 #include "engine/reflect/math_serializers.h"
-#include "engine/time/clock.h"
 
 using engine::Quaternion;
 namespace Time = engine::Time;

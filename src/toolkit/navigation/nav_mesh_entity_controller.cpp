@@ -7,8 +7,8 @@
 #include "engine/object/overlay.h"
 #include "engine/object/ref_serializer.h"
 #include "engine/object/transform.h"
+#include "engine/object/world_time.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/time/clock.h"
 
 using engine::Quaternion;
 using engine::Vector3;

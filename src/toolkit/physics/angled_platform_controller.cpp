@@ -7,10 +7,10 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world_time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "engine/reflect/math_serializers.h"
-#include "engine/time/clock.h"
 
 DESCRIBE(AngledPlatformController, engine::Component) {
     FIELDS(LayerMask, MyRigidbody, RigidbodyList, AngleLimits, RotationFactor, RotationCurve);

@@ -3,8 +3,8 @@
 #include "engine/math/scalar.h"
 #include "engine/math/vector.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world_time.h"
 #include "engine/reflect/math_serializers.h"
-#include "engine/time/clock.h"
 
 using engine::Vector3;
 

@@ -4,7 +4,7 @@
 
 #include "engine/math/scalar.h"
 #include "engine/object/transform.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 
 DESCRIBE(CircleMovement, engine::Component) {
     FIELDS(TargetTransform, CenterPosition, PrimaryAxisVector, SecondaryAxisVector, AngleSpeed,

@@ -1,10 +1,10 @@
 #include "toolkit/projectiles/prediction_simulation_controller.h"
 
+#include "engine/object/world_time.h"
 #include "engine/physics/collider.h"
 #include "engine/reflect/math_serializers.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/time/clock.h"
 #include "engine/world/world.h"
 
 using engine::Vector3;

@@ -7,9 +7,9 @@
 #include "engine/math/vector.h"
 #include "engine/object/game_object.h"
 #include "engine/object/overlay.h"
+#include "engine/object/world_time.h"
 #include "engine/physics/physics_service.h"
 #include "engine/reflect/math_serializers.h"
-#include "engine/time/clock.h"
 
 using engine::Quaternion;
 using engine::Vector3;

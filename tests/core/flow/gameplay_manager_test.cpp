@@ -7,6 +7,7 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/utilities/scene_singleton.h"
+#include "engine/object/world_time.h"
 #include "engine/storage/preference_store.h"
 #include "support/test_world.h"
 

@@ -254,7 +254,8 @@ TEST(ColorDataAssign, WritesSpritesParticleColoursAndTrailGradients) {
     object.AddComponent<ColorDataAssignColorToParticleSystemStartColor>().ID = "spark";
     auto& trail = object.AddComponent<TrailRenderer>();
     object.AddComponent<ColorDataAssignGradientToTrailRenderer>().ID = "fade";
-    for (auto* assign : object.GetComponents<ColorDataAssignBaseMono>()) world->RunAuthoringReset(*assign);
+    for (auto* assign : object.GetComponents<ColorDataAssignBaseMono>())
+        world->GetLifecycle().RunAuthoringReset(*assign);
     object.SetActive(true);
     manager.SetColorDataInstant(&palette, false);
     EXPECT_EQ(image.GetSprite(), &moon);

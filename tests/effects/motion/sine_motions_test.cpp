@@ -24,8 +24,6 @@ T& LoadOne(TestWorld& world, const std::string& fields, Vector3 at = Vector3(0),
     return *world->FindObject("Mover")->GetComponent<T>();
 }
 
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 }  // namespace
 
 TEST(SineWave, IsAFrequencyWithAnOffset) {

@@ -14,9 +14,9 @@
 #include "effects/objects/level_and_currency_effects.h"
 #include "engine/content/content.h"
 #include "engine/content/layer_mask.h"
+#include "engine/object/world_time.h"
 #include "engine/physics/collider.h"
 #include "engine/storage/preference_store.h"
-#include "engine/time/clock.h"
 #include "support/test_world.h"
 
 using namespace engine;

@@ -7,6 +7,7 @@
 #include "core/flow/game_rig.h"
 #include "core/flow/game_states.h"
 #include "effects/time/time_slow_gameplay_controller.h"
+#include "engine/object/world_time.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 
 #include "effects/tween/canvas_group_fades.h"
 #include "engine/object/game_object.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "support/test_world.h"
 
 using namespace engine;

@@ -227,7 +227,7 @@ TEST(QvoTweenBlockController, BlocksInputWhileItPlaysAndAgainWhenRunFromItsOwnCo
     TestWorld world;
     auto& block =
         LoadSlide<QvoTweenControllerTween>(world).GetGameObject().AddComponent<QvoTweenBlockController>();
-    world->RunAuthoringReset(block);
+    world->GetLifecycle().RunAuthoringReset(block);
     int runs = 0;
     block.OnComplete.AddListener(nullptr, [&] {
         if (++runs == 1) block.Execute();

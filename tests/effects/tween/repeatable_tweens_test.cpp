@@ -5,7 +5,7 @@
 #include "effects/tween/repetable_tween_skinned_mesh_renderer_blend_shape_effect.h"
 #include "engine/animation/skinned_mesh_renderer.h"
 #include "engine/object/game_object.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "support/test_world.h"
 
 using namespace engine;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/tween/restartable_scale_tween.h"
+#include "engine/object/world_time.h"
 #include "support/test_world.h"
 
 using namespace engine;

@@ -93,7 +93,7 @@ TEST(TweenSkinnedMeshRendererBlendShapeEffect, EasesTheWeightAndEndsExactlyAtThe
     auto* skinned = strip.GetComponentInChildren<SkinnedMeshRenderer>();
     ASSERT_NE(skinned, nullptr);
     auto& blend = skinned->GetGameObject().AddComponent<TweenSkinnedMeshRendererBlendShapeEffect>();
-    world->RunAuthoringReset(blend);
+    world->GetLifecycle().RunAuthoringReset(blend);
     blend.StartBlend();
     EXPECT_EQ(skinned->BlendShapeWeight(0), 0.0f) << "the first value in the starting frame";
     world.Frame(0.25f);

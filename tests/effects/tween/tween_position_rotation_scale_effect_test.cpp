@@ -3,6 +3,7 @@
 
 #include "effects/tween/tween_position_rotation_scale_effect.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world_time.h"
 #include "support/test_world.h"
 
 using namespace engine;

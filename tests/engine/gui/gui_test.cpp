@@ -73,7 +73,7 @@ TEST(Gui, ComponentsThatDrawNothingCostNothingAndDisabledOnesAreNotAsked) {
     TestWorld world;
     world.Spawn<Camera>("Camera");
     world.Frame();
-    EXPECT_FALSE(world->WantsGui());
+    EXPECT_FALSE(world->GetLifecycle().WantsGui());
     auto& probe = world.Spawn<GuiProbe>("Probe");
     world.RunFrames(2);
     EXPECT_EQ(probe.frames, 2);

@@ -4,6 +4,7 @@
 #include "engine/animation/skinned_mesh_renderer.h"
 #include "engine/content/content.h"
 #include "engine/object/transform.h"
+#include "engine/object/world_time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/primitives.h"

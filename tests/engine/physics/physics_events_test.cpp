@@ -204,5 +204,42 @@ TEST(PhysicsEvents, CompoundChildrenReportTheirOwnContacts) {
     EXPECT_EQ(recorder.Count(CollisionPhase::Enter, false, 1, 9), 1);
 }
 
+// A fast ball that passes an upright capsule by a hair: whenever the solver shoves the capsule, a contact is
+// reported, however little the two overlapped at the end of a step.
+TEST(PhysicsEvents, AGrazeThatShovesABodyIsAContact) {
+    // Surface to surface, had they met squarely, and where the ball starts within a step's travel.
+    for (const float gap : {0.0f, 0.005f, 0.01f, 0.015f, 0.02f, 0.025f, 0.03f, 0.04f})
+        for (int phase = 0; phase < 20; ++phase) {
+            SCOPED_TRACE(fmt::format("gap {}, start {}", gap, phase));
+            PhysicsWorld world;
+            BodyDesc standing = Body(BodyType::Dynamic, {0, 0, 0});
+            standing.useGravity = false;
+            const BodyId target = world.CreateBody(standing);
+            ColliderDesc wall;
+            wall.userId = 1;
+            wall.shape.kind = ShapeKind::Capsule;
+            wall.shape.radius = 0.25f;
+            wall.shape.height = 1.0f;
+            world.CreateCollider(wall, target);
+            BodyDesc fast = Body(BodyType::Dynamic, {0.7f + gap, 0, 5.0f + 0.018f * phase});
+            fast.useGravity = false;
+            fast.mass = 50.0f;
+            const BodyId ball = world.CreateBody(fast);
+            world.CreateCollider(SphereCollider(0.45f, Vector3(0.0f), 2), ball);
+            bool met = false;
+            world.SetEventHandler(
+                [&](const CollisionEvent& e) { met = met || e.phase == CollisionPhase::Enter; });
+            for (int step = 0; step < 30; ++step) {
+                world.SetVelocity(ball, {0, 0, -18});
+                world.Step(0.02f);
+            }
+            const bool shoved =
+                glm::length(world.Position(target)) > 1e-4f || glm::length(world.Velocity(target)) > 1e-4f;
+            if (shoved) {
+                EXPECT_TRUE(met) << "shoved " << glm::length(world.Position(target)) << " and not told";
+            }
+        }
+}
+
 }  // namespace
 }  // namespace engine

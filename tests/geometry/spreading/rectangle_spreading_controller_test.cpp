@@ -1,5 +1,6 @@
 // The spreading rectangle: growth clamped to its limits, the slab and side root, border pieces and drags.
 #include "geometry/spreading/rectangle_spreading_controller.h"
+#include "engine/object/world_time.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "core/flow/game_rig.h"
 #include "core/flow/gameplay_manager.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "interface/countdown/start_countdown_view.h"
 #include "interface/floating_text/floating_text.h"
 #include "interface/scene_path.h"

@@ -91,7 +91,7 @@ TEST(TestToggleView, SwitchesItsOwnToggleAndTellsItsListeners) {
     TestWorld world;
     auto& root = world.InstantiateYaml("name: Switch\ncomponents: [Image, {Toggle: {_targetGraphic: .}}]\n");
     auto& test = root.AddComponent<TestToggleView>();
-    world->RunAuthoringReset(test);
+    world->GetLifecycle().RunAuthoringReset(test);
     auto& toggle = *root.GetComponent<engine::Toggle>();
     ASSERT_EQ(test.Toggle.Get(), &toggle) << "a new view takes the toggle of its own object";
     std::vector<bool> heard;

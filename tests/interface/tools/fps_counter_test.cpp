@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/object/game_object.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "interface/tools/fps_counter.h"
 #include "interface/tools/play_testing_holders.h"
 #include "support/test_world.h"

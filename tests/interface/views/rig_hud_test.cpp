@@ -6,7 +6,7 @@
 #include "core/flow/level_manager.h"
 #include "core/progress/progress_controller.h"
 #include "engine/input/input.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"

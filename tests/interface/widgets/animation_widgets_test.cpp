@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/object/world_time.h"
 #include "engine/render/camera.h"
-#include "engine/time/clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"

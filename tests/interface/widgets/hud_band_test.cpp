@@ -24,6 +24,12 @@ TEST(HudBandLabelFade, FadesALabelAsItClimbsIntoTheShownBand) {
         components:
           - RectTransform: {_anchorMin: [0, 1], _anchorMax: [1, 1], _pivot: [0.5, 1], _sizeDelta: [0, 160]}
           - HudBand
+      # A banner across the middle, from 530 to 630 pixels up.
+      - name: Banner
+        active: false
+        components:
+          - RectTransform: {_anchorMin: [0, 0.5], _anchorMax: [1, 0.5], _anchoredPosition: [0, 100], _sizeDelta: [0, 100]}
+          - HudBand
   - name: Label
     position: [0, 0, 10]
     components: [{Canvas: {_renderMode: World}}, {RectTransform: {_sizeDelta: [1, 1]}}, CanvasGroup, HudBandLabelFade]
@@ -41,6 +47,23 @@ TEST(HudBandLabelFade, FadesALabelAsItClimbsIntoTheShownBand) {
         world.RunFrames(2);
         EXPECT_NEAR(group.Alpha(), c.alpha, 0.05f);
     }
+    // While a banner shows across the middle, a label gives way to it from below and from above, and to the
+    // band alone again once it goes.
+    GameObject& banner = At("Hud/Banner");
+    banner.SetActive(true);
+    const struct {
+        float height;
+        float alpha;
+    } underBanner[] = {{-1.0f, 1.0f}, {0.0f, 0.14f}, {1.0f, 0.0f}, {2.5f, 0.27f}};
+    for (const auto& c : underBanner) {
+        SCOPED_TRACE(fmt::format("{} m up under the banner", c.height));
+        label.SetPosition({0.0f, c.height, 10.0f});
+        world.RunFrames(2);
+        EXPECT_NEAR(group.Alpha(), c.alpha, 0.05f);
+    }
+    banner.SetActive(false);
+    world.RunFrames(2);
+    EXPECT_EQ(group.Alpha(), 1.0f);
     // Without the HUD nothing gives way; behind the camera a label is not on the screen.
     hud.SetActive(false);
     world.RunFrames(2);

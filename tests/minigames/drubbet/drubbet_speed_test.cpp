@@ -2,7 +2,7 @@
 
 #include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "minigames/drubbet/drubbet_obstacle_controller.h"
 #include "minigames/drubbet/drubbet_rig.h"
 #include "toolkit/movement/generic_straight_runner_movement_controller.h"

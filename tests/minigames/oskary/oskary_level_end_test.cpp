@@ -2,7 +2,7 @@
 
 #include "core/flow/level_manager.h"
 #include "engine/animation/animator.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "minigames/oskary/oskary_level_end_object_controller.h"
 #include "minigames/oskary/oskary_player_katana_view.h"
 #include "minigames/oskary/oskary_rig.h"

@@ -3,7 +3,7 @@
 #include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
 #include "core/progress/progress_controller.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "minigames/vantic/vantic_multiplier_area_controller.h"

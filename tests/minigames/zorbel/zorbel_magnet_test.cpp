@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/object/game_object.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "minigames/zorbel/zorbel_magnet_area_controller.h"
 #include "minigames/zorbel/zorbel_magnet_controller.h"
 #include "minigames/zorbel/zorbel_pickup_controller.h"

@@ -6,8 +6,8 @@
 
 #include "engine/content/layer_mask.h"
 #include "engine/object/overlay.h"
+#include "engine/object/world_time.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/time/clock.h"
 #include "minigames/zorbel/zorbel_pickup_controller.h"
 #include "minigames/zorbel/zorbel_player_attach_point_controller.h"
 #include "minigames/zorbel/zorbel_player_size_controller.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/object/game_object.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "engine/ui/text.h"
 #include "minigames/zorbel/zorbel_player_main_controller.h"
 #include "minigames/zorbel/zorbel_player_pickup_controller.h"

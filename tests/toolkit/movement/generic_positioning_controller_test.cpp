@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/object/game_object.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "support/test_world.h"
 #include "toolkit/movement/generic_positioning_controller.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/object/game_object.h"
+#include "engine/object/world_time.h"
 #include "engine/physics/collider.h"
-#include "engine/time/clock.h"
 #include "support/test_world.h"
 #include "toolkit/movement/distance_rotators.h"
 #include "toolkit/movement/object_mover_physics.h"

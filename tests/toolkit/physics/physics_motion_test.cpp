@@ -4,9 +4,9 @@
 
 #include "engine/math/scalar.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world_time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_service.h"
-#include "engine/time/clock.h"
 #include "support/test_world.h"
 #include "toolkit/physics/add_force_on_collision.h"
 #include "toolkit/physics/angled_platform_controller.h"

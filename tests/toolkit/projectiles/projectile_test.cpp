@@ -5,8 +5,8 @@
 
 #include "engine/math/quaternion.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world_time.h"
 #include "engine/physics/physics_service.h"
-#include "engine/time/clock.h"
 #include "support/test_world.h"
 #include "toolkit/projectiles/projectile.h"
 #include "toolkit/projectiles/projectile_trajectory_line_renderer.h"

@@ -4,10 +4,10 @@
 
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world_time.h"
 #include "engine/physics/physics_service.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/line_renderer.h"
-#include "engine/time/clock.h"
 #include "support/test_world.h"
 #include "toolkit/projectiles/prediction_simulation_controller.h"
 #include "toolkit/projectiles/prediction_source_controller.h"
