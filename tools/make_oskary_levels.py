@@ -6,7 +6,7 @@ spiked block that loses the level; "g" a patch of grass across the whole track, 
 lane free, and the cuttables lie where a runner who dodges well can take most of them. The first level
 teaches with two lone spikes on the middle lane, late; from level 3 on the middle lane holds spikes, so a
 runner left alone does not reach the finish, and from level 4 on spikes stand on each side lane somewhere
-too, so no runner held in one place across the track reaches it. A level lasts from about 16 to 27 seconds.
+too, so no runner held in one place across the track reaches it. A level lasts from about 16 to 25 seconds.
 """
 import os
 import random
@@ -20,10 +20,10 @@ OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", 
 
 # (rows, chance of a spike row, chance of a grass patch in a row, melons among the cuttables)
 LEVELS = [
-    (20, 0.0, 0.25, 0.0),
-    (21, 0.15, 0.25, 0.1),
-    (22, 0.25, 0.3, 0.2),
-    (24, 0.3, 0.3, 0.2),
+    (22, 0.0, 0.25, 0.0),
+    (23, 0.15, 0.25, 0.1),
+    (24, 0.25, 0.3, 0.2),
+    (25, 0.3, 0.3, 0.2),
     (26, 0.35, 0.3, 0.25),
     (28, 0.4, 0.35, 0.3),
     (30, 0.45, 0.35, 0.3),

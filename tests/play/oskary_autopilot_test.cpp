@@ -1,6 +1,9 @@
 // Plays Oskary as a player would: it reads the pieces ahead, but acts only through the pointer.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/flow/level_manager.h"
@@ -10,6 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "interface/shop/skin_button_ui.h"
 #include "minigames/oskary/oskary_cuttable_object_controller.h"
+#include "minigames/oskary/oskary_level_end_controller.h"
 #include "minigames/oskary/oskary_player_katana_controller.h"
 #include "minigames/oskary/oskary_player_main_controller.h"
 #include "play/pointer_player.h"
@@ -74,11 +78,24 @@ public:
         }
     }
 
+    // Real seconds from the swordsman's stop at the block to the flash of the blade, to the block's break and
+    // to the win, in the last level played to its end.
+    struct Finale {
+        float stopped = -1.0f, flash = -1.0f, broken = -1.0f;
+    };
+    std::shared_ptr<Finale> finale = std::make_shared<Finale>();
+    float FlashToBreak() const { return finale->broken - finale->flash; }
+    float StopToWin() const { return wonAt - finale->stopped; }
+    float wonAt = -1.0f;
+
     // Plays the current level to its end; `crash` steers into the spikes it sees.
     bool PlayLevel(bool crash = false, int pauseAtFrame = -1) {
         Start();
         const float started = Time::Now();
+        ListenToTheFinale();
+        *finale = {};
         RunToTheBlock(crash, pauseAtFrame);
+        if (Player() && Player()->CurrentGameState() == Run::EndSlash) finale->stopped = Time::UnscaledNow();
         if (In<GameStateGameOver>() && !crash) {
             const Vector3 at = Player()->GetTransform().Position();
             ADD_FAILURE() << fmt::format("lost at ({:.2f}, {:.2f})", at.x, at.z);
@@ -96,6 +113,7 @@ public:
             return false;
         }
         const bool won = In<GameStateLevelWon>();
+        wonAt = Time::UnscaledNow();
         seconds = Time::Now() - started;
         Frames(30);
         Tap(Screen() * 0.5f);  // the end screen goes on at a press anywhere
@@ -115,6 +133,15 @@ public:
 
 private:
     int _wholeInside = 0;
+    bool _listening = false;
+
+    void ListenToTheFinale() {
+        if (std::exchange(_listening, true)) return;
+        auto* end = FindFirst<OskaryLevelEndController>();
+        ASSERT_NE(end, nullptr);
+        end->OnFlashDelayed.AddListener(nullptr, [f = finale] { f->flash = Time::UnscaledNow(); });
+        end->OnObjectDeactivate.AddListener(nullptr, [f = finale] { f->broken = Time::UnscaledNow(); });
+    }
 
     void Steer(bool crash) {
         OskaryPlayerMainController* player = Player();
@@ -211,6 +238,10 @@ TEST(OskaryAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
                 pilot.QuitToMenu();
             }
             EXPECT_TRUE(pilot.PlayLevel()) << "the autopilot wins every shipped level";
+            // The block falls apart as the blade comes down, not after a slow wait in front of it whole.
+            EXPECT_GE(pilot.FlashToBreak(), 0.0f);
+            EXPECT_LE(pilot.FlashToBreak(), 0.1f);
+            EXPECT_LE(pilot.StopToWin(), 2.5f) << "the last slash is a moment, not a wait";
             EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
             EXPECT_GE(pilot.seconds, 15.0f);
             EXPECT_LE(pilot.seconds, 45.0f);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "core/flow/game_states.h"
@@ -84,9 +85,7 @@ public:
             return false;
         }
         const bool won = In<GameStateLevelWon>();
-        Frames(2);
-        shownPerfect = ShowsText("Perfect!");
-        Frames(28);
+        WatchPerfect();
         Tap(Screen() * 0.5f);  // the end screen goes on at a press anywhere
         Frames(10);
         return won;
@@ -101,6 +100,10 @@ public:
     }
 
     bool shownPerfect = false;
+    // Over its first 1.2 s on screen: the least opacity of "Perfect!" and the least contrast of its letters
+    // with white, the lightest the stage behind it can be (3 reads as large text; the old yellow gave 1.4).
+    float perfectOpacity = 0.0f;
+    float perfectContrast = 0.0f;
     float seconds = 0.0f;  // of game time from the start to the end of the last level played
 
     // Drives until the road is behind the player (the run-out), steering round what comes.
@@ -116,6 +119,34 @@ public:
     }
 
 private:
+    RichText* ShownText(const std::string& text) {
+        for (RichText* label : engine::World::Current().FindAll<RichText>())
+            if (label->GetText() == text && label->GetGameObject().ActiveInHierarchy()) return label;
+        return nullptr;
+    }
+
+    // Steps the 1.2 s after a win, looking at "Perfect!" in each frame.
+    void WatchPerfect() {
+        Frames(2);
+        shownPerfect = ShowsText("Perfect!");
+        perfectOpacity = shownPerfect ? 1.0f : 0.0f;
+        perfectContrast = shownPerfect ? 21.0f : 0.0f;  // black on white
+        for (int frame = 0; frame < 70 && shownPerfect; ++frame) {
+            const RichText* label = ShownText("Perfect!");
+            const Color c = label ? label->GetColor() : kClear;
+            perfectOpacity = std::min(perfectOpacity, c.a);
+            perfectContrast = std::min(perfectContrast, 1.05f / (Luminance(c) + 0.05f));
+            Frames(1);
+        }
+    }
+    // Relative luminance of a colour written as sRGB.
+    static float Luminance(const Color& c) {
+        const auto channel = [](float v) {
+            return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+    }
+
     // Where each piece lies along the road and across it, found once a level by walking the road.
     void Survey() {
         auto* track = FindFirst<GenericCurveLevelController>();
@@ -278,6 +309,8 @@ TEST(PlimsyAutopilot, WinsEveryLevelInItsTimeLosesOnPurposePausesQuitsAndKeepsIt
             EXPECT_TRUE(pilot.PlayLevel(/*crash=*/false, /*pauseAtFrame=*/level == 0 ? 200 : -1))
                 << "the autopilot wins every shipped level";
             EXPECT_TRUE(pilot.shownPerfect) << "a won level is perfect";
+            EXPECT_GE(pilot.perfectOpacity, 0.95f) << "\"Perfect!\" holds long enough to be read";
+            EXPECT_GE(pilot.perfectContrast, 3.0f) << "\"Perfect!\" stands out from the light stage";
             EXPECT_GE(pilot.seconds, 15.0f);
             EXPECT_LE(pilot.seconds, 45.0f);
             EXPECT_GE(pilot.seconds, last - 1.0f) << "no level is much shorter than the one before";
