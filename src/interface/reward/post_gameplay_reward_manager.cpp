@@ -11,7 +11,7 @@
 #include "core/utilities/scene_singleton.h"
 #include "engine/log/log.h"
 #include "engine/math/random.h"
-#include "engine/time/clock.h"
+#include "engine/object/world_time.h"
 #include "engine/world/world.h"
 #include "interface/shop/skin_runtime_purchase_manager.h"
 

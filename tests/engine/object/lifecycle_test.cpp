@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/object/world_time.h"
 #include "engine/time/clock.h"
 #include "support/test_world.h"
 
