@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/object/world_time.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas_group.h"
 #include "interface/shop/skin_button_ui.h"
 #include "minigames/oskary/oskary_cuttable_object_controller.h"
 #include "minigames/oskary/oskary_level_end_controller.h"
@@ -116,12 +117,17 @@ public:
         wonAt = Time::UnscaledNow();
         seconds = Time::Now() - started;
         Frames(30);
+        const GameObject* line = engine::World::Current().FindObject("FinishLine");
+        const Transform* reward = line ? line->GetTransform().Find("Finale/Reward") : nullptr;
+        const auto* group = reward ? reward->GetGameObject().GetComponent<engine::CanvasGroup>() : nullptr;
+        rewardAlpha = group ? group->Alpha() : 0.0f;
         Tap(Screen() * 0.5f);  // the end screen goes on at a press anywhere
         Frames(10);
         return won;
     }
 
-    float seconds = 0.0f;  // of game time from the start to the end of the last level played
+    float seconds = 0.0f;      // of game time from the start to the end of the last level played
+    float rewardAlpha = 0.0f;  // of the coins won, on the last level's end screen
 
     void PauseAndResume() {
         OpenPause();
@@ -242,6 +248,7 @@ TEST(OskaryAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
             EXPECT_GE(pilot.FlashToBreak(), 0.0f);
             EXPECT_LE(pilot.FlashToBreak(), 0.1f);
             EXPECT_LE(pilot.StopToWin(), 2.5f) << "the last slash is a moment, not a wait";
+            EXPECT_GE(pilot.rewardAlpha, 0.99f) << "the coins won read in full just below the banner";
             EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
             EXPECT_GE(pilot.seconds, 15.0f);
             EXPECT_LE(pilot.seconds, 45.0f);

@@ -13,6 +13,9 @@ DESCRIBE(HudBandLabelFade, engine::Component) { FIELDS(Group, Label, FadeHeight)
 
 namespace {
 
+// The share of FadeHeight over which a label gives way to a banner across the middle of the screen.
+constexpr float kBannerFadeShare = 0.2f;
+
 struct HudBandStatics {
     std::vector<engine::Ref<HudBand>> shown;  // in the order they were shown
 };
@@ -90,9 +93,12 @@ void HudBandLabelFade::LateTick() {
     for (const HudBand* band : bands) {
         const float below = band->LowerEdge() - highest;
         // A band at the top of the screen has no above: a label leaving the screen through it stays gone.
+        // A banner across the middle has the world on both sides, and labels close to it are the ones a
+        // player reads (a reward just below it), so they give way only as they reach it.
         const bool atTop = band->UpperEdge() >= static_cast<float>(screen.y) - 0.5f;
         const float above = atTop ? -fade : lowest - band->UpperEdge();
-        alpha = std::min(alpha, std::clamp(std::max(below, above) / fade, 0.0f, 1.0f));
+        const float margin = atTop ? fade : std::max(fade * kBannerFadeShare, 1.0f);
+        alpha = std::min(alpha, std::clamp(std::max(below, above) / margin, 0.0f, 1.0f));
     }
     Group->SetAlpha(alpha);
 }

@@ -29,7 +29,8 @@ private:
 };
 
 // Sets its label's canvas group alpha from where the label stands on the screen: 1 at FadeHeight pixels
-// of the reference screen from every shown band and further away, 0 where any corner of it reaches one.
+// of the reference screen from the HUD's band (a fifth of that from a banner across the middle) and further
+// away, 0 where any corner of it reaches a shown band.
 class HudBandLabelFade : public engine::Component {
 public:
     static void Describe(engine::Type<HudBandLabelFade>& type);

@@ -47,14 +47,14 @@ TEST(HudBandLabelFade, FadesALabelAsItClimbsIntoTheShownBand) {
         world.RunFrames(2);
         EXPECT_NEAR(group.Alpha(), c.alpha, 0.05f);
     }
-    // While a banner shows across the middle, a label gives way to it from below and from above, and to the
-    // band alone again once it goes.
+    // While a banner shows across the middle, a label gives way to it from below and from above, over a fifth
+    // of the band's fade, so that words just clear of it read in full; and to the band alone once it goes.
     GameObject& banner = At("Hud/Banner");
     banner.SetActive(true);
     const struct {
         float height;
         float alpha;
-    } underBanner[] = {{-1.0f, 1.0f}, {0.0f, 0.14f}, {1.0f, 0.0f}, {2.5f, 0.27f}};
+    } underBanner[] = {{-1.0f, 1.0f}, {0.0f, 0.70f}, {1.0f, 0.0f}, {2.4f, 0.66f}, {2.5f, 1.0f}};
     for (const auto& c : underBanner) {
         SCOPED_TRACE(fmt::format("{} m up under the banner", c.height));
         label.SetPosition({0.0f, c.height, 10.0f});
