@@ -25,9 +25,9 @@ void CollectSubtree(GameObject& root, std::vector<Component*>& out, bool activeO
 
 }  // namespace
 
-CallbackList& Lifecycle::List(uint32_t callback) {
-    return _callbacks[static_cast<size_t>(std::countr_zero(callback))];
-}
+size_t Lifecycle::Slot(uint32_t callback) { return static_cast<size_t>(std::countr_zero(callback)); }
+
+CallbackList& Lifecycle::List(uint32_t callback) { return _callbacks[Slot(callback)]; }
 
 void Lifecycle::Attach(Component& component, GameObject& object, uint64_t order) {
     component._gameObject = &object;
@@ -67,10 +67,7 @@ void Lifecycle::RunEnabled(Component& component) {
 void Lifecycle::RunDisabled(Component& component) {
     if (!component._enabledCalled) return;
     component._enabledCalled = false;
-    for (uint32_t callback : kAllCallbacks) {
-        if (component._callbacks & callback) List(callback).Remove(&component);
-    }
-    component._callbacks = 0;
+    Forget(component);
     _world.Guard(&component, [&] { component.Disabled(); });
 }
 
@@ -164,6 +161,7 @@ void Lifecycle::Forget(Component& component) {
     for (uint32_t callback : kAllCallbacks) {
         if (component._callbacks & callback) List(callback).Remove(&component);
     }
+    component._callbacks = 0;
 }
 
 void Lifecycle::CallbackUnused(Component& component, uint32_t callback) {
@@ -195,9 +193,7 @@ void Lifecycle::RunPerFrame(uint32_t callback) {
     });
 }
 
-bool Lifecycle::WantsGui() const {
-    return _callbacks[static_cast<size_t>(std::countr_zero(uint32_t{kGuiCallback}))].Size() > 0;
-}
+bool Lifecycle::WantsGui() const { return _callbacks[Slot(kGuiCallback)].Size() > 0; }
 
 void Lifecycle::RunGui(Gui& gui) {
     List(kGuiCallback).ForEach([&](Component& component) {

@@ -41,7 +41,7 @@ public:
     // A component on its way out: its routines stop and disabled runs; then, once for all, destroyed.
     void Disable(Component& component);
     void RunDestroyed(Component& component);
-    // Drops a released component from every list.
+    // Drops a component from every per-frame list it is in (on its way out, or released).
     void Forget(Component& component);
 
     // A type that keeps the base version of a per-frame callback leaves that list for good.
@@ -62,6 +62,7 @@ private:
     void RunEnabled(Component& component);
     void RunDisabled(Component& component);
     void Deactivated(GameObject& root);
+    static size_t Slot(uint32_t callback);  // a callback kind's place in _callbacks
     CallbackList& List(uint32_t callback);
 
     WorldBase& _world;
