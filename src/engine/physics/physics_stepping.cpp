@@ -85,7 +85,8 @@ void PhysicsWorld::Impl::CollectPairs(const btPersistentManifold& manifold, bool
         // a point just apart that the solver pushed on, as it does when a fast body closes the gap within the
         // step: else a graze shoves a body and nothing hears of it.
         const bool pushed = !trigger && point.getAppliedImpulse() > 0;
-        if (predicted ? !pushed : point.getDistance() >= (trigger ? 0.0f : kContactSlop) && !pushed) continue;
+        const bool touching = !predicted && point.getDistance() < (trigger ? 0.0f : kContactSlop);
+        if (!pushed && !touching) continue;
         const bool lowIs0 = c0->serial < c1->serial;
         const ColliderRecord& low = lowIs0 ? *c0 : *c1;
         const ColliderRecord& high = lowIs0 ? *c1 : *c0;
