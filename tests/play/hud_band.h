@@ -38,8 +38,8 @@ inline float HudBottom(engine::GameObject& root, float screenHeight) {
         return false;
     };
     // Only the bands of this branch: an end screen's banner is not the HUD.
-    for (HudBand* band : HudBand::Shown())
-        for (engine::Transform* t = &band->GetTransform(); t; t = t->Parent())
+    for (const engine::Ref<HudBand>& band : HudBand::Shown())
+        for (engine::Transform* t = band ? &band->GetTransform() : nullptr; t; t = t->Parent())
             if (t == &root.GetTransform()) bottom = std::min(bottom, band->LowerEdge());
     for (engine::Image* image : root.GetComponentsInChildren<engine::Image>(false)) {
         if (!image->GetGameObject().ActiveInHierarchy() || !image->IsEnabled()) continue;

@@ -24,12 +24,7 @@ HudBandStatics& Statics() { return engine::World::Current().Statics<HudBandStati
 
 }  // namespace
 
-std::vector<HudBand*> HudBand::Shown() {
-    std::vector<HudBand*> shown;
-    for (const auto& band : Statics().shown)
-        if (band) shown.push_back(band.Get());
-    return shown;
-}
+const std::vector<engine::Ref<HudBand>>& HudBand::Shown() { return Statics().shown; }
 
 void HudBand::Enabled() { Statics().shown.push_back(this); }
 
@@ -66,7 +61,7 @@ engine::Camera* HudBandLabelFade::ViewingCamera() {
 
 void HudBandLabelFade::LateTick() {
     if (!Group || !Label) return;
-    const std::vector<HudBand*> bands = HudBand::Shown();
+    const std::vector<engine::Ref<HudBand>>& bands = HudBand::Shown();
     engine::Camera* camera = bands.empty() ? nullptr : ViewingCamera();
     if (!camera) {
         Group->SetAlpha(1.0f);
@@ -90,7 +85,8 @@ void HudBandLabelFade::LateTick() {
     }
     const float fade = std::max(FadeHeight * static_cast<float>(screen.y) / 1920.0f, 1.0f);
     float alpha = 1.0f;
-    for (const HudBand* band : bands) {
+    for (const engine::Ref<HudBand>& band : bands) {
+        if (!band) continue;
         const float below = band->LowerEdge() - highest;
         // A band at the top of the screen has no above: a label leaving the screen through it stays gone.
         // A banner across the middle has the world on both sides, and labels close to it are the ones a

@@ -17,8 +17,9 @@ class HudBand : public engine::Component {
 public:
     static void Describe(engine::Type<HudBand>& type);
 
-    // The shown bands, in the order they were shown.
-    static std::vector<HudBand*> Shown();
+    // The shown bands, in the order they were shown. Read every frame by every fading label, so it is the
+    // list itself; a band released while shown reads empty.
+    static const std::vector<engine::Ref<HudBand>>& Shown();
     // Its edges, in pixels from the bottom of the screen.
     float LowerEdge() const;
     float UpperEdge() const;
