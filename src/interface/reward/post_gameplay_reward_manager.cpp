@@ -1,6 +1,7 @@
 #include "interface/reward/post_gameplay_reward_manager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
@@ -89,7 +90,7 @@ void PostGameplayRewardManager::OnGameStateChanged(State* /*oldState*/, State* n
 }
 
 void PostGameplayRewardManager::ShowUI() {
-    _cardsSeen = false;
+    _cardsSeenAt = std::numeric_limits<float>::infinity();
     StopRoutine("CardsSeenCRT");
     StartRoutine("CardsSeenCRT", CardsSeenCRT());
     SetupRewards();
@@ -129,11 +130,10 @@ void PostGameplayRewardManager::SetupRewards() {
 engine::Routine PostGameplayRewardManager::CardsSeenCRT() {
     co_await engine::NextFrame();
     _cardsSeenAt = engine::Time::RealNow();
-    _cardsSeen = true;
 }
 
 void PostGameplayRewardManager::OnRewardButtonClicked(int index) {
-    if (!_cardsSeen || engine::Time::RealNow() - _cardsSeenAt < kCardsSettleSeconds) return;
+    if (engine::Time::RealNow() - _cardsSeenAt < kCardsSettleSeconds) return;
     for (auto& button : RewardButtonsList)
         if (button) button->SetInteractable(false);
     if (index >= 0 && static_cast<size_t>(index) < RewardButtonsList.size() && RewardButtonsList[index])

@@ -73,6 +73,5 @@ private:
     // double tap on the win screen would land on a card the player has not seen yet. The clock counts from
     // the frame after the screen appears, the first whose input came after the cards were drawn.
     static constexpr float kCardsSettleSeconds = 0.4f;
-    float _cardsSeenAt = 0.0f;  // real time; unset while the screen is being shown
-    bool _cardsSeen = true;
+    float _cardsSeenAt = 0.0f;  // real time; infinity while the screen is being shown
 };
