@@ -7,7 +7,8 @@ namespace engine {
 
 class Clock {
 public:
-    float Delta() const { return _inPhysicsStep ? _fixedStep * _scale : _delta; }
+    // In a physics step, the step: scaled time already sets how many steps a frame takes.
+    float Delta() const { return _inPhysicsStep ? _fixedStep : _delta; }
     float UnscaledDelta() const { return _inPhysicsStep ? _fixedStep : _unscaledDelta; }
     float Now() const { return static_cast<float>(_time); }
     float UnscaledNow() const { return static_cast<float>(_unscaledTime); }
@@ -33,8 +34,8 @@ public:
     void Advance(float realDelta);
     // Hands this frame's game time to the fixed steps.
     void QueuePhysicsTime() { _physicsAccumulator += _delta; }
-    // Takes one fixed step out of the queued time; false when less than a step is left. Until the step
-    // ends, Delta() is the fixed step.
+    // Takes one fixed step out of the queued game time; false when less than a step is left. Until the
+    // step ends, Delta() and UnscaledDelta() are the fixed step.
     bool BeginPhysicsStep();
     void EndPhysicsStep() { _inPhysicsStep = false; }
     // A frame that ran out of steps drops the rest of its time, so a slow frame does not snowball.

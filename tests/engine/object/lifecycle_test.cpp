@@ -232,14 +232,18 @@ TEST(Lifecycle, FindAllListsEveryMatchingTypeInCreationOrder) {
 }
 
 // The fixed steps take all of a frame's game time, however slow the frame, so what moves in physics steps
-// keeps pace with what moves each frame: the clock's cap on a frame is the only limit.
-TEST(Lifecycle, PhysicsStepsKeepPaceWithTheFrameAtAnyFrameRate) {
-    for (const float frame : {1.0f / 60.0f, 0.05f, 0.25f, 2.0f / 3.0f, 5.0f}) {
-        SCOPED_TRACE(fmt::format("frames of {} s", frame));
-        TestWorld world;
-        auto& probe = world.Spawn<ProbeClock>("Clock");
-        world.RunFrames(30, frame);
-        EXPECT_GT(probe.frameTime, 0.0);
-        EXPECT_NEAR(probe.physicsTime, probe.frameTime, world->GetClock().FixedStep());
+// keeps pace with what moves each frame: the clock's cap on a frame is the only limit. Slowed time slows
+// both alike: it makes the steps fewer, not each step shorter as well.
+TEST(Lifecycle, PhysicsStepsKeepPaceWithTheFrameAtAnyFrameRateAndTimeScale) {
+    for (const float scale : {1.0f, 0.25f, 0.1f}) {
+        for (const float frame : {1.0f / 60.0f, 0.05f, 0.25f, 2.0f / 3.0f, 5.0f}) {
+            SCOPED_TRACE(fmt::format("frames of {} s at a time scale of {}", frame, scale));
+            TestWorld world;
+            world->GetClock().SetScale(scale);
+            auto& probe = world.Spawn<ProbeClock>("Clock");
+            world.RunFrames(30, frame);
+            EXPECT_GT(probe.frameTime, 0.0);
+            EXPECT_NEAR(probe.physicsTime, probe.frameTime, world->GetClock().FixedStep());
+        }
     }
 }
