@@ -202,7 +202,7 @@ int Play(const Options& options) {
     const bool contentBroken = world.LoggedErrors() > 0;
     bool screenshotOk = true;
     if (options.headless) {
-        for (int frame = 1; frame <= options.frames && !world.QuitRequested() && !g_terminate; ++frame) {
+        for (int frame = 1; frame <= options.frames && !g_terminate; ++frame) {
             script.Feed(static_cast<uint64_t>(frame), world.GetInput());
             world.Frame(1.0f / 60.0f);
             store.EndFrame();
@@ -214,7 +214,7 @@ int Play(const Options& options) {
     } else {
         uint64_t frame = 0;
         auto last = std::chrono::steady_clock::now();
-        while (!world.QuitRequested() && !g_terminate) {
+        while (!g_terminate) {
             const engine::PlatformEvents events = engine::PumpPlatformEvents(world);
             if (events.quit) break;
             if (events.focusLost) engine::ApplicationFocusChanged(world, false);

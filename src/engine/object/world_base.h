@@ -98,8 +98,6 @@ public:
     // False while authoring commands run.
     bool IsPlaying() const { return _playing; }
     void SetPlaying(bool playing) { _playing = playing; }
-    void RequestQuit() { _quitRequested = true; }
-    bool QuitRequested() const { return _quitRequested; }
     // True from the start of shutdown: the quit notices and the teardown that follows.
     bool IsShuttingDown() const { return _shutDown; }
     // Sends the quit notice to every component, then destroys everything.
@@ -212,7 +210,6 @@ private:
     int _caughtFailures = 0;
     int _loggedErrors = 0;
     bool _playing = true;
-    bool _quitRequested = false;
     bool _shutDown = false;
     bool _overlayShown = false;
     Overlay _overlay;
