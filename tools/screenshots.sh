@@ -36,7 +36,7 @@ tap 20 > "$work/start.txt"
 
 # game: play finale win lose (frames; 0 = not taken). The first level is won untouched at about
 # zorbel 1100, vantic 930 (see --trace); Plimsy and Oskary, steered left, at 1045 and 960; Crendle, aimed, at
-# 1513; Fennow, biting through its wall, at 1132; Drubbet, moved to the right lane between his first two rows of
+# 1513; Fennow, biting through its wall, at 1143; Drubbet, moved to the right lane between his first two rows of
 # walls, at 1177. The lose runs below are lost at about zorbel 1389, vantic 1228, plimsy 512, oskary 334,
 # fennow 848, drubbet 461.
 frames() {
