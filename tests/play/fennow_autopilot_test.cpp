@@ -337,20 +337,38 @@ TEST(FennowAutopilot, ANewStageSwellsTheShark) {
 
 namespace {
 
-// Where a label's glyphs are drawn on the screen, in pixels from the bottom left: left, right, bottom, top.
-std::array<float, 4> InkOnScreen(const RichText& text, const Camera& camera, Vector2Int screen) {
-    std::array<float, 4> ink{1.0e9f, -1.0e9f, 1.0e9f, -1.0e9f};
+// A box on the screen, in pixels from the bottom left: left, right, bottom, top; empty until widened.
+using Extent = std::array<float, 4>;
+constexpr Extent kNoExtent{1.0e9f, -1.0e9f, 1.0e9f, -1.0e9f};
+
+// Widens `box` to take in the world point `point` as the camera shows it.
+void Widen(Extent& box, const Camera& camera, Vector2Int screen, const Vector3& point) {
+    const Vector3 at = camera.WorldToScreenPoint(point, screen);
+    box = {std::min(box[0], at.x), std::max(box[1], at.x), std::min(box[2], at.y), std::max(box[3], at.y)};
+}
+
+// Where a label's glyphs are drawn on the screen.
+Extent InkOnScreen(const RichText& text, const Camera& camera, Vector2Int screen) {
+    Extent ink = kNoExtent;
     const Transform& rect = text.GetTransform();
     for (const GlyphQuad& quad : text.Layout().quads) {
         if (!quad.visible) continue;
-        for (const Vector2& corner : quad.positions) {
-            const Vector3 at =
-                camera.WorldToScreenPoint(rect.TransformPoint({corner.x, corner.y, 0.0f}), screen);
-            ink = {std::min(ink[0], at.x), std::max(ink[1], at.x), std::min(ink[2], at.y),
-                   std::max(ink[3], at.y)};
-        }
+        for (const Vector2& corner : quad.positions)
+            Widen(ink, camera, screen, rect.TransformPoint({corner.x, corner.y, 0.0f}));
     }
     return ink;
+}
+
+// Where the shown meshes of an object and its children are drawn on the screen.
+Extent MeshesOnScreen(GameObject& object, const Camera& camera, Vector2Int screen) {
+    Extent box = kNoExtent;
+    for (MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>()) {
+        auto* filter = renderer->GetGameObject().GetComponent<MeshFilter>();
+        if (!renderer->IsActiveAndEnabled() || !filter || !filter->Mesh()) continue;
+        for (const Vector3& vertex : filter->Mesh()->Vertices())
+            Widen(box, camera, screen, renderer->GetTransform().TransformPoint(vertex));
+    }
+    return box;
 }
 
 }  // namespace
@@ -394,27 +412,6 @@ TEST(FennowAutopilot, TheBarsWordsStandWholeOnScreenWithTheSharkAtEitherSide) {
         }
     }
 }
-
-namespace {
-
-// Where the shown meshes of an object and its children are drawn on the screen, in pixels from the bottom
-// left: left, right, bottom, top.
-std::array<float, 4> MeshesOnScreen(GameObject& object, const Camera& camera, Vector2Int screen) {
-    std::array<float, 4> box{1.0e9f, -1.0e9f, 1.0e9f, -1.0e9f};
-    for (MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>()) {
-        auto* filter = renderer->GetGameObject().GetComponent<MeshFilter>();
-        if (!renderer->IsActiveAndEnabled() || !filter || !filter->Mesh()) continue;
-        for (const Vector3& vertex : filter->Mesh()->Vertices()) {
-            const Vector3 at =
-                camera.WorldToScreenPoint(renderer->GetTransform().TransformPoint(vertex), screen);
-            box = {std::min(box[0], at.x), std::max(box[1], at.x), std::min(box[2], at.y),
-                   std::max(box[3], at.y)};
-        }
-    }
-    return box;
-}
-
-}  // namespace
 
 // The win stands whole on a phone's screen, a tall one and a wide one: the shark and the crowned prize it
 // came for are on it, and the finish arch behind is either whole or gone below the foot, never cut there.
