@@ -389,6 +389,35 @@ TEST(PlimsyAutopilot, NoPlaceHeldAcrossTheRoadWinsFromTheFourthLevelOn) {
     }
 }
 
+// A slow frame carries the runner no further than a fast one lets it: held in one place across the road, it
+// meets the hazard it meets at 60 frames a second at 5 and at 3 a second too, and no nearer the finish.
+TEST(PlimsyAutopilot, ASlowFrameRateMeetsTheSameHazard) {
+    const auto lostAt = [](int level, float x, float frameSeconds) {
+        Autopilot pilot(FreshSaveFolder());
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        pilot.Tap(pilot.Screen() * 0.5f);
+        const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
+        pilot.Touch(from);
+        pilot.Frames(1);
+        pilot.DragTo(from + Vector2(x * pilot.Screen().x / kMoveFactor, 0.0f));
+        for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame)
+            pilot.Frames(1, frameSeconds);
+        EXPECT_TRUE(pilot.In<GameStateGameOver>()) << "a runner held in one place meets a hazard";
+        EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+        return pilot.Player()->MovementController()->DistanceCurrent();
+    };
+    for (const int level : {3, 5, 7, 9}) {
+        for (const float x : {-2.0f, 0.0f, 2.0f}) {
+            const float smooth = lostAt(level, x, Autopilot::kFrame);
+            for (const float frameSeconds : {0.2f, 1.0f / 3.0f}) {
+                SCOPED_TRACE(
+                    fmt::format("level {} held at x {}, frames of {:.3f} s", level + 1, x, frameSeconds));
+                EXPECT_NEAR(lostAt(level, x, frameSeconds), smooth, 0.6f) << "the same hazard";
+            }
+        }
+    }
+}
+
 TEST(PlimsyAutopilot, TheRunnerStaysWholeOnScreenAtTheEdgesOfItsSteering) {
     for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1260}, std::pair{720, 960}}) {
         for (const float x : {-2.0f, 2.0f, -2.2f, 2.2f}) {
