@@ -78,7 +78,8 @@ def balance(lanes, rng, cut, protected):
     total = lambda: sum(best_way(lanes, row) for row in range(rows))
     free = lambda row: [r for r in range(2, rows) if r not in protected]
     while total() > BEST_WAY[1]:
-        row = rng.choice([r for r in free(0) if not spiked(lanes, r) and best_way(lanes, r) > 0])
+        # The opening rows keep their cuts, so that every level starts with something to slice.
+        row = rng.choice([r for r in free(0) if r >= 6 and not spiked(lanes, r) and best_way(lanes, r) > 0])
         for lane in range(LANES):
             lanes[lane][row] = "_"
         if rng.random() < 0.5:
