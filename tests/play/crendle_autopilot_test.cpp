@@ -1,10 +1,12 @@
 // Plays Crendle as a player would: it reads where the glasses stand, but acts only through the pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/flow/game_states.h"
@@ -242,6 +244,32 @@ TEST(CrendleAutopilot, AnEndScreenLeftInTheSlowMotionStartsTheNextLevelAtFullSpe
     ASSERT_TRUE(pilot.In<GameStateGameplay>());
     EXPECT_EQ(pilot.Level(), 1);
     pilot.ExpectSoundStart();
+}
+
+// The cannon kicks back at each shot, rests, and swells in the moment before the next, so a player sees a
+// shot coming: the muzzle stands wider in the half second before every shot after the first than a second
+// after the last.
+TEST(CrendleAutopilot, TheCannonSwellsBeforeEveryShot) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.Tap(pilot.Screen() * 0.5f);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    const Transform& muzzle = testing_support::ObjectAt("Cannon/Model/Top").GetTransform();
+    std::vector<float> scales;  // the muzzle's at each frame
+    std::vector<int> shots;     // the frames a ball was fired in
+    for (int frame = 0, balls = 0; frame < 60 * 15 && pilot.In<GameStateGameplay>(); ++frame) {
+        pilot.Frames(1);
+        scales.push_back(muzzle.LocalScale().x);
+        const int now = CrendleCannonManager::Instance()->UsedBallCountThisLevel;
+        if (now > std::exchange(balls, now)) shots.push_back(frame);
+    }
+    ASSERT_GE(shots.size(), 3u);
+    for (size_t i = 1; i < shots.size(); ++i) {
+        SCOPED_TRACE(fmt::format("shot {} at frame {}", i + 1, shots[i]));
+        const float before = *std::max_element(scales.begin() + shots[i] - 30, scales.begin() + shots[i]);
+        const float after = scales[shots[i - 1] + 60];
+        EXPECT_FLOAT_EQ(after, 1.0f) << "at rest a second after the shot before";
+        EXPECT_GT(before, 1.2f * after) << "swollen just before the shot";
+    }
 }
 
 // A glass's "+1" flies from the glass toward the score at the top; the last one is still on its way as the
