@@ -37,14 +37,14 @@ tap 20 > "$work/start.txt"
 # game: play finale win lose (frames; 0 = not taken). The first level is won untouched at about
 # zorbel 1100, vantic 930 (see --trace); Plimsy and Oskary, steered left, at 1045 and 960; Crendle, aimed, at
 # 1513; Fennow, biting through its wall, at 1132; Drubbet, moved to the right lane between his first two rows of
-# walls, at 1177. The lose runs below are lost at about zorbel 1389, vantic 1228, plimsy 512, oskary 334,
+# walls, at 1177. The lose runs below are lost at about zorbel 1389, vantic 1228, plimsy 512, oskary 394,
 # fennow 848, drubbet 461.
 frames() {
     case "$1" in
         zorbel) echo "500 1070 1190 1396" ;;
         vantic) echo "300 850 975 1236" ;;
         plimsy) echo "300 980 1130 520" ;;
-        oskary) echo "360 900 1060 400" ;;
+        oskary) echo "360 900 1060 460" ;;
         crendle) echo "400 1516 1616 0" ;;
         fennow) echo "300 1075 1225 870" ;;
         drubbet) echo "300 1165 1265 490" ;;
