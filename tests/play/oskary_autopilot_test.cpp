@@ -370,7 +370,7 @@ TEST(OskaryAutopilot, NoPlaceHeldAcrossTheTrackWinsFromTheFourthLevelOn) {
             pilot.Touch(from);
             pilot.Frames(1);
             pilot.DragTo(from + Vector2(x * pilot.Screen().x / kMoveFactor, 0.0f));
-            pilot.Frames(2);
+            pilot.Frames(5);  // a long drag goes by physics steps of at most half a unit
             EXPECT_NEAR(pilot.Player()->GetTransform().Position().x, x, 0.05f);
             for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
             EXPECT_TRUE(pilot.In<GameStateGameOver>());
