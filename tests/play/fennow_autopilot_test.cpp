@@ -11,6 +11,7 @@
 #include "engine/object/world_time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/world/census.h"
 #include "minigames/fennow/fennow_eating_controller.h"
@@ -293,7 +294,7 @@ TEST(FennowAutopilot, ABiteShowsTheJawsAndTheTipShowsForTheFirstSeconds) {
     pilot.Frames(60);  // the start tap's lift is a bite too: let it end
     Transform& shark = pilot.Shark()->GetTransform();
     GameObject& jaws = shark.Find("Lift/Pitch/Scale/Model/Jaws")->GetGameObject();
-    GameObject& tip = shark.Find("Bar/Tip")->GetGameObject();
+    GameObject& tip = shark.Find("Bar/Panel/Tip")->GetGameObject();
     EXPECT_TRUE(tip.ActiveInHierarchy()) << "the level starts with the tip under the shark";
     EXPECT_FALSE(jaws.ActiveInHierarchy());
     pilot.Touch(pilot.Screen() * Vector2(0.5f, 0.3f));
@@ -311,14 +312,15 @@ TEST(FennowAutopilot, ABiteShowsTheJawsAndTheTipShowsForTheFirstSeconds) {
 namespace {
 
 // Where a label's glyphs are drawn on the screen, in pixels from the bottom left: left, right, bottom, top.
-std::array<float, 4> InkOnScreen(const RichText& text, const Camera& camera, Vector2Int screen) {
+// A label of a screen canvas is laid out in pixels already; one of a world canvas is seen by the camera.
+std::array<float, 4> InkOnScreen(const RichText& text, const Camera& camera, Vector2Int screen, bool world) {
     std::array<float, 4> ink{1.0e9f, -1.0e9f, 1.0e9f, -1.0e9f};
     const Transform& rect = text.GetTransform();
     for (const GlyphQuad& quad : text.Layout().quads) {
         if (!quad.visible) continue;
         for (const Vector2& corner : quad.positions) {
-            const Vector3 at =
-                camera.WorldToScreenPoint(rect.TransformPoint({corner.x, corner.y, 0.0f}), screen);
+            const Vector3 point = rect.TransformPoint({corner.x, corner.y, 0.0f});
+            const Vector3 at = world ? camera.WorldToScreenPoint(point, screen) : point;
             ink = {std::min(ink[0], at.x), std::max(ink[1], at.x), std::min(ink[2], at.y),
                    std::max(ink[3], at.y)};
         }
@@ -329,8 +331,9 @@ std::array<float, 4> InkOnScreen(const RichText& text, const Camera& camera, Vec
 }  // namespace
 
 // The growth bar's words, the first seconds' tip among them, stand whole on the screen with the shark at
-// either side, on a phone's screen, a tall one and a wide one.
-TEST(FennowAutopilot, TheBarsWordsStandWholeOnScreenWithTheSharkAtEitherSide) {
+// either side, on a phone's screen, a tall one and a wide one; the bar is the HUD's, drawn over whatever the
+// world passes under the camera.
+TEST(FennowAutopilot, TheBarsWordsStandWholeOnScreenOverTheWorldWithTheSharkAtEitherSide) {
     for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1260}, std::pair{720, 960}}) {
         for (const float side : {-1.0f, 1.0f}) {
             SCOPED_TRACE(fmt::format("{}x{}, shark at the {}", width, height, side < 0 ? "left" : "right"));
@@ -351,13 +354,17 @@ TEST(FennowAutopilot, TheBarsWordsStandWholeOnScreenWithTheSharkAtEitherSide) {
             }
             ASSERT_NEAR(shark->GetTransform().Position().x, side * 1.5f, 0.01f);
             const Vector2Int screen(width, height);
-            for (const char* path : {"Bar/Tip", "Bar/Label", "Bar/Caption"}) {
+            auto* bar = shark->GetTransform().Find("Bar")->GetGameObject().GetComponent<Canvas>();
+            ASSERT_NE(bar, nullptr);
+            EXPECT_NE(bar->Mode(), Canvas::RenderMode::World) << "the world draws over the bar";
+            const bool world = bar->Mode() == Canvas::RenderMode::World;
+            for (const char* path : {"Bar/Panel/Tip", "Bar/Panel/Label", "Bar/Panel/Caption"}) {
                 SCOPED_TRACE(path);
                 Transform* label = shark->GetTransform().Find(path);
                 ASSERT_NE(label, nullptr);
                 ASSERT_TRUE(label->GetGameObject().ActiveInHierarchy());
-                const auto ink =
-                    InkOnScreen(*label->GetGameObject().GetComponent<RichText>(), *MainCamera(), screen);
+                const auto ink = InkOnScreen(*label->GetGameObject().GetComponent<RichText>(), *MainCamera(),
+                                             screen, world);
                 EXPECT_GE(ink[0], 0.0f) << "pixels off the left edge";
                 EXPECT_LE(ink[1], static_cast<float>(width)) << "pixels off the right edge";
                 EXPECT_GE(ink[2], 0.0f) << "pixels off the bottom";
