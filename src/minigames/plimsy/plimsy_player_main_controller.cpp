@@ -38,12 +38,22 @@ void PlimsyPlayerMainController::OnProgressChanged(float t) {
 
 engine::Routine PlimsyPlayerMainController::CentreOnStageCRT() {
     const float from = _movementController->XCurrent();
+    // The camera's root rides inside the runner past the line; it is held on the road's middle meanwhile, so
+    // the view stays on the stage while the runner comes to its centre.
+    engine::Transform& root = *_positionRotationTransformRoot;
+    const engine::Vector3 middle = root.Position();
+    const auto holdRoot = [&] {
+        const engine::Vector3 forward = root.Forward();
+        root.SetPosition(middle + forward * engine::Dot(GetTransform().Position() - middle, forward));
+    };
     for (float t = 0.0f; t < _stageCentringDuration; t += engine::Time::Delta()) {
         const float s = t / _stageCentringDuration;
         _movementController->SetXCurrent(engine::Lerp(from, 0.0f, s * s * (3.0f - 2.0f * s)));
+        holdRoot();
         co_await engine::NextFrame();
     }
     _movementController->SetXCurrent(0.0f);
+    holdRoot();
 }
 
 void PlimsyPlayerMainController::OnReachTrackEnd() {
