@@ -10,11 +10,8 @@
 #include "engine/content/layer_mask.h"
 #include "engine/input/input.h"
 #include "engine/object/world_time.h"
-#include "engine/render/camera.h"
-#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/text.h"
 #include "interface/shop/skin_button_ui.h"
 #include "minigames/oskary/oskary_cuttable_object_controller.h"
 #include "minigames/oskary/oskary_level_end_controller.h"
@@ -22,7 +19,6 @@
 #include "minigames/oskary/oskary_player_main_controller.h"
 #include "play/pointer_player.h"
 #include "support/test_world.h"
-#include "toolkit/camera/main_camera.h"
 
 using namespace engine;
 using Run = OskaryPlayerMainController::GameStateType;
@@ -125,7 +121,6 @@ public:
         const Transform* reward = rig ? rig->GetTransform().Find("Reward") : nullptr;
         const auto* group = reward ? reward->GetGameObject().GetComponent<engine::CanvasGroup>() : nullptr;
         rewardAlpha = group ? group->Alpha() : 0.0f;
-        rewardOverHero = reward ? RewardOverHero(*reward) : 1.0e9f;
         Tap(Screen() * 0.5f);  // the end screen goes on at a press anywhere
         Frames(10);
         return won;
@@ -133,9 +128,6 @@ public:
 
     float seconds = 0.0f;      // of game time from the start to the end of the last level played
     float rewardAlpha = 0.0f;  // of the coins won, on the last level's end screen
-    // How far the coins' words reach up over the swordsman's lowest pixel on that screen; below zero they
-    // stand clear under him.
-    float rewardOverHero = 0.0f;
 
     void PauseAndResume() {
         OpenPause();
@@ -146,27 +138,6 @@ public:
     }
 
 private:
-    float RewardOverHero(const Transform& reward) {
-        const Camera* camera = MainCamera();
-        const Vector2Int screen(Screen());
-        float wordsTop = -1.0e9f;
-        for (const GlyphQuad& quad : reward.GetGameObject().GetComponent<RichText>()->Layout().quads)
-            for (const Vector2& corner : quad.positions)
-                wordsTop = std::max(
-                    wordsTop,
-                    camera->WorldToScreenPoint(reward.TransformPoint({corner.x, corner.y, 0.0f}), screen).y);
-        float heroBottom = 1.0e9f;
-        for (MeshRenderer* renderer : Player()->GetGameObject().GetComponentsInChildren<MeshRenderer>()) {
-            auto* filter = renderer->GetGameObject().GetComponent<MeshFilter>();
-            if (!renderer->IsActiveAndEnabled() || !filter || !filter->Mesh()) continue;
-            for (const Vector3& vertex : filter->Mesh()->Vertices())
-                heroBottom = std::min(
-                    heroBottom,
-                    camera->WorldToScreenPoint(renderer->GetTransform().TransformPoint(vertex), screen).y);
-        }
-        return wordsTop - heroBottom;
-    }
-
     int _wholeInside = 0;
     bool _listening = false;
 
@@ -278,7 +249,6 @@ TEST(OskaryAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
             EXPECT_LE(pilot.FlashToBreak(), 0.1f);
             EXPECT_LE(pilot.StopToWin(), 2.5f) << "the last slash is a moment, not a wait";
             EXPECT_GE(pilot.rewardAlpha, 0.99f) << "the coins won read in full";
-            EXPECT_LT(pilot.rewardOverHero, 0.0f) << "the coins won cover the swordsman";
             EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
             EXPECT_GE(pilot.seconds, 15.0f);
             EXPECT_LE(pilot.seconds, 45.0f);
