@@ -13,7 +13,11 @@
 #include "engine/input/input.h"
 #include "engine/object/world_time.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/world/census.h"
 #include "interface/countdown/start_countdown_view.h"
 #include "minigames/drubbet/drubbet_obstacle_controller.h"
@@ -377,4 +381,51 @@ TEST(DrubbetAutopilot, AHundredLevelsHoldNoMoreThanTheFirstLap) {
         if (lap == 0) first = TakeCensus(pilot.World().World());
     }
     EXPECT_EQ(first.Growth(TakeCensus(pilot.World().World())), "");
+}
+
+// The speed gauge rides below the flyer on the screen, over the track already flown, so it hides none of the
+// lanes ahead; and the win card shows the flight's score.
+TEST(DrubbetAutopilot, TheGaugeHidesNoLaneAheadAndTheWinCardShowsTheScore) {
+    Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+    const Vector2Int screen(pilot.Screen());
+    pilot.Tap(pilot.Screen() * 0.5f);
+    // Passes the first row in the middle lane, the only free one, then takes the right lane, smashing crates.
+    bool steered = false;
+    for (int frame = 0; frame < 60 * 60 && !pilot.In<GameStateLevelWon>() && !pilot.In<GameStateGameOver>();
+         ++frame) {
+        if (frame == 378) {
+            const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
+            pilot.Touch(from);
+            for (int step = 1; step <= 30; ++step) {
+                pilot.DragTo(from + Vector2(0.25f * pilot.Screen().x * step / 30.0f, 0.0f));
+                pilot.Frames(1);
+            }
+            steered = true;
+        }
+        pilot.Frames(1);
+        DrubbetPlayerMainController* player = pilot.Player();
+        if (!player || !pilot.In<GameStateGameplay>()) continue;
+        const Camera& camera = *MainCamera();
+        const float flyer = camera.WorldToScreenPoint(player->GetTransform().Position(), screen).y;
+        Transform* gauge = player->GetTransform().Find("Gauge");
+        ASSERT_NE(gauge, nullptr);
+        float top = -1.0e9f;
+        for (MeshFilter* filter : gauge->GetGameObject().GetComponentsInChildren<MeshFilter>())
+            for (const Vector3& vertex : filter->Mesh()->Vertices())
+                top = std::max(
+                    top, camera.WorldToScreenPoint(filter->GetTransform().TransformPoint(vertex), screen).y);
+        ASSERT_LT(top, flyer) << fmt::format(
+            "at frame {} the gauge reaches above the flyer, into the lanes ahead", frame);
+    }
+    if (pilot.FingerDown()) pilot.Lift();
+    ASSERT_TRUE(steered);
+    ASSERT_TRUE(pilot.In<GameStateLevelWon>());
+    pilot.Frames(5);
+    const int score = ScoreManager::Instance()->CurrentScore;
+    EXPECT_GT(score, 0) << "the crates in the right lane score";
+    Transform* card = pilot.World()->FindObject("Flow")->GetTransform().Find("UI/Won/Score");
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(card->GetGameObject().GetComponent<RichText>()->GetText(), std::to_string(score));
+    EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
 }

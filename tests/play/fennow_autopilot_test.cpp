@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/world/census.h"
 #include "minigames/fennow/fennow_eating_controller.h"
@@ -296,7 +297,7 @@ TEST(FennowAutopilot, ABiteShowsTheJawsAndTheTipShowsForTheFirstSeconds) {
     pilot.Frames(60);  // the start tap's lift is a bite too: let it end
     Transform& shark = pilot.Shark()->GetTransform();
     GameObject& jaws = shark.Find("Lift/Pitch/Scale/Model/Jaws")->GetGameObject();
-    GameObject& tip = shark.Find("Bar/Tip")->GetGameObject();
+    GameObject& tip = shark.Find("Bar/Panel/Tip")->GetGameObject();
     EXPECT_TRUE(tip.ActiveInHierarchy()) << "the level starts with the tip under the shark";
     EXPECT_FALSE(jaws.ActiveInHierarchy());
     pilot.Touch(pilot.Screen() * Vector2(0.5f, 0.3f));
@@ -341,20 +342,30 @@ namespace {
 using Extent = std::array<float, 4>;
 constexpr Extent kNoExtent{1.0e9f, -1.0e9f, 1.0e9f, -1.0e9f};
 
-// Widens `box` to take in the world point `point` as the camera shows it.
-void Widen(Extent& box, const Camera& camera, Vector2Int screen, const Vector3& point) {
-    const Vector3 at = camera.WorldToScreenPoint(point, screen);
+// Widens `box` to take in the point `at`, in pixels.
+void Widen(Extent& box, const Vector3& at) {
     box = {std::min(box[0], at.x), std::max(box[1], at.x), std::min(box[2], at.y), std::max(box[3], at.y)};
 }
 
-// Where a label's glyphs are drawn on the screen.
-Extent InkOnScreen(const RichText& text, const Camera& camera, Vector2Int screen) {
+// Widens `box` to take in the world point `point` as the camera shows it.
+void Widen(Extent& box, const Camera& camera, Vector2Int screen, const Vector3& point) {
+    Widen(box, camera.WorldToScreenPoint(point, screen));
+}
+
+// Where a label's glyphs are drawn on the screen. A label of a screen canvas is laid out in pixels already;
+// one of a world canvas is seen by the camera.
+Extent InkOnScreen(const RichText& text, const Camera& camera, Vector2Int screen, bool world) {
     Extent ink = kNoExtent;
     const Transform& rect = text.GetTransform();
     for (const GlyphQuad& quad : text.Layout().quads) {
         if (!quad.visible) continue;
-        for (const Vector2& corner : quad.positions)
-            Widen(ink, camera, screen, rect.TransformPoint({corner.x, corner.y, 0.0f}));
+        for (const Vector2& corner : quad.positions) {
+            const Vector3 point = rect.TransformPoint({corner.x, corner.y, 0.0f});
+            if (world)
+                Widen(ink, camera, screen, point);
+            else
+                Widen(ink, point);
+        }
     }
     return ink;
 }
@@ -374,8 +385,9 @@ Extent MeshesOnScreen(GameObject& object, const Camera& camera, Vector2Int scree
 }  // namespace
 
 // The growth bar's words, the first seconds' tip among them, stand whole on the screen with the shark at
-// either side, on a phone's screen, a tall one and a wide one.
-TEST(FennowAutopilot, TheBarsWordsStandWholeOnScreenWithTheSharkAtEitherSide) {
+// either side, on a phone's screen, a tall one and a wide one; the bar is the HUD's, drawn over whatever the
+// world passes under the camera.
+TEST(FennowAutopilot, TheBarsWordsStandWholeOnScreenOverTheWorldWithTheSharkAtEitherSide) {
     for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1260}, std::pair{720, 960}}) {
         for (const float side : {-1.0f, 1.0f}) {
             SCOPED_TRACE(fmt::format("{}x{}, shark at the {}", width, height, side < 0 ? "left" : "right"));
@@ -396,13 +408,17 @@ TEST(FennowAutopilot, TheBarsWordsStandWholeOnScreenWithTheSharkAtEitherSide) {
             }
             ASSERT_NEAR(shark->GetTransform().Position().x, side * 1.5f, 0.01f);
             const Vector2Int screen(width, height);
-            for (const char* path : {"Bar/Tip", "Bar/Label", "Bar/Caption"}) {
+            auto* bar = shark->GetTransform().Find("Bar")->GetGameObject().GetComponent<Canvas>();
+            ASSERT_NE(bar, nullptr);
+            EXPECT_NE(bar->Mode(), Canvas::RenderMode::World) << "the world draws over the bar";
+            const bool world = bar->Mode() == Canvas::RenderMode::World;
+            for (const char* path : {"Bar/Panel/Tip", "Bar/Panel/Label", "Bar/Panel/Caption"}) {
                 SCOPED_TRACE(path);
                 Transform* label = shark->GetTransform().Find(path);
                 ASSERT_NE(label, nullptr);
                 ASSERT_TRUE(label->GetGameObject().ActiveInHierarchy());
-                const auto ink =
-                    InkOnScreen(*label->GetGameObject().GetComponent<RichText>(), *MainCamera(), screen);
+                const auto ink = InkOnScreen(*label->GetGameObject().GetComponent<RichText>(), *MainCamera(),
+                                             screen, world);
                 EXPECT_GE(ink[0], 0.0f) << "pixels off the left edge";
                 EXPECT_LE(ink[1], static_cast<float>(width)) << "pixels off the right edge";
                 EXPECT_GE(ink[2], 0.0f) << "pixels off the bottom";

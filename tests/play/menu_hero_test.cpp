@@ -1,5 +1,5 @@
 // The figures a game's menu shows, where it has them, stand whole on the screen and clear below the game's
-// title, on a phone's screen and on a tall one.
+// title, and the title stands clear of the menu's buttons, on a phone's screen and on a tall one.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,6 +9,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/world/world.h"
 #include "play/rig_player.h"
 
@@ -22,6 +23,28 @@ TEST(MenuHero, StandsWholeOnScreenAndBelowTheTitle) {
                                                   height);
             player.Frames(5);
             const Vector2Int screen(width, height);
+            Transform* menu = player.World()->FindObject("Flow")->GetTransform().Find("UI/Menu");
+            ASSERT_NE(menu, nullptr);
+            Transform* title = menu->Find("Title");
+            ASSERT_NE(title, nullptr);
+            const auto span = [](const Transform& element) {
+                float bottom = 1.0e9f, top = -1.0e9f;
+                for (const Vector3& corner :
+                     element.GetGameObject().GetComponent<RectTransform>()->WorldCorners()) {
+                    bottom = std::min(bottom, corner.y);
+                    top = std::max(top, corner.y);
+                }
+                return std::pair{bottom, top};
+            };
+            const auto [titleBottom, titleTop] = span(*title);
+            for (Button* button : menu->GetGameObject().GetComponentsInChildren<Button>()) {
+                if (!button->IsActiveAndEnabled() || button->GetGameObject().Name() == "TapAnywhere")
+                    continue;
+                SCOPED_TRACE(button->GetGameObject().Name());
+                const auto [buttonBottom, buttonTop] = span(button->GetTransform());
+                EXPECT_TRUE(titleTop <= buttonBottom || titleBottom >= buttonTop)
+                    << "the title reaches into a button";
+            }
             // The menu's own figures, and a level's that stand in the menu's view (Crendle's cannon).
             std::vector<GameObject*> figures;
             for (const char* name : {"MenuHero", "MenuGlasses", "Cannon"})
@@ -31,11 +54,6 @@ TEST(MenuHero, StandsWholeOnScreenAndBelowTheTitle) {
             for (Camera* each : player.World()->FindAll<Camera>())
                 if (each->IsActiveAndEnabled()) camera = each;
             ASSERT_NE(camera, nullptr);
-            Transform* title = player.World()->FindObject("Flow")->GetTransform().Find("UI/Menu/Title");
-            ASSERT_NE(title, nullptr);
-            float titleBottom = 1.0e9f;
-            for (const Vector3& corner : title->GetGameObject().GetComponent<RectTransform>()->WorldCorners())
-                titleBottom = std::min(titleBottom, corner.y);
             float left = 1.0e9f, right = -1.0e9f, top = -1.0e9f;
             for (GameObject* figure : figures) {
                 SCOPED_TRACE(figure->Name());

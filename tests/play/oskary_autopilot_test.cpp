@@ -125,8 +125,8 @@ public:
         wonAt = Time::UnscaledNow();
         seconds = Time::Now() - started;
         Frames(30);
-        const GameObject* line = engine::World::Current().FindObject("FinishLine");
-        const Transform* reward = line ? line->GetTransform().Find("Finale/Reward") : nullptr;
+        const GameObject* rig = engine::World::Current().FindObject("CameraRig");
+        const Transform* reward = rig ? rig->GetTransform().Find("Reward") : nullptr;
         const auto* group = reward ? reward->GetGameObject().GetComponent<engine::CanvasGroup>() : nullptr;
         rewardAlpha = group ? group->Alpha() : 0.0f;
         Tap(Screen() * 0.5f);  // the end screen goes on at a press anywhere
@@ -281,7 +281,7 @@ TEST(OskaryAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
             EXPECT_GE(pilot.FlashToBreak(), 0.0f);
             EXPECT_LE(pilot.FlashToBreak(), 0.1f);
             EXPECT_LE(pilot.StopToWin(), 2.5f) << "the last slash is a moment, not a wait";
-            EXPECT_GE(pilot.rewardAlpha, 0.99f) << "the coins won read in full just below the banner";
+            EXPECT_GE(pilot.rewardAlpha, 0.99f) << "the coins won read in full";
             EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
             EXPECT_GE(pilot.seconds, 15.0f);
             EXPECT_LE(pilot.seconds, 45.0f);

@@ -448,3 +448,36 @@ TEST(PlimsyAutopilot, TheRunnerStaysWholeOnScreenAtTheEdgesOfItsSteering) {
         }
     }
 }
+
+// A player sees their runner on both end screens: whole beside the hazard that popped it, and in the middle
+// of the finish stage however far to a side it crossed the line.
+TEST(PlimsyAutopilot, TheRunnerShowsOnTheLossAndStopsOnTheStagesMiddleAtTheWin) {
+    {
+        SCOPED_TRACE("the loss");
+        Autopilot pilot(FreshSaveFolder());
+        pilot.Start();  // left untouched, the first level's runner meets a hazard in the middle lane
+        for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+        ASSERT_TRUE(pilot.In<GameStateGameOver>());
+        ASSERT_EQ(pilot.Player()->CurrentState(), PlimsyPlayerMainController::StateType::Dead);
+        Transform* body = pilot.Player()->GetTransform().Find("Model/Flip/Squash/Spin/Body");
+        ASSERT_NE(body, nullptr);
+        EXPECT_TRUE(body->GetGameObject().ActiveInHierarchy()) << "the popped runner is gone from the screen";
+    }
+    for (const float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(fmt::format("the win, crossing the line at the {}", side < 0 ? "left" : "right"));
+        Autopilot pilot(FreshSaveFolder());
+        pilot.PlayToRunOut();
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        if (pilot.FingerDown()) pilot.Lift();
+        const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
+        pilot.Touch(from);
+        pilot.Frames(1);
+        pilot.DragTo(from + Vector2(side * 2.2f * pilot.Screen().x / kMoveFactor, 0.0f));
+        for (int frame = 0; frame < 60 * 5 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+        ASSERT_TRUE(pilot.In<GameStateLevelWon>());
+        PlimsyPlayerMainController* player = pilot.Player();
+        const Transform& stage = *player->PositionRotationTransformRoot();  // the road's end, on its middle
+        const float across = Dot(player->GetTransform().Position() - stage.Position(), stage.Right());
+        EXPECT_NEAR(across, 0.0f, 0.1f) << "the runner stops off the stage's middle";
+    }
+}

@@ -5,6 +5,7 @@
 #include "engine/object/component.h"
 #include "engine/object/scene_event.h"
 #include "engine/object/transform.h"
+#include "engine/time/routine.h"
 #include "geometry/track/generic_curve_level_controller.h"
 #include "geometry/track/generic_curve_movement_controller.h"
 #include "minigames/plimsy/plimsy_player_pickup_controller.h"
@@ -42,10 +43,14 @@ public:
 private:
     void OnReachTrackEnd();
     void OnProgressChanged(float t);
+    // Past the finish line the runner eases to the middle of the road, so it stops on the stage's centre.
+    engine::Routine CentreOnStageCRT();
 
     engine::Ref<GenericCurveMovementController> _movementController;
     engine::Ref<engine::Transform> _positionRotationTransformRoot;  // carries the camera rig
     engine::Ref<PlimsyPlayerPickupController> _pickupController;
     engine::Ref<GenericCurveLevelController> _levelController;
     StateType _currentState = StateType::Initial;
+    float _stageCentringDuration = 0.9f;  // seconds from the finish line to the road's middle
+    bool _isCentring = false;
 };
