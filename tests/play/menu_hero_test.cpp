@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/world.h"
+#include "play/hud_band.h"
 #include "play/rig_player.h"
 
 using namespace engine;
@@ -55,6 +56,23 @@ TEST(MenuHero, StandsWholeOnScreenAndBelowTheTitle) {
             EXPECT_GE(left, 0.0f) << "pixels off the left edge";
             EXPECT_LE(right, static_cast<float>(width)) << "pixels off the right edge";
             EXPECT_LT(top, titleBottom) << "the figures reach into the title";
+        }
+    }
+}
+
+// No word the menu's world shows, a finale's labels say, lies under the game's title.
+TEST(MenuHero, TheTitleHidesNoWordOfTheWorldBehindIt) {
+    for (const std::string& game : testing_support::ShippedGames()) {
+        for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1260}}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", game, width, height));
+            testing_support::PointerPlayer player(game, testing_support::FreshSaveFolder(game), width,
+                                                  height);
+            player.Frames(5);
+            testing_support::CoveredTextWatch watch(
+                [] { return std::vector<GameObject*>{&testing_support::ObjectAt("Flow/UI/Menu/Title")}; });
+            watch.Look(Vector2Int(width, height));
+            EXPECT_EQ(watch.coveredFrames, 1);
+            EXPECT_EQ(watch.worst, 0.0f) << watch.worstText;
         }
     }
 }
