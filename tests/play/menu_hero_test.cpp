@@ -1,5 +1,5 @@
 // The figures a game's menu shows, where it has them, stand whole on the screen and clear below the game's
-// title, on a phone's screen and on a tall one.
+// title, on a phone's screen and on a tall one; and the title hides none of the world's words.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -15,7 +15,7 @@
 
 using namespace engine;
 
-TEST(MenuHero, StandsWholeOnScreenAndBelowTheTitle) {
+TEST(MenuHero, StandsWholeOnScreenAndBelowTheTitleThatHidesNoWordOfTheWorld) {
     for (const std::string& game : testing_support::ShippedGames()) {
         for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1260}}) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", game, width, height));
@@ -23,6 +23,12 @@ TEST(MenuHero, StandsWholeOnScreenAndBelowTheTitle) {
                                                   height);
             player.Frames(5);
             const Vector2Int screen(width, height);
+            // No word the menu's world shows, a finale's labels say, lies under the title.
+            testing_support::CoveredTextWatch covered(
+                [] { return std::vector<GameObject*>{&testing_support::ObjectAt("Flow/UI/Menu/Title")}; });
+            covered.Look(screen);
+            EXPECT_EQ(covered.coveredFrames, 1);
+            EXPECT_EQ(covered.worst, 0.0f) << covered.worstText;
             // The menu's own figures, and a level's that stand in the menu's view (Crendle's cannon).
             std::vector<GameObject*> figures;
             for (const char* name : {"MenuHero", "MenuGlasses", "Cannon"})
@@ -56,23 +62,6 @@ TEST(MenuHero, StandsWholeOnScreenAndBelowTheTitle) {
             EXPECT_GE(left, 0.0f) << "pixels off the left edge";
             EXPECT_LE(right, static_cast<float>(width)) << "pixels off the right edge";
             EXPECT_LT(top, titleBottom) << "the figures reach into the title";
-        }
-    }
-}
-
-// No word the menu's world shows, a finale's labels say, lies under the game's title.
-TEST(MenuHero, TheTitleHidesNoWordOfTheWorldBehindIt) {
-    for (const std::string& game : testing_support::ShippedGames()) {
-        for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1260}}) {
-            SCOPED_TRACE(fmt::format("{} at {}x{}", game, width, height));
-            testing_support::PointerPlayer player(game, testing_support::FreshSaveFolder(game), width,
-                                                  height);
-            player.Frames(5);
-            testing_support::CoveredTextWatch watch(
-                [] { return std::vector<GameObject*>{&testing_support::ObjectAt("Flow/UI/Menu/Title")}; });
-            watch.Look(Vector2Int(width, height));
-            EXPECT_EQ(watch.coveredFrames, 1);
-            EXPECT_EQ(watch.worst, 0.0f) << watch.worstText;
         }
     }
 }
