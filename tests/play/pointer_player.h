@@ -182,12 +182,12 @@ void ExpectNoLossInTheFirstSeconds(std::string_view game, std::initializer_list<
             SCOPED_TRACE(fmt::format("level {} held at {}", level + 1, x));
             ASSERT_EQ(pilot.Level(), level);
             pilot.Tap(pilot.Screen() * 0.5f);
-            ASSERT_TRUE(pilot.In<GameStateGameplay>());
+            ASSERT_TRUE(pilot.template In<GameStateGameplay>());
             const int start = pilot.FramesStepped() - 2;  // the frames of the tap after the press
             pilot.SlideTo(x);
-            while (pilot.FramesStepped() - start < seconds * 60 && pilot.In<GameStateGameplay>())
+            while (pilot.FramesStepped() - start < seconds * 60 && pilot.template In<GameStateGameplay>())
                 pilot.Frames(1);
-            if (!pilot.In<GameStateGameplay>()) {
+            if (!pilot.template In<GameStateGameplay>()) {
                 ADD_FAILURE() << "the run ended " << (pilot.FramesStepped() - start) / 60.0f
                               << " s after the start tap";
                 break;
