@@ -3,12 +3,12 @@
 
 The cannon fires just outside the ring, so a ball grazes only the glass turned squarely into its line: the
 smaller the ring, the narrower the turn that lines a glass up. Glasses stand further apart than that turn, so
-each takes a ball of its own, and a ball every four and a half seconds makes a level last from about 25 to 38
+each takes a ball of its own, and a ball every four seconds makes a level last from about 22 to 38
 seconds for a careful player. The par is one ball a glass.
 
-From the fourth level on, two rings of one radius share the table, turned against each other, so the glasses
-stand unevenly: turning the ring at random, or spinning it at a steady speed, almost always leaves some glass
-standing when the longest a level lasts is over; aiming clears the table.
+From the fourth level on, three rings of one radius share the table, turned against each other, so ten
+glasses stand unevenly. The longest a level lasts brings eleven balls, so turning the ring at random, or
+spinning it at a steady speed, almost always leaves some glass standing then; aiming clears the table.
 """
 import os
 import sys
@@ -22,13 +22,13 @@ LEVELS = [
     [(6, 1.75, 0)],
     [(6, 1.72, 20)],
     [(7, 1.68, 30)],
-    [(6, 1.645, 0), (3, 1.645, 88)],
-    [(6, 1.645, 10), (3, 1.645, 42)],
-    [(6, 1.645, 25), (3, 1.645, 51)],
-    [(6, 1.645, 5), (3, 1.645, 93)],
-    [(6, 1.645, 40), (3, 1.645, 74)],
-    [(6, 1.645, 15), (3, 1.645, 101)],
-    [(6, 1.645, 12), (3, 1.645, 44)],
+    [(4, 1.64, 0), (4, 1.64, 31), (2, 1.64, 60)],
+    [(4, 1.64, 10), (4, 1.64, 72), (2, 1.64, 126)],
+    [(4, 1.64, 25), (4, 1.64, 55), (2, 1.64, 170)],
+    [(4, 1.64, 5), (4, 1.64, 36), (2, 1.64, 65)],
+    [(4, 1.64, 40), (4, 1.64, 102), (2, 1.64, 156)],
+    [(4, 1.64, 15), (4, 1.64, 45), (2, 1.64, 160)],
+    [(4, 1.64, 12), (4, 1.64, 74), (2, 1.64, 128)],
 ]
 
 

@@ -119,7 +119,7 @@ def write_reef(path):
         "children:",
         "  - name: Warning",
         "    position: [0, 0.01, 0]",
-        "    scale: [1.3, 1, 1.45]",
+        "    scale: [1.45, 1, 1.5]",
         "    components:",
         "      - MeshFilter: {_mesh: fennow/meshes/danger_pad.yaml}",
         "      - MeshRenderer: {_materials: [fennow/materials/danger.yaml]}",

@@ -2,11 +2,18 @@
 """Writes Oskary's levels: three lanes of track text each, rising in difficulty.
 
 Cells: "_" empty; "c" a bamboo stalk and "m" a watermelon, both cut in passing to charge the katana; "o" a
-spiked block that loses the level; "g" a patch of grass across the whole track, written on the middle lane. Row 0 stays empty. Every row with spikes leaves a
-lane free, and the cuttables lie where a runner who dodges well can take most of them. The first level
-teaches with two lone spikes on the middle lane, late; from level 3 on the middle lane holds spikes, so a
-runner left alone does not reach the finish, and from level 4 on spikes stand on each side lane somewhere
-too, so no runner held in one place across the track reaches it. A level lasts from about 16 to 25 seconds.
+spiked block that loses the level; "g" a patch of grass across the whole track, written on the middle lane.
+Row 0 stays empty. Every row with spikes leaves a lane free, and the cuttables lie where a runner who dodges
+well can take most of them. The first level teaches with two lone spikes on the middle lane, late; from level
+3 on the middle lane holds spikes, so a runner left alone does not reach the finish, and from level 4 on
+spikes stand on each side lane somewhere too, so no runner held in one place across the track reaches it. A
+level lasts from about 16 to 25 seconds.
+
+Each level has its own look: a grove of bamboo in full rows, an orchard of melons in pairs, a meadow of
+grass with lone stalks, or a mix, so that rows vary and no two levels read alike. The katana is full at
+KATANA_FULL charge, and the best break comes only at full; every level holds, along the best way through
+(the most charge each row offers), between BEST_WAY[0] and BEST_WAY[1] of it, so that the best break takes
+most of a level's cuts and a runner who cuts half of them gets a lesser one.
 """
 import os
 import random
@@ -18,23 +25,80 @@ from lane_levels import write_lane_levels  # noqa: E402
 LANES = 3
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "oskary", "levels")
 
-# (rows, chance of a spike row, chance of a grass patch in a row, melons among the cuttables)
+VALUE = {"c": 10, "m": 15}  # the charge of a stalk and of a melon, as their templates give it
+KATANA_FULL = 150  # the player template's full charge
+BEST_WAY = (168, 188)
+
+# Looks: (melons among the cuttables, chance of a full row of cuttables, chance of a grass patch in a row)
+GROVE = (0.1, 0.6, 0.3)
+ORCHARD = (0.7, 0.15, 0.3)
+MEADOW = (0.3, 0.1, 0.65)
+MIXED = (0.4, 0.35, 0.4)
+
+# (rows, chance of a spike row, look)
 LEVELS = [
-    (22, 0.0, 0.25, 0.0),
-    (23, 0.15, 0.25, 0.1),
-    (24, 0.25, 0.3, 0.2),
-    (25, 0.3, 0.3, 0.2),
-    (26, 0.35, 0.3, 0.25),
-    (28, 0.4, 0.35, 0.3),
-    (30, 0.45, 0.35, 0.3),
-    (32, 0.5, 0.35, 0.35),
-    (34, 0.55, 0.4, 0.35),
-    (36, 0.6, 0.4, 0.4),
+    (22, 0.0, GROVE),
+    (23, 0.15, ORCHARD),
+    (24, 0.25, MEADOW),
+    (25, 0.3, GROVE),
+    (26, 0.35, ORCHARD),
+    (28, 0.4, MIXED),
+    (30, 0.45, MEADOW),
+    (32, 0.5, GROVE),
+    (34, 0.55, ORCHARD),
+    (36, 0.6, MIXED),
 ]
 FIRST_HELD_LEVEL = 3  # zero-based: from level 4 on no held place across the track wins
 
 
-def make_level(index, rows, spike_chance, grass_chance, melon_chance):
+def spiked(lanes, row):
+    return 0 <= row < len(lanes[0]) and any(lanes[lane][row] == "o" for lane in range(LANES))
+
+
+def best_way(lanes, row):
+    return max(VALUE.get(lanes[lane][row], 0) for lane in range(LANES))
+
+
+def cuttable_row(rng, cut, full_chance):
+    # A full row, a pair or a lone cuttable, all of one kind mostly.
+    kind = cut()
+    other = "c" if kind == "m" else "m"
+    roll = rng.random()
+    count = 3 if roll < full_chance else 2 if roll < full_chance + (1 - full_chance) / 2 else 1
+    cells = ["_"] * LANES
+    for lane in rng.sample(range(LANES), count):
+        cells[lane] = kind if rng.random() < 0.85 else other
+    return cells
+
+
+def balance(lanes, rng, cut, protected):
+    """Brings the best way through within BEST_WAY: clears cuttable rows (leaving grass or nothing) while it
+    holds too much, and adds a lone cuttable between rows, or ripens a stalk into a melon, while too little."""
+    rows = len(lanes[0])
+    total = lambda: sum(best_way(lanes, row) for row in range(rows))
+    free = lambda row: [r for r in range(2, rows) if r not in protected]
+    while total() > BEST_WAY[1]:
+        # The opening rows keep their cuts, so that every level starts with something to slice.
+        row = rng.choice([r for r in free(0) if r >= 6 and not spiked(lanes, r) and best_way(lanes, r) > 0])
+        for lane in range(LANES):
+            lanes[lane][row] = "_"
+        if rng.random() < 0.5:
+            lanes[1][row] = "g"
+    while total() < BEST_WAY[0]:
+        # Between rows, where neither neighbour holds spikes, a runner has time to reach any lane.
+        gaps = [r for r in free(0) if r % 2 == 1 and r < rows - 1 and best_way(lanes, r) == 0
+                and lanes[1][r] != "g" and not spiked(lanes, r - 1) and not spiked(lanes, r + 1)]
+        if gaps and rng.random() < 0.6:
+            lanes[rng.randrange(LANES)][rng.choice(gaps)] = cut()
+            continue
+        stalks = [(lane, r) for r in free(0) for lane in range(LANES)
+                  if lanes[lane][r] == "c" and best_way(lanes, r) == 10]
+        lane, row = rng.choice(stalks)
+        lanes[lane][row] = "m"
+
+
+def make_level(index, rows, spike_chance, look):
+    melon_chance, full_chance, grass_chance = look
     rng = random.Random(3100 + index)
     lanes = [["_"] * rows for _ in range(LANES)]
     cut = lambda: "m" if rng.random() < melon_chance else "c"
@@ -52,32 +116,36 @@ def make_level(index, rows, spike_chance, grass_chance, melon_chance):
                     middle_spiked = True
                 cells[free] = cut()
             else:
-                for lane in range(LANES):
-                    if rng.random() < 0.7:
-                        cells[lane] = cut()
-                if all(c == "_" for c in cells):
-                    cells[rng.randrange(LANES)] = cut()
+                cells = cuttable_row(rng, cut, full_chance)
         elif rng.random() < grass_chance:
             # A patch is as wide as the track: it lies on the middle lane.
             cells[1] = "g"
         for lane in range(LANES):
             lanes[lane][row] = cells[lane]
+    protected = set()
     if index == 0:
-        # Each lone spike has a cuttable either side to steer for, and none just before it.
+        # Each lone spike has a cuttable either side to steer for, and none just before or after it.
         for row in (rows // 2, rows - 4):
-            lanes[1][row - 1] = "_"
+            for lane in range(LANES):
+                lanes[lane][row - 1] = lanes[lane][row + 1] = "_"
             lanes[0][row], lanes[1][row], lanes[2][row] = cut(), "o", cut()
+            protected |= {row - 1, row, row + 1}
     if index >= FIRST_HELD_LEVEL:
         # A spike reaches a runner up to 0.92 from its lane and lanes lie 1.5 apart, so spikes on the middle
         # lane and on each side lane reach every place across the track: one row each way round.
-        spiked = [row for row in range(rows) if lanes[1][row] == "o"]
-        picks = [spiked[len(spiked) // 3], spiked[2 * len(spiked) // 3]] if len(spiked) >= 3 else [8, rows - 4]
+        spikes = [row for row in range(rows) if lanes[1][row] == "o"]
+        picks = [spikes[len(spikes) // 3], spikes[2 * len(spikes) // 3]] if len(spikes) >= 3 else [8, rows - 4]
         for row, free in zip(picks, (2, 0)):
             for lane in range(LANES):
                 lanes[lane][row] = cut() if lane == free else "o"
+            protected.add(row)
     # Every level shows the grass at least once, early on.
     if "g" not in lanes[1]:
+        for lane in range(LANES):
+            lanes[lane][3] = "_"
         lanes[1][3] = "g"
+    protected.add(3)
+    balance(lanes, rng, cut, protected)
     return "\n".join(";".join(lane) for lane in lanes)
 
 

@@ -24,7 +24,7 @@ tap 20 > "$work/start.txt"
 # Crendle's ring is turned on by a glass, 60 pixels of a 540-wide screen, after each ball, so each ball takes one.
 {
     tap 20
-    awk 'BEGIN { for (k = 0; k < 5; ++k) { f = 162 + 270 * k; printf "%d down 0.4 0.3\n", f
+    awk 'BEGIN { for (k = 0; k < 5; ++k) { f = 162 + 240 * k; printf "%d down 0.4 0.3\n", f
         for (i = 1; i <= 10; ++i) printf "%d move %.4f 0.3\n", f + i, 0.4 + i / 90
         printf "%d up %.4f 0.3\n", f + 11, 0.4 + 1 / 9 } }'
 } > "$work/aim.txt"
@@ -36,16 +36,16 @@ tap 20 > "$work/start.txt"
 
 # game: play finale win lose (frames; 0 = not taken). The first level is won untouched at about
 # zorbel 1100, vantic 930 (see --trace); Plimsy and Oskary, steered left, at 1045 and 960; Crendle, aimed, at
-# 1513; Fennow, biting through its wall, at 1132; Drubbet, moved to the right lane between his first two rows of
-# walls, at 1177. The lose runs below are lost at about zorbel 1389, vantic 1228, plimsy 512, oskary 334,
+# 1366; Fennow, biting through its wall, at 1143; Drubbet, moved to the right lane between his first two rows of
+# walls, at 1177. The lose runs below are lost at about zorbel 1389, vantic 1228, plimsy 512, oskary 394,
 # fennow 848, drubbet 461.
 frames() {
     case "$1" in
         zorbel) echo "500 1070 1190 1396" ;;
         vantic) echo "300 850 975 1236" ;;
         plimsy) echo "300 980 1130 520" ;;
-        oskary) echo "360 900 1060 400" ;;
-        crendle) echo "400 1516 1616 0" ;;
+        oskary) echo "360 900 1060 460" ;;
+        crendle) echo "400 1360 1469 0" ;;
         fennow) echo "300 1075 1225 870" ;;
         drubbet) echo "300 1165 1265 490" ;;
         *)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/flow/game_states.h"
@@ -19,6 +20,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
+#include "interface/floating_text/floating_text.h"
 #include "minigames/crendle/crendle_cannon_manager.h"
 #include "minigames/crendle/crendle_glass.h"
 #include "minigames/crendle/crendle_glass_manager.h"
@@ -284,6 +286,82 @@ TEST(CrendleAutopilot, AnEndScreenLeftInTheSlowMotionStartsTheNextLevelAtFullSpe
     ASSERT_TRUE(pilot.In<GameStateGameplay>());
     EXPECT_EQ(pilot.Level(), 1);
     pilot.ExpectSoundStart();
+}
+
+// The cannon kicks back at each shot, rests, and swells in the moment before the next, so a player sees a
+// shot coming: the muzzle stands wider in the half second before every shot after the first than a second
+// after the last.
+TEST(CrendleAutopilot, TheCannonSwellsBeforeEveryShot) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.Tap(pilot.Screen() * 0.5f);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    const Transform& muzzle = testing_support::ObjectAt("Cannon/Model/Top").GetTransform();
+    std::vector<float> scales;  // the muzzle's at each frame
+    std::vector<int> shots;     // the frames a ball was fired in
+    for (int frame = 0, balls = 0; frame < 60 * 15 && pilot.In<GameStateGameplay>(); ++frame) {
+        pilot.Frames(1);
+        scales.push_back(muzzle.LocalScale().x);
+        const int now = CrendleCannonManager::Instance()->UsedBallCountThisLevel;
+        if (now > std::exchange(balls, now)) shots.push_back(frame);
+    }
+    ASSERT_GE(shots.size(), 3u);
+    for (size_t i = 1; i < shots.size(); ++i) {
+        SCOPED_TRACE(fmt::format("shot {} at frame {}", i + 1, shots[i]));
+        const float before = *std::max_element(scales.begin() + shots[i] - 30, scales.begin() + shots[i]);
+        const float after = scales[shots[i - 1] + 60];
+        EXPECT_FLOAT_EQ(after, 1.0f) << "at rest a second after the shot before";
+        EXPECT_GT(before, 1.2f * after) << "swollen just before the shot";
+    }
+}
+
+// A glass's "+1" flies from the glass toward the score at the top; the last one is still on its way as the
+// win card comes up over the table. It gives way to the card, so the card's score reads whole from its first
+// frame, while every earlier "+1" shows on its way.
+TEST(CrendleAutopilot, TheLastGlasssPlusOneLeavesTheWinCardsScoreReadable) {
+    Autopilot pilot(FreshSaveFolder());
+    const Vector2Int screen(pilot.Screen());
+    // The "+1" texts on their way, each with the share of its height that shows over `over` (0 without it).
+    auto flying = [&](GameObject* over) {
+        std::vector<float> shares;
+        const auto card = over ? testing_support::ShownBox(*over, screen) : std::nullopt;
+        for (FloatingText* text : FindAll<FloatingText>()) {
+            GameObject& object = text->GetGameObject();
+            const auto* words = object.GetComponent<RichText>();
+            const auto box = testing_support::ShownBox(object, screen);
+            if (!text->IsEnabled() || !words || words->GetColor().a <= 0.02f || !box) {
+                shares.push_back(-1.0f);  // on its way, but not seen
+                continue;
+            }
+            float share = 0.0f;
+            if (card) {
+                const float wide = std::min(box->right, card->right) - std::max(box->left, card->left);
+                const float high = std::min(box->top, card->top) - std::max(box->bottom, card->bottom);
+                if (wide > 0.0f && high > 0.0f) share = high / (box->top - box->bottom);
+            }
+            shares.push_back(share);
+        }
+        return shares;
+    };
+    int seenInPlay = 0;
+    EXPECT_FALSE(pilot.PlayLevel([&](int) {
+        for (const float share : flying(nullptr)) seenInPlay += share >= 0.0f ? 1 : 0;
+        return !pilot.LastGlassInFlight();
+    }));
+    EXPECT_GT(seenInPlay, 30) << "frames times texts of the \"+1\"s seen on their way";
+    int wonFrames = 0, onTheirWay = 0;
+    float worst = 0.0f;
+    for (int frame = 0; frame < 600 && wonFrames < 60; ++frame) {
+        pilot.Frames(1);
+        if (!pilot.In<GameStateLevelWon>()) continue;
+        ++wonFrames;
+        for (const float share : flying(&testing_support::ObjectAt("Flow/UI/Won/Score"))) {
+            ++onTheirWay;
+            worst = std::max(worst, share);
+        }
+    }
+    EXPECT_EQ(wonFrames, 60);
+    EXPECT_GT(onTheirWay, 0) << "the last glass's \"+1\" was still on its way as the card came";
+    EXPECT_EQ(worst, 0.0f) << "of the height of a \"+1\" over the win card's score";
 }
 
 // A player who never aims does not win a later level in the longest a level lasts: not by leaving the ring

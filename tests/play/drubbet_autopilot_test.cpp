@@ -59,6 +59,11 @@ public:
 
     StartCountdownView& Countdown() { return *StartCountdownView::Instance(); }
     std::string CountShown() { return Countdown().Text_RichText->GetText(); }
+    // Whether the count's number is drawn: its canvas on and the number itself shown.
+    bool CountOnScreen() {
+        return Countdown().CountdownCanvas->IsEnabled() &&
+               Countdown().Text_RichText->GetGameObject().ActiveInHierarchy();
+    }
     // Frames through the start count until time runs again, expecting the flyer to stand still meanwhile;
     // the frames it took.
     int WaitForGo() {
@@ -262,7 +267,9 @@ TEST(DrubbetAutopilot, TheCountHoldsEachStartAndAPauseOrAQuitDuringItLeavesTimeR
     // Paused during the count: the count runs out under the pause screen and time stays stopped.
     pilot.Tap(pilot.Canvas(-540 + 110, 960 - 130));
     ASSERT_TRUE(pilot.In<GameStatePaused>()) << "the pause button takes a tap during the count";
+    EXPECT_FALSE(pilot.CountOnScreen()) << "the pause screen reads alone";
     pilot.Frames(200);
+    EXPECT_FALSE(pilot.CountOnScreen()) << "GO! stays out of sight under the pause screen";
     EXPECT_FALSE(pilot.Countdown().IsCounting());
     EXPECT_TRUE(pilot.In<GameStatePaused>());
     EXPECT_EQ(Time::Scale(), 0.0f) << "GO! does not start the game under the pause screen";
@@ -280,6 +287,10 @@ TEST(DrubbetAutopilot, TheCountHoldsEachStartAndAPauseOrAQuitDuringItLeavesTimeR
     pilot.Tap(pilot.Screen() * 0.5f);
     ASSERT_TRUE(pilot.In<GameStateGameplay>());
     ASSERT_TRUE(pilot.Countdown().IsCounting());
+    pilot.OpenPause();
+    EXPECT_FALSE(pilot.CountOnScreen());
+    pilot.Resume();
+    EXPECT_TRUE(pilot.CountOnScreen()) << "resumed during the count, it shows again";
     pilot.Frames(20);
     pilot.QuitToMenu();
     ASSERT_TRUE(pilot.In<GameStateMenu>());

@@ -11,6 +11,8 @@
 #include "engine/object/world_time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "engine/world/census.h"
 #include "minigames/fennow/fennow_eating_controller.h"
@@ -52,7 +54,8 @@ float Reach(Kind kind) { return kind == Kind::Crab ? 2.4f : 1.45f; }
 
 class Autopilot : public testing_support::PointerPlayer {
 public:
-    explicit Autopilot(const std::string& saves) : PointerPlayer("fennow", saves) {}
+    explicit Autopilot(const std::string& saves, int width = 540, int height = 960)
+        : PointerPlayer("fennow", saves, width, height) {}
 
     FennowPlayerMainController* Shark() { return FindFirst<FennowPlayerMainController>(); }
 
@@ -308,22 +311,64 @@ TEST(FennowAutopilot, ABiteShowsTheJawsAndTheTipShowsForTheFirstSeconds) {
     EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
 }
 
+// Growing a stage shows: the shark swells past its new size for a moment and settles back to it.
+TEST(FennowAutopilot, ANewStageSwellsTheShark) {
+    Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
+    pilot.Start();
+    const auto stage = [&] {
+        return pilot.Shark()
+            ->GetGameObject()
+            .GetComponent<FennowPlayerEvolutionController>()
+            ->CurrentStageIndex();
+    };
+    pilot.Play(false, [&] { return stage() >= 1; });
+    ASSERT_EQ(stage(), 1) << "the first level feeds the shark a stage";
+    const Transform& model = *pilot.Shark()->GetTransform().Find("Lift/Pitch/Scale/Model");
+    float most = 0.0f;
+    int frames = 0;
+    pilot.Play(false, [&] {
+        most = std::max(most, model.LocalScale().x);
+        return ++frames > 45;
+    });
+    EXPECT_GT(most, 1.15f) << "no swell at the new stage";
+    EXPECT_NEAR(model.LocalScale().x, 1.0f, 1.0e-3f) << "the swell does not settle";
+    EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+}
+
 namespace {
 
-// Where a label's glyphs are drawn on the screen, in pixels from the bottom left: left, right, bottom, top.
-std::array<float, 4> InkOnScreen(const RichText& text, const Camera& camera, Vector2Int screen) {
-    std::array<float, 4> ink{1.0e9f, -1.0e9f, 1.0e9f, -1.0e9f};
+// A box on the screen, in pixels from the bottom left: left, right, bottom, top; empty until widened.
+using Extent = std::array<float, 4>;
+constexpr Extent kNoExtent{1.0e9f, -1.0e9f, 1.0e9f, -1.0e9f};
+
+// Widens `box` to take in the world point `point` as the camera shows it.
+void Widen(Extent& box, const Camera& camera, Vector2Int screen, const Vector3& point) {
+    const Vector3 at = camera.WorldToScreenPoint(point, screen);
+    box = {std::min(box[0], at.x), std::max(box[1], at.x), std::min(box[2], at.y), std::max(box[3], at.y)};
+}
+
+// Where a label's glyphs are drawn on the screen.
+Extent InkOnScreen(const RichText& text, const Camera& camera, Vector2Int screen) {
+    Extent ink = kNoExtent;
     const Transform& rect = text.GetTransform();
     for (const GlyphQuad& quad : text.Layout().quads) {
         if (!quad.visible) continue;
-        for (const Vector2& corner : quad.positions) {
-            const Vector3 at =
-                camera.WorldToScreenPoint(rect.TransformPoint({corner.x, corner.y, 0.0f}), screen);
-            ink = {std::min(ink[0], at.x), std::max(ink[1], at.x), std::min(ink[2], at.y),
-                   std::max(ink[3], at.y)};
-        }
+        for (const Vector2& corner : quad.positions)
+            Widen(ink, camera, screen, rect.TransformPoint({corner.x, corner.y, 0.0f}));
     }
     return ink;
+}
+
+// Where the shown meshes of an object and its children are drawn on the screen.
+Extent MeshesOnScreen(GameObject& object, const Camera& camera, Vector2Int screen) {
+    Extent box = kNoExtent;
+    for (MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>()) {
+        auto* filter = renderer->GetGameObject().GetComponent<MeshFilter>();
+        if (!renderer->IsActiveAndEnabled() || !filter || !filter->Mesh()) continue;
+        for (const Vector3& vertex : filter->Mesh()->Vertices())
+            Widen(box, camera, screen, renderer->GetTransform().TransformPoint(vertex));
+    }
+    return box;
 }
 
 }  // namespace
@@ -368,6 +413,40 @@ TEST(FennowAutopilot, TheBarsWordsStandWholeOnScreenWithTheSharkAtEitherSide) {
     }
 }
 
+// The win stands whole on a phone's screen, a tall one and a wide one: the shark and the crowned prize it
+// came for are on it, and the finish arch behind is either whole or gone below the foot, never cut there.
+TEST(FennowAutopilot, TheWinStandsWholeOnScreen) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1260}, std::pair{720, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Autopilot pilot(testing_support::FreshSaveFolder("fennow"), width, height);
+        pilot.Start();
+        pilot.Play(false);
+        if (pilot.FingerDown()) pilot.Untouch();
+        for (int wait = 0; wait < 600 && !pilot.In<GameStateLevelWon>(); ++wait) pilot.Frames(1);
+        ASSERT_TRUE(pilot.In<GameStateLevelWon>());
+        pilot.Frames(90);  // the camera has come to rest over the shark
+        const Vector2Int screen(width, height);
+        const Camera& camera = *MainCamera();
+        GameObject& finale =
+            pilot.World()->FindObject("Track")->GetTransform().Find("FinishLine/Finale")->GetGameObject();
+        for (const char* path : {"Prize", "Sandbank/UmbrellaL", "Sandbank/UmbrellaR"}) {
+            SCOPED_TRACE(path);
+            const auto box =
+                MeshesOnScreen(finale.GetTransform().Find(path)->GetGameObject(), camera, screen);
+            EXPECT_GE(box[0], 0.0f) << "off the left edge";
+            EXPECT_LE(box[1], static_cast<float>(width)) << "off the right edge";
+            EXPECT_GE(box[2], 0.0f) << "off the bottom";
+            EXPECT_LE(box[3], static_cast<float>(height)) << "off the top";
+        }
+        const auto shark = MeshesOnScreen(pilot.Shark()->GetGameObject(), camera, screen);
+        EXPECT_GE(shark[2], 0.0f) << "the shark runs off the bottom";
+        const auto arch = MeshesOnScreen(finale.GetTransform().Find("Arch")->GetGameObject(), camera, screen);
+        EXPECT_TRUE(arch[3] <= 0.0f || arch[2] >= 0.0f)
+            << "the arch is cut at the foot of the screen: it reaches from " << arch[2] << " to " << arch[3];
+        EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+    }
+}
+
 // The arch's sign shows only once the camera sees it below the HUD, and each level starts without it.
 TEST(FennowAutopilot, TheFinishSignNeverRunsIntoTheHud) {
     Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
@@ -389,6 +468,35 @@ TEST(FennowAutopilot, TheFinishSignNeverRunsIntoTheHud) {
         pilot.Frames(30);
         pilot.Tap(pilot.Screen() * 0.5f);
         pilot.Frames(10);
+    }
+}
+
+// A reef's warning strip reads red at once on the meadow's lane and on the sea's: drawn over the lane, red
+// stands well above the other two colours, and the strip stands out from the lane it lies on.
+TEST(FennowAutopilot, TheReefsStripReadsRedOnGrassAndOnWater) {
+    for (const int level : {3, 5}) {  // a sea level and a meadow level, both with reefs
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        pilot.Start();
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        Transform* reef = nullptr;
+        for (Transform* piece : World::Current().FindObject("LevelRoot")->GetTransform().Children())
+            if (piece->GetGameObject().Name() == "Reef") reef = piece;
+        ASSERT_NE(reef, nullptr);
+        const Color strip =
+            reef->Find("Warning")->GetGameObject().GetComponent<MeshRenderer>()->Material()->MainColor();
+        Transform& ground = World::Current().FindObject("Ground")->GetTransform();
+        Transform* lane = nullptr;
+        for (const char* path : {"Sea/Lane", "Meadow/Lane"})
+            if (ground.Find(path)->GetGameObject().ActiveInHierarchy()) lane = ground.Find(path);
+        ASSERT_NE(lane, nullptr);
+        const Color under = lane->GetGameObject().GetComponent<MeshRenderer>()->Material()->MainColor();
+        const auto over = [&](float a, float b) { return strip.a * a + (1.0f - strip.a) * b; };
+        const Color seen{over(strip.r, under.r), over(strip.g, under.g), over(strip.b, under.b), 1.0f};
+        EXPECT_GT(seen.r - std::max(seen.g, seen.b), 0.4f) << "the strip does not read red";
+        EXPECT_GT(std::abs(seen.r - under.r) + std::abs(seen.g - under.g) + std::abs(seen.b - under.b), 0.8f)
+            << "the strip hardly stands out from the lane";
     }
 }
 

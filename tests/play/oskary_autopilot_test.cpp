@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "core/flow/game_states.h"
@@ -32,15 +33,18 @@ constexpr float kLaneSize = 1.5f;
 // What a piece is worth to a runner in its lane: spikes lose, cuttables charge; others are neutral. A
 // cuttable cut as the runner nears it still holds the lane it was worth taking, so that its row is passed
 // where it was met and not crossed to the far lane.
-int Worth(GameObject& piece) {
+// A careless runner steers round the cuttables of two rows in three, where it can.
+int Worth(GameObject& piece, bool passOver = false) {
     if (piece.Layer() == LayerMask::NameToLayer("Obstacle")) return -1000;
-    if (piece.GetComponent<OskaryCuttableObjectController>()) return 10;
+    if (piece.GetComponent<OskaryCuttableObjectController>()) return passOver ? -1 : 10;
     return 0;
 }
 
 class Autopilot : public testing_support::PointerPlayer {
 public:
     explicit Autopilot(const std::string& saves) : PointerPlayer("oskary", saves) {}
+
+    bool careless = false;  // steers round the cuttables of two rows in three
 
     OskaryPlayerMainController* Player() { return FindFirst<OskaryPlayerMainController>(); }
 
@@ -83,6 +87,7 @@ public:
     // to the win, in the last level played to its end.
     struct Finale {
         float stopped = -1.0f, flash = -1.0f, broken = -1.0f;
+        int breakIndex = -1;  // 0 the nick ... 3 the shards
     };
     std::shared_ptr<Finale> finale = std::make_shared<Finale>();
     float FlashToBreak() const { return finale->broken - finale->flash; }
@@ -95,8 +100,11 @@ public:
         const float started = Time::Now();
         ListenToTheFinale();
         *finale = {};
+        _lastRowZ = -1.0e9f;
+        _rowsMet = 0;
         RunToTheBlock(crash, pauseAtFrame);
         if (Player() && Player()->CurrentGameState() == Run::EndSlash) finale->stopped = Time::UnscaledNow();
+        CountTheCuts();
         if (In<GameStateGameOver>() && !crash) {
             const Vector3 at = Player()->GetTransform().Position();
             ADD_FAILURE() << fmt::format("lost at ({:.2f}, {:.2f})", at.x, at.z);
@@ -126,6 +134,22 @@ public:
         return won;
     }
 
+    // Of the last level played, up to the block: the rows that offered a cut, and those of them cut.
+    void CountTheCuts() {
+        std::set<long> offered, cut;
+        GameObject* root = engine::World::Current().FindObject("LevelRoot");
+        for (Transform* piece : root ? root->GetTransform().Children() : std::vector<Transform*>{}) {
+            if (!piece->GetGameObject().GetComponent<OskaryCuttableObjectController>()) continue;
+            offered.insert(std::lround(piece->Position().z));
+            const Transform* whole = piece->Find("Whole");
+            if (whole && !whole->GetGameObject().ActiveSelf()) cut.insert(std::lround(piece->Position().z));
+        }
+        rowsOffered = static_cast<int>(offered.size());
+        rowsCut = static_cast<int>(cut.size());
+    }
+    int rowsOffered = 0;
+    int rowsCut = 0;
+
     float seconds = 0.0f;      // of game time from the start to the end of the last level played
     float rewardAlpha = 0.0f;  // of the coins won, on the last level's end screen
 
@@ -140,6 +164,8 @@ public:
 private:
     int _wholeInside = 0;
     bool _listening = false;
+    float _lastRowZ = -1.0e9f;
+    int _rowsMet = 0;
 
     void ListenToTheFinale() {
         if (std::exchange(_listening, true)) return;
@@ -147,6 +173,7 @@ private:
         ASSERT_NE(end, nullptr);
         end->OnFlashDelayed.AddListener(nullptr, [f = finale] { f->flash = Time::UnscaledNow(); });
         end->OnObjectDeactivate.AddListener(nullptr, [f = finale] { f->broken = Time::UnscaledNow(); });
+        end->OnObjectDeactivateInt.AddListener(nullptr, [f = finale](int index) { f->breakIndex = index; });
     }
 
     void Steer(bool crash) {
@@ -163,11 +190,16 @@ private:
             if (ahead > -0.9f && piece->Position().z < rowZ && Worth(piece->GetGameObject()) != 0)
                 rowZ = piece->Position().z;
         }
+        if (rowZ < 1.0e9f && rowZ > _lastRowZ + 0.5f) {
+            _lastRowZ = rowZ;
+            ++_rowsMet;
+        }
+        const bool passOver = careless && _rowsMet % 3 != 0;
         int worth[kLanes] = {};
         for (Transform* piece : root->GetTransform().Children()) {
             if (std::abs(piece->Position().z - rowZ) > 0.5f) continue;
             const int lane = static_cast<int>(std::lround(piece->Position().x / kLaneSize)) + 1;
-            if (lane >= 0 && lane < kLanes) worth[lane] += Worth(piece->GetGameObject());
+            if (lane >= 0 && lane < kLanes) worth[lane] += Worth(piece->GetGameObject(), passOver);
         }
         const int current = std::clamp(static_cast<int>(std::lround(at.x / kLaneSize)) + 1, 0, kLanes - 1);
         int best = current;
@@ -244,6 +276,7 @@ TEST(OskaryAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
                 pilot.QuitToMenu();
             }
             EXPECT_TRUE(pilot.PlayLevel()) << "the autopilot wins every shipped level";
+            EXPECT_EQ(pilot.finale->breakIndex, 3) << "a clean run shatters the block";
             // The block falls apart as the blade comes down, not after a slow wait in front of it whole.
             EXPECT_GE(pilot.FlashToBreak(), 0.0f);
             EXPECT_LE(pilot.FlashToBreak(), 0.1f);
@@ -285,6 +318,36 @@ TEST(OskaryAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
     EXPECT_EQ(again.Coins(), coinsAfterWins);
 }
 
+// The break tells how well the rows were cut: the shards come only to a runner who cut at least three rows in
+// four, and never to one who cut two in three or fewer. A careless runner, who steers round the cuttables of
+// two rows in three where he can, still cuts what he crosses; on most levels that leaves him near half.
+TEST(OskaryAutopilot, TheBestBreakTakesMostOfTheCuts) {
+    int carelessLevels = 0;
+    for (int level = 0; level < 10; ++level) {
+        for (const bool careless : {false, true}) {
+            SCOPED_TRACE(fmt::format("level {}{}", level + 1, careless ? ", careless" : ""));
+            Autopilot pilot(FreshSaveFolder());
+            pilot.careless = careless;
+            LevelManager::Instance()->SetCurrentLevelIndex(level);
+            ASSERT_TRUE(pilot.PlayLevel());
+            const int cut = pilot.rowsCut, offered = pilot.rowsOffered, broken = pilot.finale->breakIndex;
+            const std::string rows = fmt::format("{} rows cut of {}, break {}", cut, offered, broken);
+            EXPECT_GE(broken, 0);
+            if (!careless) {
+                EXPECT_EQ(broken, 3) << rows;
+            }
+            if (broken == 3) {
+                EXPECT_GE(cut * 4, offered * 3) << rows;
+            }
+            if (cut * 3 <= offered * 2) {
+                EXPECT_LT(broken, 3) << rows;
+                carelessLevels += careless;
+            }
+        }
+    }
+    EXPECT_GE(carelessLevels, 5) << "levels on which the careless runner cut two rows in three or fewer";
+}
+
 TEST(OskaryAutopilot, RunningStraightLosesTheLaterLevels) {
     for (int level : {0, 2, 6, 9}) {
         SCOPED_TRACE(fmt::format("level {}", level + 1));
@@ -307,7 +370,7 @@ TEST(OskaryAutopilot, NoPlaceHeldAcrossTheTrackWinsFromTheFourthLevelOn) {
             pilot.Touch(from);
             pilot.Frames(1);
             pilot.DragTo(from + Vector2(x * pilot.Screen().x / kMoveFactor, 0.0f));
-            pilot.Frames(2);
+            pilot.Frames(5);  // a long drag goes by physics steps of at most half a unit
             EXPECT_NEAR(pilot.Player()->GetTransform().Position().x, x, 0.05f);
             for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
             EXPECT_TRUE(pilot.In<GameStateGameOver>());

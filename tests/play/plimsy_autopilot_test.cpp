@@ -63,6 +63,16 @@ public:
         _pieces.clear();
     }
 
+    // Starts `level` and drags the runner to x across the road, where the finger stays down.
+    void HoldAt(int level, float x) {
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        Tap(Screen() * 0.5f);
+        const Vector2 from = Screen() * Vector2(0.5f, 0.3f);
+        Touch(from);
+        Frames(1);
+        DragTo(from + Vector2(x * Screen().x / kMoveFactor, 0.0f));
+    }
+
     // Plays the current level to its end; `crash` heads for hazards. Returns true for a win.
     bool PlayLevel(bool crash = false, int pauseAtFrame = -1) {
         Start();
@@ -267,12 +277,7 @@ void ExpectSoundClock() {
 // lifted once (one flip), a runner is popped on every level from the fourth on.
 bool WinsHeldAt(int level, float x, bool lift) {
     Autopilot pilot(FreshSaveFolder());
-    LevelManager::Instance()->SetCurrentLevelIndex(level);
-    pilot.Tap(pilot.Screen() * 0.5f);
-    const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
-    pilot.Touch(from);
-    pilot.Frames(1);
-    pilot.DragTo(from + Vector2(x * pilot.Screen().x / kMoveFactor, 0.0f));
+    pilot.HoldAt(level, x);
     pilot.Frames(1);
     if (lift) pilot.Lift();
     for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
@@ -385,6 +390,30 @@ TEST(PlimsyAutopilot, NoPlaceHeldAcrossTheRoadWinsFromTheFourthLevelOn) {
         for (const float x : {-2.2f, -1.5f, -1.0f, -0.5f, 0.0f, 0.5f, 1.0f, 1.5f, 2.2f}) {
             SCOPED_TRACE(fmt::format("level {} held at x {}", level + 1, x));
             EXPECT_FALSE(WinsHeldAt(level, x, /*lift=*/x == 0.0f));
+        }
+    }
+}
+
+// A slow frame carries the runner no further than a fast one lets it: held in one place across the road, it
+// meets the hazard it meets at 60 frames a second at 5 and at 3 a second too, and no nearer the finish.
+TEST(PlimsyAutopilot, ASlowFrameRateMeetsTheSameHazard) {
+    const auto lostAt = [](int level, float x, float frameSeconds) {
+        Autopilot pilot(FreshSaveFolder());
+        pilot.HoldAt(level, x);
+        for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame)
+            pilot.Frames(1, frameSeconds);
+        EXPECT_TRUE(pilot.In<GameStateGameOver>()) << "a runner held in one place meets a hazard";
+        EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+        return pilot.Player()->MovementController()->DistanceCurrent();
+    };
+    for (const int level : {3, 5, 7, 9}) {
+        for (const float x : {-2.0f, 0.0f, 2.0f}) {
+            const float smooth = lostAt(level, x, Autopilot::kFrame);
+            for (const float frameSeconds : {0.2f, 1.0f / 3.0f}) {
+                SCOPED_TRACE(
+                    fmt::format("level {} held at x {}, frames of {:.3f} s", level + 1, x, frameSeconds));
+                EXPECT_NEAR(lostAt(level, x, frameSeconds), smooth, 0.6f) << "the same hazard";
+            }
         }
     }
 }

@@ -280,8 +280,9 @@ TEST(VanticAutopilot, NoWorldLabelReachesTheHudBand) {
         [](int height) { return std::make_unique<Autopilot>(FreshSaveFolder(), 540, height); }, 600);
 }
 
-// Among the gates the bee count hides no label of the gates ahead, and no world label shows under the banner
-// of the loss or of the win, on short and tall screens alike.
+// Among the gates the bee count hides no label of the gates ahead, over the finale's floor it hides no
+// multiplier the swarm flies over, and no world label shows under the banner of the loss or of the win, on
+// short and tall screens alike.
 TEST(VanticAutopilot, NoLabelAheadSitsUnderTheBeeCountOrABanner) {
     for (const int height : {960, 1260}) {
         SCOPED_TRACE(fmt::format("540x{}", height));
@@ -295,12 +296,21 @@ TEST(VanticAutopilot, NoLabelAheadSitsUnderTheBeeCountOrABanner) {
                 player && player->CurrentGameState() == VanticPlayerMainController::GameStateType::Running;
             return std::vector<GameObject*>{view && amongGates ? &view->GetGameObject() : nullptr};
         });
+        testing_support::CoveredTextWatch finale([] {
+            using State = VanticPlayerMainController::GameStateType;
+            auto* view = FindFirst<VanticPlayerView>();
+            auto* player = FindFirst<VanticPlayerMainController>();
+            const bool onFinale = player && player->CurrentGameState() != State::Running &&
+                                  player->CurrentGameState() != State::Lose;
+            return std::vector<GameObject*>{view && onFinale ? &view->GetGameObject() : nullptr};
+        });
         testing_support::CoveredTextWatch banners([] {
             return std::vector<GameObject*>{&testing_support::ObjectAt("Flow/UI/Won/Banner"),
                                             &testing_support::ObjectAt("Flow/UI/Lost/Banner")};
         });
         pilot.eachFrame = [&] {
             pill.Look(screen);
+            finale.Look(screen);
             banners.Look(screen);
         };
         LevelManager::Instance()->SetCurrentLevelIndex(3);
@@ -310,6 +320,8 @@ TEST(VanticAutopilot, NoLabelAheadSitsUnderTheBeeCountOrABanner) {
         EXPECT_GT(pill.coveredFrames, 600);
         EXPECT_GT(banners.coveredFrames, 40) << "both banners were watched";
         EXPECT_LT(pill.worst, 0.2f) << "of the height of " << pill.worstText;
+        EXPECT_GT(finale.coveredFrames, 30) << "the count was watched over the finale";
+        EXPECT_LT(finale.worst, 0.2f) << "of the height of " << finale.worstText;
         EXPECT_EQ(banners.worst, 0.0f) << "of the height of " << banners.worstText;
     }
 }

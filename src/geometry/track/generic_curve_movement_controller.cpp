@@ -1,10 +1,14 @@
 #include "geometry/track/generic_curve_movement_controller.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/math/quaternion.h"
 #include "engine/math/scalar.h"
 #include "engine/object/world_time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_service.h"
 #include "geometry/track/road_distance_table.h"
 
 using engine::Vector3;
@@ -36,6 +40,7 @@ void GenericCurveMovementController::Setup(GenericCurveLevelController& levelCon
     PresampleDistances();
     _canMove = true;
     _isMovingForwardAfterFinishLine = false;
+    _secondsNotRun = 0.0f;
 }
 
 void GenericCurveMovementController::MoveDeltaXLocal(float xDelta) {
@@ -54,6 +59,7 @@ void GenericCurveMovementController::UpdateToDistance(float newDistance) {
 }
 
 void GenericCurveMovementController::Stop() {
+    _secondsNotRun = 0.0f;
     _canMove = false;
     _canUpdate = false;
     OnStopped.Invoke();
@@ -122,14 +128,60 @@ void GenericCurveMovementController::Tick() {
         return;
     }
     if (!_canMove) return;
-    _distanceCurrent =
-        engine::Clamp(_distanceCurrent + dt * _tSpeedFactor * _unitSpeed, 0.0f, Road().TotalLength);
-    _tCurrent = GetTForDistance(_distanceCurrent);
+    MoveOnRoad(dt);
     OnProgressChanged.Invoke(_tCurrent);
-    UpdateToCurve();
     if (_tCurrent >= 1.0f) {
         _isMovingForwardAfterFinishLine = true;
         _currentMovementTimeAfterFinishLine = 0.0f;
         _postFinishLineForward = 0.0f;
+    }
+}
+
+namespace {
+
+// The triggers that a body of `radius` at `centre` is in: what it passes through, and what a frame could
+// carry it past.
+std::vector<engine::ColliderId> TriggersAt(engine::Vector3 centre, float radius) {
+    const engine::PhysicsWorld& physics = engine::PhysicsService::Current().Physics();
+    std::vector<engine::ColliderId> found =
+        physics.OverlapSphere(centre, radius, {.triggers = engine::QueryTriggers::Hit});
+    std::erase_if(found, [&](engine::ColliderId id) {
+        const engine::Collider* collider = engine::ColliderOfUserId(physics.UserId(id));
+        return !collider || !collider->IsTrigger();
+    });
+    return found;
+}
+
+}  // namespace
+
+void GenericCurveMovementController::MoveOnRoad(float dt) {
+    const float seconds = dt + std::exchange(_secondsNotRun, 0.0f);
+    const float from = _distanceCurrent;
+    const float length = Road().TotalLength;
+    const float to = engine::Clamp(from + seconds * _tSpeedFactor * _unitSpeed, 0.0f, length);
+    // A frame that carries the body further than its radius goes in slices of at most that, and stops at the
+    // first slice that meets a trigger it was not in at the frame's start: the next physics step then meets
+    // it as it would at any frame rate. The time not run is run in the next frames.
+    const engine::Collider* body = _myRigidbody ? _myRigidbody->GetComponent<engine::Collider>() : nullptr;
+    const engine::Bounds bounds = body ? body->WorldBounds() : engine::Bounds{};
+    const float radius = std::min({bounds.extents.x, bounds.extents.y, bounds.extents.z});
+    const int slices = radius > 0.0f ? static_cast<int>(std::ceil(std::abs(to - from) / radius)) : 1;
+    if (slices <= 1) {
+        UpdateToDistance(to);
+        return;
+    }
+    const engine::Vector3 offset = bounds.center - _myRigidbody->Position();
+    const std::vector<engine::ColliderId> before = TriggersAt(bounds.center, radius);
+    for (int slice = 1; slice <= slices; ++slice) {
+        const float part = static_cast<float>(slice) / static_cast<float>(slices);
+        UpdateToDistance(engine::Lerp(from, to, part));
+        if (slice == slices) break;
+        const auto met = TriggersAt(_myRigidbody->Position() + offset, radius);
+        if (std::any_of(met.begin(), met.end(), [&](engine::ColliderId id) {
+                return std::find(before.begin(), before.end(), id) == before.end();
+            })) {
+            _secondsNotRun = seconds * (1.0f - part);
+            break;
+        }
     }
 }

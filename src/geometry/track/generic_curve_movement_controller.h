@@ -43,6 +43,8 @@ public:
 
 private:
     void Tick() override;
+    // Goes dt further along the road, with the time a slow frame left unrun.
+    void MoveOnRoad(float dt);
     const BezierSegment3DMeshGenerator& Road() const;
 
     engine::Ref<engine::Rigidbody> _myRigidbody;
@@ -68,4 +70,5 @@ private:
     float _distanceCurrent = 0.0f;
     int _sampleCount = 100;
     std::vector<engine::Vector2> _tLengthList;
+    float _secondsNotRun = 0.0f;  // of a slow frame that stopped where its body met a trigger
 };

@@ -62,8 +62,11 @@ engine::Camera* HudBandLabelFade::ViewingCamera() {
 void HudBandLabelFade::LateTick() {
     if (!Group || !Label) return;
     const std::vector<engine::Ref<HudBand>>& bands = HudBand::Shown();
-    engine::Camera* camera = bands.empty() ? nullptr : ViewingCamera();
-    if (!camera) {
+    // A label on an overlay canvas, as the bands are, stands in screen pixels already.
+    const auto* canvas = Label->GetComponentInParent<engine::Canvas>();
+    const bool onOverlay = canvas && canvas->Mode() == engine::Canvas::RenderMode::Overlay;
+    engine::Camera* camera = bands.empty() || onOverlay ? nullptr : ViewingCamera();
+    if (bands.empty() || (!camera && !onOverlay)) {
         Group->SetAlpha(1.0f);
         return;
     }
@@ -73,8 +76,8 @@ void HudBandLabelFade::LateTick() {
     float highest = -1e30f;
     bool inFront = true;
     for (const auto& corner : Label->WorldCorners()) {
-        const engine::Vector3 point = camera->WorldToScreenPoint(corner, screen);
-        inFront = inFront && point.z > 0.0f;
+        const engine::Vector3 point = camera ? camera->WorldToScreenPoint(corner, screen) : corner;
+        inFront = inFront && (!camera || point.z > 0.0f);
         lowest = std::min(lowest, point.y);
         highest = std::max(highest, point.y);
     }

@@ -31,7 +31,8 @@ private:
 
 // Sets its label's canvas group alpha from where the label stands on the screen: 1 at FadeHeight pixels
 // of the reference screen from the HUD's band (a fifth of that from a banner across the middle) and further
-// away, 0 where any corner of it reaches a shown band.
+// away, 0 where any corner of it reaches a shown band. The label may be drawn by the world or on an overlay
+// canvas, as a "+1" flying over the screen is.
 class HudBandLabelFade : public engine::Component {
 public:
     static void Describe(engine::Type<HudBandLabelFade>& type);

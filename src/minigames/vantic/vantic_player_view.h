@@ -30,4 +30,8 @@ private:
     // The share of the runner's sideways offset that the label leaves out, so that at the edges of the
     // track it stays on a tall screen: 0 keeps it right over the runner.
     float _towardCentre = 0.0f;
+    // Metres from the middle of the track at which the label stands beside the swarm over the finale's
+    // floor, clear of the multiplier painted on the area the swarm is in; 0 leaves it behind the swarm.
+    float _finaleSide = 0.0f;
+    float _finaleSideSign = -1.0f;  // the side away from the runner, kept until it crosses the track
 };

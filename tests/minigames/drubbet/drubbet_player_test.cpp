@@ -72,6 +72,7 @@ TEST(DrubbetPlayer, AfterTheFinishTheHumanGlidesToTheCentre) {
             StartDrubbetLevel(world, {.player = fmt::format(", _endZLengthToCenter: {}", length)});
         world.Frame();
         rig.Player().Move(0.75f);
+        world.RunFrames(3);
         const float startX = rig.BodyPosition().x;
         EXPECT_NEAR(startX, 0.75f, 1e-5f);
         int gliding = 0;
@@ -168,6 +169,51 @@ TEST(DrubbetPlayer, ContactsWithObstaclesReachTheSpeedModel) {
         EXPECT_EQ(rig.manager->IsGameWon(), !c.lost);
         // A wall that kills stays; the ignored one stands too; a smashed one is gone.
         EXPECT_EQ(static_cast<bool>(wall), c.lost || c.lane.back() == 'N');
+    }
+}
+
+// A long drag steers the flyer across a wall's lane as it would at 60 frames a second, however slow the
+// frame that carries it: he meets the wall, which stops him when he is slow and bursts when he is fast.
+TEST(DrubbetPlayer, ALongDragOnASlowFrameMeetsTheWallOfTheLaneItCrosses) {
+    const struct {
+        float frame;
+        int dragFrames;
+        float speed;
+    } cases[] = {
+        {1.0f / 60.0f, 15, 5.0f},  {0.25f, 1, 5.0f},  {2.0f / 3.0f, 1, 5.0f},
+        {1.0f / 60.0f, 15, 16.0f}, {0.25f, 1, 16.0f}, {2.0f / 3.0f, 1, 16.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(
+            fmt::format("speed {}, a drag over {} frames of {:.3f} s", c.speed, c.dragFrames, c.frame));
+        TestWorld world;
+        // A wall as narrow as the game's, in the middle of the track at z 20.
+        DrubbetRig rig = StartDrubbetLevel(
+            world, {.lane = "_;_;_;_;_;W",
+                    .finishOffset = 40,
+                    .speed = fmt::format(", _initialSpeed: {}, _speedIncreasePerSecondOfNonSwerving: 0, "
+                                         "_speedDecreasePerMeterSwerved: 0",
+                                         c.speed),
+                    .wallSize = "[1.4, 2, 1]"});
+        Ref<DrubbetObstacleController> wall{FindFirst<DrubbetObstacleController>()};
+        ASSERT_TRUE(wall);
+        world.RunFrames(3);
+        rig.Player().Move(-2.0f);
+        for (int frame = 0; frame < 600 && rig.BodyPosition().z < 19.2f; ++frame) world.Frame();
+        ASSERT_EQ(rig.BodyPosition().x, -2.0f) << "waiting at the left edge, clear of the wall";
+        ASSERT_TRUE(wall);
+        for (int frame = 0; frame < c.dragFrames; ++frame) {
+            rig.Player().Move(4.0f / static_cast<float>(c.dragFrames));
+            world.Frame(c.frame);
+        }
+        for (int frame = 0; frame < 30 && rig.manager->IsInGameplay() && wall; ++frame) world.Frame(c.frame);
+        if (c.speed < 10.0f) {
+            EXPECT_TRUE(rig.manager->IsGameLost()) << "the slow flyer is stopped by the wall";
+            EXPECT_TRUE(wall);
+        } else {
+            EXPECT_FALSE(wall) << "the fast flyer bursts the wall";
+            EXPECT_FALSE(rig.manager->IsGameLost());
+        }
     }
 }
 

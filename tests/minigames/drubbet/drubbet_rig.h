@@ -19,9 +19,10 @@
 struct DrubbetRigOptions {
     std::string lane = "_";  // one lane; every cell is 4 long
     float finishOffset = 46.0f;
-    std::string speed;     // more fields of the speed controller, as ", key: value, ..."
-    std::string player;    // more fields of the player's main controller
-    std::string obstacle;  // more fields of every obstacle
+    std::string speed;                     // more fields of the speed controller, as ", key: value, ..."
+    std::string player;                    // more fields of the player's main controller
+    std::string obstacle;                  // more fields of every obstacle
+    std::string wallSize = "[6, 2, 0.5]";  // the walls' collider, across, up and along
     bool triggerObstacles = true;
 };
 
@@ -57,9 +58,9 @@ components:
 children:
   - name: Box
     layer: {2}
-    components: [{{BoxCollider: {{_isTrigger: {3}, _size: [6, 2, 0.5], _center: [0, 1, 0]}}}}]
+    components: [{{BoxCollider: {{_isTrigger: {3}, _size: {4}, _center: [0, 1, 0]}}}}]
 )",
-                           name, o.obstacle, layer, o.triggerObstacles);
+                           name, o.obstacle, layer, o.triggerObstacles, o.wallSize);
     };
     world.WriteFile("tests/drubbet/wall.yaml", wall("Wall", "Obstacle"));
     world.WriteFile("tests/drubbet/ghost.yaml", wall("Ghost", "Ground"));

@@ -43,8 +43,8 @@ TEST(FennowPlayer, GlidesToTheCentrePastTheFinishAndWinsFiveUnitsOn) {
     player.OnCurrentGameStateChanged.AddListener(nullptr, [&](SharkState s) { states.push_back(s); });
     const auto reached = Count(player.OnReachTrackEnd);
     const auto won = Count(player.OnWin);
-    player.Move(0.25f);  // 6 x 0.25 = 1.5 units to the right
-    world.Frame();
+    player.Move(0.25f);  // 6 x 0.25 = 1.5 units to the right, by steps of at most 0.5
+    world.RunFrames(4);
     EXPECT_NEAR(rig.Movement().PositionX(), 1.5f, 1e-4f);
     RunUntilZ(world, rig, 100.0f);
     world.Frame();
@@ -138,7 +138,7 @@ TEST(FennowPlayer, DragAndReleaseReachTheSharkOnlyInGameplay) {
     world.Press(screen * 0.5f);
     world.Frame();
     world.Drag(screen * Vector2(0.6f, 0.5f));  // a tenth of the screen: 0.6 units
-    world.Frame();
+    world.RunFrames(3);
     EXPECT_NEAR(player.GetGameObject().GetComponent<GenericStraightRunnerMovementController>()->PositionX(),
                 0.6f, 0.02f);
     EXPECT_EQ(*released, 0);

@@ -1,6 +1,8 @@
 // The lane runner's movement: sideways moves clamped to the range, the forward step, and what it reports.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/safe_event_count.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/rigidbody.h"
@@ -34,11 +36,12 @@ TEST(GenericStraightRunnerMovement, SidewaysMovesClampAndReportOnlyChanges) {
         float x;
         std::vector<float> heard;
     } cases[] = {
-        {"", {3, 1, 0}, 2, {1.0f}},
+        {"", {3, 1, 0}, 2, {0.625f, 0.75f, 0.875f, 1.0f}},
         {"", {0, 0, 0}, 0, {}},
-        {"", {-1, 0.5f, -5}, -2, {0.25f, 0.375f, 0.0f}},
-        {", _moveFactor: 2", {0.5f, 0.5f, 0}, 2, {0.75f, 1.0f}},
-        {", _xRange: [0, 4]", {-1, 1, 0}, 1, {0.25f}},
+        {"", {0.25f, 0.25f, 0.5f}, 1, {0.5625f, 0.625f, 0.75f}},
+        {"", {-1, 0.5f, -5}, -2, {0.375f, 0.25f, 0.125f, 0.0f}},
+        {", _moveFactor: 2", {0.5f, 0.5f, 0}, 2, {0.625f, 0.75f, 0.875f, 1.0f}},
+        {", _xRange: [0, 4]", {-1, 1, 0}, 1, {0.125f, 0.25f}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fields);
@@ -46,10 +49,35 @@ TEST(GenericStraightRunnerMovement, SidewaysMovesClampAndReportOnlyChanges) {
         auto& runner = MakeRunner(world, c.fields);
         const auto heard = Record(runner.OnXPositionChangedNormalized);
         for (const float move : c.moves) runner.Move(move);
+        EXPECT_LE(std::abs(runner.PositionX()), 0.5f) << "at once only what one step may take";
+        world.RunFrames(10);
         EXPECT_EQ(runner.PositionX(), c.x);
         EXPECT_EQ(*heard, c.heard);
-        world.RunFrames(2);
         EXPECT_EQ(runner.GetTransform().Position().x, c.x) << "the transform follows the body after a step";
+    }
+}
+
+// However long the frame, a long sideways move goes by physics steps of at most 0.5, each one checked for
+// contacts, as it would at a high frame rate; Stop drops what is left of it.
+TEST(GenericStraightRunnerMovement, ALongMoveGoesByStepsWhateverTheFrame) {
+    for (const float frame : {1.0f / 60.0f, 0.25f, 2.0f / 3.0f}) {
+        SCOPED_TRACE(frame);
+        TestWorld world;
+        auto& runner = MakeRunner(world);
+        runner.Move(-2);
+        world.RunFrames(10);
+        ASSERT_EQ(runner.PositionX(), -2.0f);
+        const auto heard = Record(runner.OnXPositionChangedNormalized);
+        runner.Move(4);
+        for (int i = 0; i < 10; ++i) world.Frame(frame);
+        EXPECT_EQ(runner.PositionX(), 2.0f);
+        ASSERT_EQ(heard->size(), 8u);
+        for (size_t i = 0; i < heard->size(); ++i) EXPECT_FLOAT_EQ((*heard)[i], 0.125f * (i + 1));
+
+        runner.Move(-4);
+        runner.Stop();
+        world.RunFrames(10);
+        EXPECT_EQ(runner.PositionX(), 1.5f) << "only the part taken at once";
     }
 }
 
