@@ -3,7 +3,8 @@
 
 Cells: "_" empty; gates "+5" "+10" "+20" "+30" (add), "x2" "x3" (multiply), "-5" "-10" "-20" (remove),
 "r" (adds 10, 25 or 50), "g" (adds 5 to 14), "k" and "f" (remove 10 onto their flowers), "o" an obstacle
-wall, "d" a draining patch. Row 0 stays empty; a gate row comes every other row and always offers one gate
+wall, "d" a draining patch. The first rows stay empty, so that a player has some seconds to see the gates before
+the first; then a gate row comes every other row and always offers one gate
 that helps, so a player who picks well can finish every level. From level 3 on the middle lane turns bad,
 so a swarm left alone does not reach the finish; from level 4 on neither does one held in a side lane, so the
 player has to cross from side to side.
@@ -20,6 +21,9 @@ OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", 
 
 GOOD = ["+5", "+10", "+20", "+30", "x2", "x3", "r", "g"]
 BAD = ["-5", "-10", "-20", "k", "f", "o", "d"]
+# The first gate row: four units a row at six units a second, so the first gate is met almost three seconds
+# after the start.
+FIRST_GATE_ROW = 4
 
 # (gate rows, good gates to draw from, bad gates to draw from, chance of a second good gate in a row)
 LEVELS = [
@@ -59,11 +63,11 @@ def held_count(lanes, lane):
 
 def make_level(index, gate_rows, good, bad, second_good):
     rng = random.Random(2000 + index)
-    rows = 2 + gate_rows * 2
+    rows = FIRST_GATE_ROW + gate_rows * 2
     lanes = [["_"] * rows for _ in range(LANES)]
     good_lanes = {}
     for g in range(gate_rows):
-        row = 2 + g * 2
+        row = FIRST_GATE_ROW + g * 2
         cells = [rng.choice(bad) for _ in range(LANES)]
         good_lane = rng.randrange(LANES)
         if index >= 2 and good_lane == 1:
@@ -87,11 +91,11 @@ def make_level(index, gate_rows, good, bad, second_good):
         # on the other, then twice the other way round. A swarm held on either side runs out there, before the gates that
         # multiply come.
         for side in (0, 2):
-            if lanes[side][2] not in ("+5", "+10", "g"):
-                lanes[side][2] = rng.choice(["+5", "+10", "g"])
+            if lanes[side][FIRST_GATE_ROW] not in ("+5", "+10", "g"):
+                lanes[side][FIRST_GATE_ROW] = rng.choice(["+5", "+10", "g"])
         first = rng.choice([0, 2])
         for g, side, gift in ((1, first, rng.choice(["+5", "+10", "x2"])), (2, 2 - first, None), (3, 2 - first, None)):
-            row = 2 + g * 2
+            row = FIRST_GATE_ROW + g * 2
             lanes[2 - side][row] = "-20"
             # The middle stays open where the swarm crosses over, so that a wide swarm on its way does not
             # clip it; a swarm left there has run out on the first row already.

@@ -2,7 +2,8 @@
 """Writes Zorbel's levels: five lanes of track text each, rising in difficulty.
 
 Cells: "_" empty, "n" nut, "b" bomb, "x" barrier, "m" track magnet, "p" plus zone, "q" minus zone,
-"s" slow zone. Row 0 stays empty so that the runner starts clear, and every row leaves a lane open. From the fourth level
+"s" slow zone. The first rows hold nuts only, so that nothing stands in a lane before a player has had some
+seconds to see the track and steer, and every row leaves a lane open. From the fourth level
 on every lane holds barriers in both halves of the track, so a magnet left alone, or held in any one place,
 crashes: the player has to follow the open lane.
 """
@@ -14,6 +15,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lane_levels import write_lane_levels  # noqa: E402
 
 LANES = 5
+# Rows before the first thing that can crash the magnet: four units a row at seven units a second, so the
+# first barrier comes almost three seconds after the start.
+CLEAR_ROWS = 5
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "zorbel", "levels")
 
 # (rows, what may appear and how often), one entry a level.
@@ -50,15 +54,17 @@ def make_level(index, rows, odds):
                     break
             if lane == open_lane and cell in "xbms":
                 cell = "n" if rng.random() < 0.5 else "_"
+            elif row < CLEAR_ROWS and cell in "xbms":
+                cell = "n"
             lanes[lane][row] = cell
         open_lanes[row] = open_lane
         # Later levels put a barrier in the middle now and then: standing still does not win.
-        if index >= 4 and row % 7 == 3 and open_lane != 2:
+        if index >= 4 and row % 7 == CLEAR_ROWS and open_lane != 2:
             lanes[2][row] = "x"
     if index >= 3:
         half = rows // 2
         for lane in range(LANES):
-            for first, last in ((3, half), (half, rows)):
+            for first, last in ((CLEAR_ROWS, half), (half, rows)):
                 if any(lanes[lane][row] == "x" for row in range(first, last)):
                     continue
                 row = rng.choice([row for row in range(first, last) if open_lanes[row] != lane])

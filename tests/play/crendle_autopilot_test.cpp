@@ -17,11 +17,14 @@
 #include "engine/object/world_time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "interface/floating_text/floating_text.h"
 #include "minigames/crendle/crendle_cannon_manager.h"
 #include "minigames/crendle/crendle_glass.h"
 #include "minigames/crendle/crendle_glass_manager.h"
+#include "minigames/crendle/score_bridge_crendle.h"
 #include "play/hud_band.h"
 #include "play/pointer_player.h"
 #include "support/test_world.h"
@@ -34,7 +37,8 @@ constexpr float kAim = 2.0f;  // degrees from the cannon's line that a careful p
 
 class Autopilot : public testing_support::PointerPlayer {
 public:
-    explicit Autopilot(const std::string& saves) : PointerPlayer("crendle", saves) {}
+    explicit Autopilot(const std::string& saves, int width = 540, int height = 960)
+        : PointerPlayer("crendle", saves, width, height) {}
 
     CrendleGlassManager& Glasses() { return *CrendleGlassManager::Instance(); }
 
@@ -68,10 +72,13 @@ public:
         _lastBalls = CrendleCannonManager::Instance()->UsedBallCountThisLevel;
         seconds = Time::Now() - started;
         Frames(endScreenFrames);
+        if (onEndScreen) onEndScreen();
         Tap(Screen() * 0.5f);  // the end screen goes on at a press anywhere
         Frames(10);
         return true;
     }
+
+    std::function<void()> onEndScreen;  // looks at a won level's end screen before it is left
 
     void PauseAndResume() {
         OpenPause();
@@ -234,6 +241,41 @@ TEST(CrendleAutopilot, WinsEveryLevelPausesRestartsQuitsAndKeepsItsSave) {
     Autopilot again(saves);
     EXPECT_TRUE(again.In<GameStateMenu>());
     EXPECT_GE(again.Level(), 10);
+}
+
+// The win card stands above the table, whose far rim stays in view below it on a phone and a tall one, and
+// it shows the few-balls bonus only when there is one.
+TEST(CrendleAutopilot, TheWinCardLeavesTheRimInViewAndShowsOnlyABonusEarned) {
+    const struct { int width, height, parScore; } cases[] = {{540, 960, 20}, {540, 1260, 20}, {540, 1260, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}, {} for par", c.width, c.height, c.parScore));
+        Autopilot pilot(FreshSaveFolder(), c.width, c.height);
+        FindFirst<ScoreBridgeCrendle>()->ScoreForParBall = c.parScore;
+        bool looked = false;
+        pilot.onEndScreen = [&] {
+            looked = true;
+            const Vector2Int screen(c.width, c.height);
+            const auto card =
+                testing_support::ShownBox(testing_support::ObjectAt("Flow/UI/Won/ScoreBack"), screen);
+            ASSERT_TRUE(card);
+            float rimTop = -1.0e9f;
+            const Camera* camera = MainCamera();
+            ASSERT_NE(camera, nullptr);
+            GameObject& rim = testing_support::ObjectAt("Ring/Rim");
+            for (const Vector3& vertex : rim.GetComponent<MeshFilter>()->Mesh()->Vertices())
+                rimTop = std::max(
+                    rimTop, camera->WorldToScreenPoint(rim.GetTransform().TransformPoint(vertex), screen).y);
+            EXPECT_LT(rimTop, card->bottom) << "the card covers the far rim";
+            EXPECT_LT(rimTop, float(c.height));
+            const auto& bonus = *testing_support::ObjectAt("Flow/UI/Won/Bonus").GetComponent<RichText>();
+            const bool earned = bonus.GetText() != "+0";
+            EXPECT_EQ(earned, c.parScore > 0);
+            EXPECT_EQ(bonus.GetGameObject().ActiveInHierarchy(), earned);
+            EXPECT_EQ(testing_support::ObjectAt("Flow/UI/Won/BonusLabel").ActiveInHierarchy(), earned);
+        };
+        EXPECT_TRUE(pilot.PlayLevel());
+        EXPECT_TRUE(looked);
+    }
 }
 
 TEST(CrendleAutopilot, AnEndScreenLeftInTheSlowMotionStartsTheNextLevelAtFullSpeed) {

@@ -1,5 +1,6 @@
 // The figures a game's menu shows, where it has them, stand whole on the screen and clear below the game's
-// title, and the title stands clear of the menu's buttons, on a phone's screen and on a tall one.
+// title, on a phone's screen and on a tall one; the title stands clear of the menu's buttons and hides none
+// of the world's words.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,11 +12,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/world/world.h"
+#include "play/hud_band.h"
 #include "play/rig_player.h"
 
 using namespace engine;
 
-TEST(MenuHero, StandsWholeOnScreenAndBelowTheTitle) {
+TEST(MenuHero, StandsWholeOnScreenAndBelowTheTitleThatHidesNoWordOfTheWorld) {
     for (const std::string& game : testing_support::ShippedGames()) {
         for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1260}}) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", game, width, height));
@@ -45,6 +47,12 @@ TEST(MenuHero, StandsWholeOnScreenAndBelowTheTitle) {
                 EXPECT_TRUE(titleTop <= buttonBottom || titleBottom >= buttonTop)
                     << "the title reaches into a button";
             }
+            // No word the menu's world shows, a finale's labels say, lies under the title.
+            testing_support::CoveredTextWatch covered(
+                [] { return std::vector<GameObject*>{&testing_support::ObjectAt("Flow/UI/Menu/Title")}; });
+            covered.Look(screen);
+            EXPECT_EQ(covered.coveredFrames, 1);
+            EXPECT_EQ(covered.worst, 0.0f) << covered.worstText;
             // The menu's own figures, and a level's that stand in the menu's view (Crendle's cannon).
             std::vector<GameObject*> figures;
             for (const char* name : {"MenuHero", "MenuGlasses", "Cannon"})

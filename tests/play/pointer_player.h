@@ -64,8 +64,10 @@ public:
         for (int i = 0; i < count; ++i) {
             _world->Frame(seconds);
             _store.EndFrame();
+            ++_frames;
         }
     }
+    int FramesStepped() const { return _frames; }
     // A press and release at one point; a finger still down is lifted first.
     void Tap(engine::Vector2 at) {
         if (_fingerDown) Lift();
@@ -145,6 +147,7 @@ private:
     engine::PreferenceStore _store;
     engine::Vector2 _finger{0.0f};
     bool _fingerDown = false;
+    int _frames = 0;
 };
 
 // From the fourth level to the last of `levels`, a runner left alone after the start tap (x = 0), or held at
@@ -162,6 +165,34 @@ void ExpectNoLaterLevelWonHeld(std::string_view game, std::initializer_list<floa
             pilot.Tap(pilot.Screen() * 0.5f);  // try again
             pilot.Frames(10);
             if (pilot.Level() != level) break;
+        }
+    }
+}
+
+// In each of the first `levels` levels, a runner left alone after the start tap (x = 0), or slid to each
+// other place of `holds` at once and held there, still runs `seconds` after the tap: nothing ends a run
+// before a player has had the time to see the track and steer.
+template <class Pilot>
+void ExpectNoLossInTheFirstSeconds(std::string_view game, std::initializer_list<float> holds, float seconds,
+                                   int levels = 10) {
+    for (int level = 0; level < levels; ++level) {
+        Pilot pilot(FreshSaveFolder(game));
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        for (const float x : holds) {
+            SCOPED_TRACE(fmt::format("level {} held at {}", level + 1, x));
+            ASSERT_EQ(pilot.Level(), level);
+            pilot.Tap(pilot.Screen() * 0.5f);
+            ASSERT_TRUE(pilot.template In<GameStateGameplay>());
+            const int start = pilot.FramesStepped() - 2;  // the frames of the tap after the press
+            pilot.SlideTo(x);
+            while (pilot.FramesStepped() - start < seconds * 60 && pilot.template In<GameStateGameplay>())
+                pilot.Frames(1);
+            if (!pilot.template In<GameStateGameplay>()) {
+                ADD_FAILURE() << "the run ended " << (pilot.FramesStepped() - start) / 60.0f
+                              << " s after the start tap";
+                break;
+            }
+            pilot.QuitToMenu();
         }
     }
 }

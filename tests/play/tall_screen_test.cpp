@@ -4,6 +4,7 @@
 
 #include "core/flow/game_states.h"
 #include "engine/render/camera.h"
+#include "play/hud_band.h"
 #include "play/rig_player.h"
 
 using namespace engine;
@@ -34,6 +35,46 @@ TEST(TallScreens, EveryGameKeepsTheGroundAtTheSidesOfItsDesignScreen) {
                 EXPECT_LT(seen.x, float(screen.x));
                 EXPECT_GT(seen.y, 0.0f);
                 EXPECT_LT(seen.y, float(screen.y));
+            }
+        }
+    }
+}
+
+// The HUD's top row on every phone: the pause button, the level's pill and, where the game shows coins, the
+// coin pill stand apart, so each reads on its own.
+TEST(TallScreens, TheHudsTopRowKeepsItsPillsApart) {
+    constexpr float kGap = 8.0f;  // pixels between any two of them, at least
+    for (const std::string& game : testing_support::ShippedGames()) {
+        for (const Vector2Int& screen :
+             {Vector2Int(540, 960), Vector2Int(540, 1260), Vector2Int(720, 960), Vector2Int(1080, 2400)}) {
+            SCOPED_TRACE(fmt::format("{} on {}x{}", game, screen.x, screen.y));
+            RigPlayer player(game, testing_support::FreshSaveFolder(game), screen.x, screen.y);
+            player.Tap(player.At({0.5f, 0.5f}));
+            player.Frames(30);
+            ASSERT_TRUE(player.In<GameStateGameplay>());
+            struct Box {
+                const char* name;
+                Vector2 min, max;
+            };
+            std::vector<Box> boxes;
+            for (const char* path : {"Flow/UI/Hud/PauseButton", "Flow/UI/Hud/Level/Back", "Flow/UI/Coins"}) {
+                GameObject& object = testing_support::ObjectAt(path);
+                if (!object.ActiveInHierarchy()) continue;
+                Box box{path, Vector2(1e9f), Vector2(-1e9f)};
+                for (const Vector3& corner : object.GetComponent<RectTransform>()->WorldCorners()) {
+                    box.min = glm::min(box.min, Vector2(corner));
+                    box.max = glm::max(box.max, Vector2(corner));
+                }
+                EXPECT_GE(box.min.x, 0.0f) << path;
+                EXPECT_LE(box.max.x, float(screen.x)) << path;
+                boxes.push_back(box);
+            }
+            EXPECT_GE(boxes.size(), 2u);
+            for (size_t a = 0; a < boxes.size(); ++a) {
+                for (size_t b = a + 1; b < boxes.size(); ++b) {
+                    const Vector2 apart = glm::max(boxes[b].min - boxes[a].max, boxes[a].min - boxes[b].max);
+                    EXPECT_GE(std::max(apart.x, apart.y), kGap) << boxes[a].name << " and " << boxes[b].name;
+                }
             }
         }
     }

@@ -236,6 +236,13 @@ TEST(VanticAutopilot, NoLaterLevelIsWonLeftAloneOrHeldInOnePlace) {
         "vantic", {0.0f, -1.5f, -1.1f, -0.75f, -0.4f, 0.4f, 0.75f, 1.1f, 1.5f});
 }
 
+// Every level gives a player time: the swarm left alone, or held anywhere across the track, still flies two
+// and a half seconds after the start tap.
+TEST(VanticAutopilot, NothingEndsARunInItsFirstSeconds) {
+    testing_support::ExpectNoLossInTheFirstSeconds<Autopilot>(
+        "vantic", {0.0f, -1.5f, -1.1f, -0.75f, -0.4f, 0.4f, 0.75f, 1.1f, 1.5f}, 2.5f);
+}
+
 // The count's pill, seen on a tall phone: whole on the screen at either edge of the track, and clear of
 // the bees it counts.
 TEST(VanticAutopilot, TheBeeCountStaysOnATallScreenAndOffTheSwarm) {

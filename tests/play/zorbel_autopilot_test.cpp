@@ -303,6 +303,13 @@ TEST(ZorbelAutopilot, NoLaterLevelIsWonLeftAloneOrHeldInOnePlace) {
         "zorbel", {0.0f, -2.0f, -1.5f, -1.0f, -0.5f, 0.5f, 1.0f, 1.5f, 2.0f});
 }
 
+// Every level gives a player time: the magnet left alone, or held anywhere across the track, still runs two
+// and a half seconds after the start tap.
+TEST(ZorbelAutopilot, NothingEndsARunInItsFirstSeconds) {
+    testing_support::ExpectNoLossInTheFirstSeconds<Autopilot>(
+        "zorbel", {0.0f, -2.0f, -1.5f, -1.0f, -0.5f, 0.5f, 1.0f, 1.5f, 2.0f}, 2.5f);
+}
+
 // The barrier's edge and the horseshoe's side meet: that is a crash, at the barrier.
 TEST(ZorbelAutopilot, AMagnetThatTouchesABarrierWithItsSideCrashes) {
     Autopilot pilot(FreshSaveFolder());

@@ -14,7 +14,7 @@
 
 DESCRIBE(ScoreBridgeCrendle, engine::Component) {
     FIELDS(ScreenCenterPositionReferenceTransform, ScoreForParBall, ScoreReductionPerBallBeyondParBall,
-           OnWinScore, OnWinBonus);
+           OnWinScore, OnWinBonus, OnWinBonusShown);
     OPERATIONS(OnGlassCountInsideChanged, OnGameWon);
 }
 
@@ -43,4 +43,5 @@ void ScoreBridgeCrendle::OnGameWon(int /*levelIndex*/) {
     score.SetDisplayScore(score.CurrentScore);
     OnWinScore.Invoke(std::to_string(score.CurrentScore));
     OnWinBonus.Invoke("+" + std::to_string(bonus));
+    OnWinBonusShown.Invoke(bonus > 0);
 }

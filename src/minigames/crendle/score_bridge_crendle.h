@@ -20,6 +20,8 @@ public:
     // Raised once the won score stands, for the end screen: the score, then the bonus as "+" and its amount.
     SceneEventString OnWinScore;
     SceneEventString OnWinBonus;
+    // Raised with it: whether there is a bonus at all, so the end screen shows no bonus of nothing.
+    SceneEventBool OnWinBonusShown;
 
 private:
     void Started() override;

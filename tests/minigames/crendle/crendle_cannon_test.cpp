@@ -86,7 +86,7 @@ TEST(CrendleCannon, AWideBallThroughAStackCountsOneFirstGlass) {
     EXPECT_EQ(first, 1);
 }
 
-TEST(ScoreBridgeCrendle, TheWinBonusShrinksWithEachBallBeyondParAndIsAnnounced) {
+TEST(ScoreBridgeCrendle, TheWinBonusShrinksWithEachBallBeyondParAndIsAnnouncedWhenThereIsOne) {
     const struct { int balls, bonus; } cases[] = {{1, 20}, {3, 10}, {5, 0}, {7, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.balls);
@@ -97,6 +97,8 @@ TEST(ScoreBridgeCrendle, TheWinBonusShrinksWithEachBallBeyondParAndIsAnnounced) 
         auto* bridge = FindFirst<ScoreBridgeCrendle>();
         bridge->OnWinScore.AddListener(nullptr, [&](std::string text) { announced.push_back(text); });
         bridge->OnWinBonus.AddListener(nullptr, [&](std::string text) { announced.push_back(text); });
+        std::vector<bool> shown;  // the bonus line on the end screen
+        bridge->OnWinBonusShown.AddListener(nullptr, [&](bool show) { shown.push_back(show); });
         world.RunSeconds(0.3f);
         for (int i = 0; i < c.balls; ++i) rig.cannon->Fire();
         KnockOut(rig.Glass(0));
@@ -105,5 +107,6 @@ TEST(ScoreBridgeCrendle, TheWinBonusShrinksWithEachBallBeyondParAndIsAnnounced) 
         EXPECT_EQ(rig.Score(), 1 + c.bonus);
         EXPECT_EQ(announced,
                   (std::vector<std::string>{std::to_string(1 + c.bonus), fmt::format("+{}", c.bonus)}));
+        EXPECT_EQ(shown, std::vector<bool>{c.bonus > 0});
     }
 }
