@@ -3,8 +3,8 @@
 
 Cells: "_" empty; "c" a bamboo stalk and "m" a watermelon, both cut in passing to charge the katana; "o" a
 spiked block that loses the level; "g" a patch of grass across the whole track, written on the middle lane.
-Row 0 stays empty. Every row with spikes leaves a lane free, and the cuttables lie where a runner who dodges
-well can take most of them. The first level teaches with two lone spikes on the middle lane, late; from level
+Row 0 stays empty, and no spike stands before row FIRST_SPIKE_ROW. Every row with spikes leaves a lane free,
+and the cuttables lie where a runner who dodges well can take most of them. The first level teaches with two lone spikes on the middle lane, late; from level
 3 on the middle lane holds spikes, so a runner left alone does not reach the finish, and from level 4 on
 spikes stand on each side lane somewhere too, so no runner held in one place across the track reaches it. A
 level lasts from about 16 to 25 seconds.
@@ -49,6 +49,7 @@ LEVELS = [
     (36, 0.6, MIXED),
 ]
 FIRST_HELD_LEVEL = 3  # zero-based: from level 4 on no held place across the track wins
+FIRST_SPIKE_ROW = 6  # about 3.4 s after the start tap
 
 
 def spiked(lanes, row):
@@ -122,6 +123,11 @@ def make_level(index, rows, spike_chance, look):
             cells[1] = "g"
         for lane in range(LANES):
             lanes[lane][row] = cells[lane]
+    # The first rows hold no spikes, so a player has seen the track and steered before the first.
+    for row in range(FIRST_SPIKE_ROW):
+        for lane in range(LANES):
+            if lanes[lane][row] == "o":
+                lanes[lane][row] = "_"
     protected = set()
     if index == 0:
         # Each lone spike has a cuttable either side to steer for, and none just before or after it.

@@ -49,6 +49,7 @@ public:
     OskaryPlayerMainController* Player() { return FindFirst<OskaryPlayerMainController>(); }
 
     void Start() { Tap(Screen() * 0.5f); }
+    void SlideTo(float x) { SlideRunnerTo(Player()->GetTransform(), x, kMoveFactor); }
 
     // Plays the current level until the swordsman stops at the block (or the level ends).
     void RunToTheBlock(bool crash = false, int pauseAtFrame = -1) {
@@ -357,6 +358,13 @@ TEST(OskaryAutopilot, RunningStraightLosesTheLaterLevels) {
         for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
         EXPECT_TRUE(pilot.In<GameStateGameOver>());
     }
+}
+
+// Every level gives a player time: the swordsman left alone, or held anywhere across the track, still runs
+// two and a half seconds after the start tap.
+TEST(OskaryAutopilot, NothingEndsARunInItsFirstSeconds) {
+    testing_support::ExpectNoLossInTheFirstSeconds<Autopilot>(
+        "oskary", {0.0f, -1.6f, -1.1f, -0.75f, -0.4f, 0.4f, 0.75f, 1.1f, 1.6f}, 2.5f);
 }
 
 TEST(OskaryAutopilot, NoPlaceHeldAcrossTheTrackWinsFromTheFourthLevelOn) {
