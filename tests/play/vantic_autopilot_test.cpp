@@ -1,6 +1,7 @@
 // Plays Vantic as a player would: it reads the gates ahead, but acts only through the pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -308,10 +309,25 @@ TEST(VanticAutopilot, NoLabelAheadSitsUnderTheBeeCountOrABanner) {
             return std::vector<GameObject*>{&testing_support::ObjectAt("Flow/UI/Won/Banner"),
                                             &testing_support::ObjectAt("Flow/UI/Lost/Banner")};
         });
+        // Where the count stands on the screen over the finale's floor: whole, inside both edges.
+        float finaleLeft = 1.0e9f, finaleRight = -1.0e9f;
         pilot.eachFrame = [&] {
             pill.Look(screen);
             finale.Look(screen);
             banners.Look(screen);
+            using State = VanticPlayerMainController::GameStateType;
+            auto* player = FindFirst<VanticPlayerMainController>();
+            if (!player || player->CurrentGameState() == State::Running ||
+                player->CurrentGameState() == State::Lose)
+                return;
+            for (const Vector3& corner : FindFirst<VanticPlayerView>()
+                                             ->GetGameObject()
+                                             .GetComponent<RectTransform>()
+                                             ->WorldCorners()) {
+                const float x = MainCamera()->WorldToScreenPoint(corner, screen).x;
+                finaleLeft = std::min(finaleLeft, x);
+                finaleRight = std::max(finaleRight, x);
+            }
         };
         LevelManager::Instance()->SetCurrentLevelIndex(3);
         EXPECT_FALSE(pilot.PlayLevel(/*crash=*/true));
@@ -322,6 +338,9 @@ TEST(VanticAutopilot, NoLabelAheadSitsUnderTheBeeCountOrABanner) {
         EXPECT_LT(pill.worst, 0.2f) << "of the height of " << pill.worstText;
         EXPECT_GT(finale.coveredFrames, 30) << "the count was watched over the finale";
         EXPECT_LT(finale.worst, 0.2f) << "of the height of " << finale.worstText;
+        EXPECT_GE(finaleLeft, 0.0f) << "the count runs off the left edge over the finale: " << finaleLeft;
+        EXPECT_LE(finaleRight, static_cast<float>(screen.x))
+            << "the count runs off the right edge over the finale: " << finaleRight;
         EXPECT_EQ(banners.worst, 0.0f) << "of the height of " << banners.worstText;
     }
 }
