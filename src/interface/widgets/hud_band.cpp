@@ -62,11 +62,15 @@ engine::Camera* HudBandLabelFade::ViewingCamera() {
 void HudBandLabelFade::LateTick() {
     if (!Group || !Label) return;
     const std::vector<engine::Ref<HudBand>>& bands = HudBand::Shown();
+    if (bands.empty()) {
+        Group->SetAlpha(1.0f);
+        return;
+    }
     // A label on an overlay canvas, as the bands are, stands in screen pixels already.
     const auto* canvas = Label->GetComponentInParent<engine::Canvas>();
     const bool onOverlay = canvas && canvas->Mode() == engine::Canvas::RenderMode::Overlay;
-    engine::Camera* camera = bands.empty() || onOverlay ? nullptr : ViewingCamera();
-    if (bands.empty() || (!camera && !onOverlay)) {
+    engine::Camera* camera = onOverlay ? nullptr : ViewingCamera();
+    if (!camera && !onOverlay) {
         Group->SetAlpha(1.0f);
         return;
     }
