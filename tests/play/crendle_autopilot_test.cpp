@@ -314,6 +314,26 @@ TEST(CrendleAutopilot, TheCannonSwellsBeforeEveryShot) {
     }
 }
 
+// No shot follows a won level's last, so the cannon neither kicks nor swells under the win card, through the
+// slow motion of the win and well beyond the wait between two shots.
+TEST(CrendleAutopilot, TheCannonRestsUnderTheWinCard) {
+    Autopilot pilot(FreshSaveFolder());
+    const Transform& muzzle = testing_support::ObjectAt("Cannon/Model/Top").GetTransform();
+    const Transform& barrel = testing_support::ObjectAt("Cannon/Model/Barrel").GetTransform();
+    float widest = 0.0f;
+    float played = 0.0f;  // seconds of game time on the win card
+    pilot.onEndScreen = [&] {
+        for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateLevelWon>(); ++frame) {
+            widest = std::max({widest, muzzle.LocalScale().x, barrel.LocalScale().x});
+            played += Time::Delta();
+            pilot.Frames(1);
+        }
+    };
+    EXPECT_TRUE(pilot.PlayLevel({}, /*endScreenFrames=*/1));
+    EXPECT_GT(played, 5.0f);
+    EXPECT_FLOAT_EQ(widest, 1.0f);
+}
+
 // A glass's "+1" flies from the glass toward the score at the top; the last one is still on its way as the
 // win card comes up over the table. It gives way to the card, so the card's score reads whole from its first
 // frame, while every earlier "+1" shows on its way.
@@ -460,5 +480,29 @@ TEST(CrendleAutopilot, EveryLevelsGlassesStayUpOnTheTurningRingUntilABallComes) 
         EXPECT_EQ(pilot.Standing(), spawned);
         for (const auto& glass : pilot.Glasses().GlassInstances)
             EXPECT_GT(Dot(glass->MyRigidbody->Rotation() * kUp, kUp), 0.99f) << "a glass tipped over";
+    }
+}
+
+// A player who has not yet touched the table loses no glass: every level's glasses stand settled, and clear
+// of the cannon's line, through the first shots.
+TEST(CrendleAutopilot, NoGlassFallsBeforeTheRingIsTurned) {
+    for (int level = 0; level < 10; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        Autopilot pilot(FreshSaveFolder());
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        pilot.Tap(pilot.Screen() * 0.5f);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        const int spawned = static_cast<int>(pilot.Glasses().GlassInstances.size());
+        float fastest = 0.0f;  // the largest speed of a glass from the start of play
+        for (int frame = 0; frame < 60 * 10 && pilot.In<GameStateGameplay>(); ++frame) {
+            pilot.Frames(1);
+            for (const auto& glass : pilot.Glasses().GlassInstances)
+                if (glass && glass->IsActiveAndEnabled())
+                    fastest = std::max(fastest, Magnitude(glass->MyRigidbody->Velocity()));
+        }
+        EXPECT_GE(CrendleCannonManager::Instance()->UsedBallCountThisLevel, 2);
+        EXPECT_EQ(pilot.Standing(), spawned);
+        EXPECT_EQ(pilot.Glasses().GlassInstances.size(), static_cast<size_t>(spawned));
+        EXPECT_LT(fastest, 0.5f) << "a glass moved on its own";
     }
 }
