@@ -3,11 +3,11 @@
 
 The cannon fires just outside the ring, so a ball grazes only the glass turned squarely into its line: the
 smaller the ring, the narrower the turn that lines a glass up. Glasses stand further apart than that turn, so
-each takes a ball of its own, and a ball every four seconds makes a level last from about 22 to 38
+each takes a ball of its own, and a ball every 3.75 seconds makes a level last from about 21 to 36
 seconds for a careful player. The par is one ball a glass.
 
 From the fourth level on, three rings of one radius share the table, turned against each other, so ten
-glasses stand unevenly. The longest a level lasts brings eleven balls, so turning the ring at random, or
+glasses stand unevenly. The longest a level lasts brings twelve balls, so turning the ring at random, or
 spinning it at a steady speed, almost always leaves some glass standing then; aiming clears the table.
 """
 import math
