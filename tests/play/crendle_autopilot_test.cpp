@@ -267,6 +267,21 @@ TEST(CrendleAutopilot, TheWinCardLeavesTheRimInViewAndShowsOnlyABonusEarned) {
                     rimTop, camera->WorldToScreenPoint(rim.GetTransform().TransformPoint(vertex), screen).y);
             EXPECT_LT(rimTop, card->bottom) << "the card covers the far rim";
             EXPECT_LT(rimTop, float(c.height));
+            // The banner stands clear above the cannon, and the card below it.
+            float cannonTop = -1.0e9f, cannonBottom = 1.0e9f;
+            for (const MeshFilter* part :
+                 testing_support::ObjectAt("Cannon/Model").GetComponentsInChildren<MeshFilter>())
+                for (const Vector3& vertex : part->Mesh()->Vertices()) {
+                    const float y =
+                        camera->WorldToScreenPoint(part->GetTransform().TransformPoint(vertex), screen).y;
+                    cannonTop = std::max(cannonTop, y);
+                    cannonBottom = std::min(cannonBottom, y);
+                }
+            const auto banner =
+                testing_support::ShownBox(testing_support::ObjectAt("Flow/UI/Won/Banner"), screen);
+            ASSERT_TRUE(banner);
+            EXPECT_GT(banner->bottom, cannonTop) << "the banner hides the cannon";
+            EXPECT_LT(card->top, cannonBottom) << "the card hides the cannon";
             const auto& bonus = *testing_support::ObjectAt("Flow/UI/Won/Bonus").GetComponent<RichText>();
             const bool earned = bonus.GetText() != "+0";
             EXPECT_EQ(earned, c.parScore > 0);
