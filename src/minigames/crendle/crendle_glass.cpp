@@ -42,6 +42,7 @@ void CrendleGlass::Enabled() {
     if (MyRigidbody) MyRigidbody->SetUseGravity(_authoredGravity);
     if (RotateScript) RotateScript->IsChanceRollToWatchInCamera = false;
     MyParent = MyTransform->Parent();
+    HitPoint = MyTransform->Position();
     HasParent = true;
     OnHasParentChanged.Invoke(true);
 }
@@ -119,7 +120,8 @@ void CrendleGlass::HitByBall(const engine::Contact& contact) {
     const float y = spin();
     const float z = spin();
     MyRigidbody->SetAngularVelocity(Vector3{x, y, z});
-    OnCollideWithBall.Invoke(contact.points.empty() ? MyRigidbody->Position() : contact.points.front().point);
+    HitPoint = contact.points.empty() ? MyRigidbody->Position() : contact.points.front().point;
+    OnCollideWithBall.Invoke(HitPoint);
 }
 
 void CrendleGlass::BecameInvisible() {
