@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <random>
 #include <string>
 #include <utility>
@@ -13,7 +12,6 @@
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/flow/level_manager.h"
-#include "core/progression/score_manager.h"
 #include "engine/input/input.h"
 #include "engine/math/scalar.h"
 #include "engine/object/world_time.h"
@@ -521,48 +519,5 @@ TEST(CrendleAutopilot, NoGlassFallsBeforeTheRingIsTurned) {
         EXPECT_EQ(pilot.Standing(), spawned);
         EXPECT_EQ(pilot.Glasses().GlassInstances.size(), static_cast<size_t>(spawned));
         EXPECT_LT(fastest, 0.5f) << "a glass moved on its own";
-    }
-}
-
-// Each point rises where the glass that scored was knocked: the "+1" starts inside the outline the glass had
-// on the screen while it stood on the table.
-TEST(CrendleAutopilot, EachPointRisesWhereItsGlassWasKnocked) {
-    for (const Vector2Int& screen : {Vector2Int(540, 960), Vector2Int(540, 1260)}) {
-        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
-        Autopilot pilot(FreshSaveFolder(), screen.x, screen.y);
-        std::map<const CrendleGlass*, std::pair<Vector2, Vector2>> standing;  // the last outline of each
-        const auto outline = [&](const CrendleGlass& glass) {
-            const Camera* camera = MainCamera();
-            Vector2 low{1.0e9f}, high{-1.0e9f};
-            for (const Vector3& vertex :
-                 glass.GetGameObject().GetComponent<MeshFilter>()->Mesh()->Vertices()) {
-                const Vector3 p =
-                    camera->WorldToScreenPoint(glass.GetTransform().TransformPoint(vertex), screen);
-                low = Min(low, Vector2(p.x, p.y));
-                high = Max(high, Vector2(p.x, p.y));
-            }
-            return std::pair{low, high};
-        };
-        int gains = 0, atAGlass = 0;
-        ScoreManager::Instance()->OnScoreAddedAtPosition.AddListener(
-            FindFirst<ScoreBridgeCrendle>(), [&](int, Vector2 at) {
-                ++gains;
-                for (const auto& glass : pilot.Glasses().GlassInstances) {
-                    if (!glass || glass->HasParent || !standing.contains(glass.Get())) continue;
-                    const auto [low, high] = standing[glass.Get()];
-                    if (at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y) {
-                        ++atAGlass;
-                        return;
-                    }
-                }
-            });
-        EXPECT_TRUE(pilot.PlayLevel([&](int) {
-            for (const auto& glass : pilot.Glasses().GlassInstances)
-                if (glass && glass->GetGameObject().GetComponent<Collider>()->IsEnabled())
-                    standing[glass.Get()] = outline(*glass);
-            return true;
-        }));
-        EXPECT_EQ(gains, 6) << "a point for each of the first table's glasses";
-        EXPECT_EQ(atAGlass, gains);
     }
 }

@@ -42,7 +42,6 @@ void CrendleGlass::Enabled() {
     if (MyRigidbody) MyRigidbody->SetUseGravity(_authoredGravity);
     if (RotateScript) RotateScript->IsChanceRollToWatchInCamera = false;
     MyParent = MyTransform->Parent();
-    HitPoint = MyTransform->Position();
     HasParent = true;
     OnHasParentChanged.Invoke(true);
 }
@@ -120,8 +119,7 @@ void CrendleGlass::HitByBall(const engine::Contact& contact) {
     const float y = spin();
     const float z = spin();
     MyRigidbody->SetAngularVelocity(Vector3{x, y, z});
-    HitPoint = contact.points.empty() ? MyRigidbody->Position() : contact.points.front().point;
-    OnCollideWithBall.Invoke(HitPoint);
+    OnCollideWithBall.Invoke(contact.points.empty() ? MyRigidbody->Position() : contact.points.front().point);
 }
 
 void CrendleGlass::BecameInvisible() {

@@ -41,8 +41,6 @@ public:
     SafeEvent<bool> OnHasParentChanged;
     bool UseVelocityYThreshold = true;
     bool AllowVolumeSetParent = true;
-    // Where the last ball met it, in the world: the place a player saw it knocked.
-    engine::Vector3 HitPoint{0.0f};
 
 private:
     void Created() override;

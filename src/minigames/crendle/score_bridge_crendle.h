@@ -2,14 +2,9 @@
 // each ball fired beyond the level's par.
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "core/events/scene_events.h"
 #include "engine/object/component.h"
 #include "engine/object/ref_serializer.h"
-
-class CrendleGlass;
 
 class ScoreBridgeCrendle : public engine::Component {
 public:
@@ -18,7 +13,7 @@ public:
     void OnGlassCountInsideChanged(int drop);
     void OnGameWon(int levelIndex);
 
-    // Its position, read as screen x and y, places the shown gain when no glass that left can be seen.
+    // Its position, read as screen x and y, places the shown gain.
     engine::Ref<engine::Transform> ScreenCenterPositionReferenceTransform;
     int ScoreForParBall = 20;
     int ScoreReductionPerBallBeyondParBall = 5;
@@ -30,9 +25,4 @@ public:
 
 private:
     void Started() override;
-    // The screen point of the glasses that have left the table since the last drop, if there are any.
-    std::optional<engine::Vector2> LeftGlassesScreenPoint();
-
-    // Glasses already counted, until the pool brings them back onto a ring.
-    std::vector<engine::Ref<CrendleGlass>> _counted;
 };
