@@ -418,6 +418,51 @@ TEST(PlimsyAutopilot, ASlowFrameRateMeetsTheSameHazard) {
     }
 }
 
+// A drag that carries the runner across the road in one frame sweeps it through what lies beside it: from a
+// side lane, level with the first level's middle hazard, a swipe to the other side pops it on the hazard at
+// any frame rate, while the same swipe on a clear stretch lands it where the finger asked within the frame.
+TEST(PlimsyAutopilot, AHugeSwipeInOneFrameMeetsTheHazardItCrosses) {
+    const auto untouchedLossAt = [] {
+        Autopilot pilot(FreshSaveFolder());
+        pilot.Start();
+        for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+        EXPECT_TRUE(pilot.In<GameStateGameOver>());
+        return pilot.Player()->MovementController()->DistanceCurrent();
+    };
+    const float hit = untouchedLossAt();
+    // Swipes from x to -x when the runner has gone `at` along the road, in one frame of `frameSeconds`.
+    struct Swiped {
+        bool running = false;
+        bool lost = false;
+        float distance = 0.0f;
+        float x = 0.0f;
+    };
+    const auto swipe = [](float x, float at, float frameSeconds) {
+        Autopilot pilot(FreshSaveFolder());
+        pilot.HoldAt(0, x);
+        auto* movement = pilot.Player()->MovementController();
+        while (pilot.In<GameStateGameplay>() && movement->DistanceCurrent() < at) pilot.Frames(1);
+        EXPECT_TRUE(pilot.In<GameStateGameplay>()) << "the side lane is clear up to the hazard";
+        pilot.DragTo(pilot.Finger() + Vector2(-2.0f * x * pilot.Screen().x / kMoveFactor, 0.0f));
+        pilot.Frames(1, frameSeconds);
+        pilot.Frames(3);
+        EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+        return Swiped{pilot.In<GameStateGameplay>(), pilot.In<GameStateGameOver>(),
+                      movement->DistanceCurrent(), movement->XCurrent()};
+    };
+    for (const float frameSeconds : {Autopilot::kFrame, 0.25f, 0.667f}) {
+        for (const float x : {-2.0f, 2.0f}) {
+            SCOPED_TRACE(fmt::format("from x {} in a frame of {:.3f} s", x, frameSeconds));
+            const Swiped across = swipe(x, hit + 0.8f, frameSeconds);
+            EXPECT_TRUE(across.lost) << "the swipe jumped the hazard";
+            EXPECT_LT(across.distance, hit + 2.0f) << "popped beside the hazard, not further on";
+            const Swiped clear = swipe(x, 1.0f, frameSeconds);
+            EXPECT_TRUE(clear.running);
+            EXPECT_NEAR(clear.x, -x, 0.01f) << "the swipe lands where the finger asked";
+        }
+    }
+}
+
 TEST(PlimsyAutopilot, TheRunnerStaysWholeOnScreenAtTheEdgesOfItsSteering) {
     for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1260}, std::pair{720, 960}}) {
         for (const float x : {-2.0f, 2.0f, -2.2f, 2.2f}) {
