@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/object/world_time.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/text.h"
 #include "geometry/track/generic_curve_level_controller.h"
@@ -507,6 +508,26 @@ TEST(PlimsyAutopilot, TheRunnerShowsOnTheLossAndStopsOnTheStagesMiddleAtTheWin) 
         Transform* body = pilot.Player()->GetTransform().Find("Model/Flip/Squash/Spin/Body");
         ASSERT_NE(body, nullptr);
         EXPECT_TRUE(body->GetGameObject().ActiveInHierarchy()) << "the popped runner is gone from the screen";
+    }
+    // Popped by a hazard, or on the careful runner's level by a bubble of the wrong colour: on the loss
+    // screen the runner lies flat and keeps its pained face, without a smile between blinks.
+    for (const int level : {0, 6}) {
+        SCOPED_TRACE(fmt::format("popped on level {}", level + 1));
+        Autopilot pilot(FreshSaveFolder());
+        pilot.HoldAt(level, 0.0f);
+        for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+        ASSERT_TRUE(pilot.In<GameStateGameOver>());
+        const Transform& model = pilot.Player()->GetTransform();
+        const SpriteRenderer* face =
+            model.Find("Model/Flip/Squash/Face")->GetGameObject().GetComponent<SpriteRenderer>();
+        const Texture2D* pained =
+            engine::World::Current().GetContent().Load<Texture2D>("plimsy/sprites/face_bad.png");
+        for (int frame = 0; frame < 60 * 4; ++frame) {
+            pilot.Frames(1);
+            if (frame < 20) continue;
+            ASSERT_EQ(face->Texture().Get(), pained) << frame << " frames after the pop";
+            ASSERT_LT(model.Find("Model/Flip")->LocalScale().y, 0.8f) << "the popped runner stands round";
+        }
     }
     for (const float side : {-1.0f, 1.0f}) {
         SCOPED_TRACE(fmt::format("the win, crossing the line at the {}", side < 0 ? "left" : "right"));
