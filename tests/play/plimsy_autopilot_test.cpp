@@ -353,6 +353,18 @@ TEST(PlimsyAutopilot, TheHintShowsOnTheFirstLevelOnlyAndTheSecondHasItsOwnRoad) 
         firstRoad =
             dynamic_cast<LevelDataFromTextBaseSerializable&>(*LevelManager::Instance()->CurrentLevelData)
                 .LevelDataAreaString;
+        // Steering alone leaves it up; the first lift of the finger, the first flip, puts it away for the
+        // rest of the level, so the road ahead is clear.
+        pilot.Touch(pilot.Screen() * Vector2(0.5f, 0.3f));
+        pilot.Frames(1);
+        pilot.DragTo(pilot.Screen() * Vector2(0.6f, 0.3f));
+        pilot.Frames(30);
+        EXPECT_TRUE(pilot.HintShown()) << "gone before the finger has been lifted";
+        pilot.Lift();
+        EXPECT_FALSE(pilot.HintShown()) << "still over the road after the first flip";
+        pilot.Tap(pilot.Screen() * Vector2(0.5f, 0.3f));
+        pilot.Frames(60);
+        EXPECT_FALSE(pilot.HintShown());
         pilot.QuitToMenu();
         ASSERT_TRUE(pilot.In<GameStateMenu>());
         EXPECT_FALSE(pilot.HintShown());
