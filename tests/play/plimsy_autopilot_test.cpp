@@ -13,6 +13,7 @@
 #include "engine/content/layer_mask.h"
 #include "engine/input/input.h"
 #include "engine/object/world_time.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/preference_store.h"
@@ -20,6 +21,7 @@
 #include "geometry/track/generic_curve_level_controller.h"
 #include "geometry/track/generic_curve_movement_controller.h"
 #include "interface/views/level_view.h"
+#include "minigames/plimsy/plimsy_level_data.h"
 #include "minigames/plimsy/plimsy_pickup_controller.h"
 #include "minigames/plimsy/plimsy_player_main_controller.h"
 #include "minigames/plimsy/plimsy_player_pickup_controller.h"
@@ -558,4 +560,68 @@ TEST(PlimsyAutopilot, TheRunnerShowsOnTheLossAndStopsOnTheStagesMiddleAtTheWin) 
         const float across = Dot(player->GetTransform().Position() - stage.Position(), stage.Right());
         EXPECT_NEAR(across, 0.0f, 0.1f) << "the runner stops off the stage's middle";
     }
+}
+
+// The colour rule shows where it acts: a landed flip splashes the new colour round the runner, a bubble of
+// the runner's colour bursts into sparks and one of the other colour only fizzles grey.
+TEST(PlimsyAutopilot, AFlipSplashesItsNewColourAndOnlyTheRightBubblesBurst) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.Start();
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    const Transform& runner = pilot.Player()->GetTransform();
+    const auto splash = [&](int side) {
+        return runner.Find(fmt::format("Model/Effects/Splash{}", side))
+            ->GetGameObject()
+            .GetComponent<ParticleSystem>();
+    };
+    EXPECT_FALSE(pilot.Player()->PickupController()->IsFlipping()) << "the lift of the start tap flipped";
+    const auto* look = FindFirst<PlimsyLevelData>();
+    EXPECT_EQ(splash(1)->main.startColor.min, look->PickupVFXColor1);
+    EXPECT_EQ(splash(2)->main.startColor.min, look->PickupVFXColor2);
+    pilot.Touch(pilot.Screen() * Vector2(0.5f, 0.3f));
+    pilot.Frames(20);
+    EXPECT_EQ(splash(1)->ParticleCount() + splash(2)->ParticleCount(), 0) << "no splash before a flip";
+    pilot.Lift();
+    int splashedAt = -1;
+    for (int frame = 0; frame < 60 && splashedAt < 0; ++frame) {
+        pilot.Frames(1);
+        if (splash(2)->ParticleCount() > 0) splashedAt = frame;
+    }
+    EXPECT_EQ(pilot.Player()->PickupController()->CurrentSideIndex(), 1);
+    EXPECT_GE(splashedAt, 20) << "the splash waits for the flip to land";
+    EXPECT_EQ(splash(1)->ParticleCount(), 0) << "the old colour splashed";
+
+    // Left alone, the runner takes the middle lane's bubbles of both colours before the hazard there.
+    struct Watched {
+        PlimsyPickupController* pickup;
+        std::shared_ptr<int> good, bad;
+        bool burst = false, fizzled = false;
+    };
+    std::vector<Watched> bubbles;
+    for (const auto& ref : FindFirst<GenericCurveLevelController>()->InstanceList) {
+        GameObject* piece = ref.Get();
+        auto* pickup = piece ? piece->GetComponent<PlimsyPickupController>() : nullptr;
+        if (pickup && !pickup->IsObstacle() && pickup->Index() >= 0)
+            bubbles.push_back({pickup, Count(pickup->OnGoodPickup), Count(pickup->OnBadPickup)});
+    }
+    ASSERT_FALSE(bubbles.empty());
+    for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) {
+        pilot.Frames(1);
+        for (Watched& w : bubbles) {
+            const Transform& at = w.pickup->GetTransform();
+            w.burst |= at.Find("Burst")->GetGameObject().GetComponent<ParticleSystem>()->ParticleCount() > 0;
+            w.fizzled |=
+                at.Find("Fizzle")->GetGameObject().GetComponent<ParticleSystem>()->ParticleCount() > 0;
+        }
+    }
+    int good = 0;
+    int bad = 0;
+    for (const Watched& w : bubbles) {
+        good += *w.good;
+        bad += *w.bad;
+        EXPECT_EQ(w.burst, *w.good == 1);
+        EXPECT_EQ(w.fizzled, *w.bad == 1);
+    }
+    EXPECT_GT(good, 0);
+    EXPECT_GT(bad, 0);
 }
