@@ -351,6 +351,7 @@ TEST(PlimsyAutopilot, TheHintShowsOnTheFirstLevelOnlyAndTheSecondHasItsOwnRoad) 
         ASSERT_TRUE(pilot.In<GameStateGameplay>());
         EXPECT_TRUE(pilot.HintShown());
         EXPECT_TRUE(pilot.ShowsText("Drag to steer"));
+        EXPECT_TRUE(pilot.ShowsText("Catch bubbles of your top colour")) << "the colour rule is told";
         EXPECT_EQ(pilot.ShownLevelNumber(), "1");
         firstRoad =
             dynamic_cast<LevelDataFromTextBaseSerializable&>(*LevelManager::Instance()->CurrentLevelData)
