@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
@@ -14,6 +15,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/world/census.h"
 #include "minigames/fennow/fennow_eating_controller.h"
@@ -312,6 +314,59 @@ TEST(FennowAutopilot, ABiteShowsTheJawsAndTheTipShowsForTheFirstSeconds) {
     EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
 }
 
+namespace {
+
+// Swims the first level straight down the middle, where only its wall stands, and lifts a finger `lead`
+// frames before the nose meets the wall; then again every `period` frames until it is met (0: once). True
+// when the shark is through the wall.
+bool BitesThroughTheWall(int lead, int period) {
+    Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
+    pilot.Start();
+    pilot.Frames(60);  // the start tap's lift is a bite too: let it end
+    float rockZ = 1.0e9f;
+    for (auto* thing : World::Current().FindAll<FennowEdibleObjectController>())
+        if (thing->IsObstacle() && std::abs(thing->GetTransform().Position().x) < 0.5f)
+            rockZ = std::min(rockZ, thing->GetTransform().Position().z);
+    const float contactZ = rockZ - Reach(Kind::Rock);
+    const float perFrame = 6.0f / 60.0f;  // the shark's speed
+    Transform& shark = pilot.Shark()->GetTransform();
+    int lifted = -1;
+    for (int frame = 0; frame < 60 * 40 && shark.Position().z < contactZ + 2.0f; ++frame) {
+        if (pilot.Shark()->CurrentGameState() != SharkState::Running) return false;
+        const int left = static_cast<int>(std::floor((contactZ - shark.Position().z) / perFrame));
+        const bool due = lifted < 0 ? left <= lead : period > 0 && frame - lifted >= period;
+        if (due && left >= 0) {
+            pilot.Touch(pilot.Screen() * Vector2(0.5f, 0.3f));
+            pilot.Frames(1);
+            pilot.Untouch();
+            lifted = frame;
+        }
+        pilot.Frames(1);
+    }
+    return pilot.Shark()->CurrentGameState() == SharkState::Running;
+}
+
+}  // namespace
+
+// The wall of rocks is got through by one bite lifted anywhere in the bite's span before the nose meets it;
+// lifting over and over, as fast as a finger taps or slower, gets through no more often, and less often
+// than a timed bite: a lift during a bite holds the next one off.
+TEST(FennowAutopilot, ATimedBiteGetsThroughTheWallAndMashingDoesNoBetter) {
+    int timed = 0;
+    int tries = 0;
+    for (const int lead : {2, 12, 24, 36, 44}) {
+        ++tries;
+        timed += BitesThroughTheWall(lead, 0);
+        EXPECT_EQ(timed, tries) << "a bite lifted " << lead << " frames before the wall does not get through";
+    }
+    for (const int period : {6, 12, 20}) {
+        SCOPED_TRACE(fmt::format("a lift every {} frames", period));
+        int mashed = 0;
+        for (int phase = 0; phase < 5; ++phase) mashed += BitesThroughTheWall(120 + phase * 17, period);
+        EXPECT_LT(mashed, timed) << "mashing gets through as often as a timed bite";
+    }
+}
+
 // Growing a stage shows: the shark swells past its new size for a moment and settles back to it.
 TEST(FennowAutopilot, ANewStageSwellsTheShark) {
     Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
@@ -412,6 +467,7 @@ TEST(FennowAutopilot, TheBarsWordsStandWholeOnScreenOverTheWorldWithTheSharkAtEi
             ASSERT_NE(bar, nullptr);
             EXPECT_NE(bar->Mode(), Canvas::RenderMode::World) << "the world draws over the bar";
             const bool world = bar->Mode() == Canvas::RenderMode::World;
+            std::vector<Extent> inks;
             for (const char* path : {"Bar/Panel/Tip", "Bar/Panel/Label", "Bar/Panel/Caption"}) {
                 SCOPED_TRACE(path);
                 Transform* label = shark->GetTransform().Find(path);
@@ -423,7 +479,12 @@ TEST(FennowAutopilot, TheBarsWordsStandWholeOnScreenOverTheWorldWithTheSharkAtEi
                 EXPECT_LE(ink[1], static_cast<float>(width)) << "pixels off the right edge";
                 EXPECT_GE(ink[2], 0.0f) << "pixels off the bottom";
                 EXPECT_LT(ink[0], ink[1]) << "no words drawn";
+                inks.push_back(ink);
             }
+            // The tip stands clear above the count, the count above its caption.
+            EXPECT_GT(inks[0][2] - inks[1][3], 0.01f * static_cast<float>(height))
+                << "the tip sits on the count";
+            EXPECT_GT(inks[1][2], inks[2][3]) << "the count sits on its caption";
             EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
         }
     }
@@ -445,6 +506,11 @@ TEST(FennowAutopilot, TheWinStandsWholeOnScreen) {
         const Camera& camera = *MainCamera();
         GameObject& finale =
             pilot.World()->FindObject("Track")->GetTransform().Find("FinishLine/Finale")->GetGameObject();
+        float banner = static_cast<float>(height);
+        for (const Vector3& corner :
+             testing_support::ObjectAt("Flow/UI/Won/Banner").GetComponent<RectTransform>()->WorldCorners())
+            banner = std::min(banner, corner.y);
+        ASSERT_LT(banner, static_cast<float>(height)) << "no banner on the win";
         for (const char* path : {"Prize", "Sandbank/UmbrellaL", "Sandbank/UmbrellaR"}) {
             SCOPED_TRACE(path);
             const auto box =
@@ -452,7 +518,7 @@ TEST(FennowAutopilot, TheWinStandsWholeOnScreen) {
             EXPECT_GE(box[0], 0.0f) << "off the left edge";
             EXPECT_LE(box[1], static_cast<float>(width)) << "off the right edge";
             EXPECT_GE(box[2], 0.0f) << "off the bottom";
-            EXPECT_LE(box[3], static_cast<float>(height)) << "off the top";
+            EXPECT_LT(box[3], banner) << "under the win's banner";
         }
         const auto shark = MeshesOnScreen(pilot.Shark()->GetGameObject(), camera, screen);
         EXPECT_GE(shark[2], 0.0f) << "the shark runs off the bottom";
@@ -463,27 +529,35 @@ TEST(FennowAutopilot, TheWinStandsWholeOnScreen) {
     }
 }
 
-// The arch's sign shows only once the camera sees it below the HUD, and each level starts without it.
+// The arch's sign shows only once the camera sees it below the HUD, goes before the glide takes it to the
+// foot of the screen, and each level starts without it.
 TEST(FennowAutopilot, TheFinishSignNeverRunsIntoTheHud) {
-    Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
-    const Vector2Int screen(pilot.Screen());
-    for (int level = 0; level < 2; ++level) {
-        SCOPED_TRACE(fmt::format("level {}", level + 1));
-        testing_support::LabelWatch sign("Track/FinishLine/Finale/Arch/Sign", {"Flow/UI/Hud"});
-        pilot.Start();
-        ASSERT_TRUE(pilot.In<GameStateGameplay>());
-        EXPECT_FALSE(sign.Label().ActiveInHierarchy());
-        pilot.Play(false, [&] {
-            sign.Look(screen);
-            return false;
-        });
-        EXPECT_GT(sign.shownFrames, 20) << "the sign shows on the way in";
-        EXPECT_LT(sign.worst, 0.0f) << "pixels of the sign above the HUD's lower edge";
-        for (int wait = 0; wait < 600 && !pilot.In<GameStateLevelWon>(); ++wait) pilot.Frames(1);
-        ASSERT_TRUE(pilot.In<GameStateLevelWon>());
-        pilot.Frames(30);
-        pilot.Tap(pilot.Screen() * 0.5f);
-        pilot.Frames(10);
+    for (const int height : {960, 1260}) {
+        Autopilot pilot(testing_support::FreshSaveFolder("fennow"), 540, height);
+        const Vector2Int screen(pilot.Screen());
+        for (int level = 0; level < 2; ++level) {
+            SCOPED_TRACE(fmt::format("level {} at 540x{}", level + 1, height));
+            testing_support::LabelWatch sign("Track/FinishLine/Finale/Arch/Sign", {"Flow/UI/Hud"});
+            pilot.Start();
+            ASSERT_TRUE(pilot.In<GameStateGameplay>());
+            EXPECT_FALSE(sign.Label().ActiveInHierarchy());
+            float lowest = static_cast<float>(screen.y);
+            pilot.Play(false, [&] {
+                sign.Look(screen);
+                if (sign.Label().ActiveInHierarchy())
+                    for (const Vector3& corner : sign.Label().GetComponent<RectTransform>()->WorldCorners())
+                        lowest = std::min(lowest, MainCamera()->WorldToScreenPoint(corner, screen).y);
+                return false;
+            });
+            EXPECT_GT(sign.shownFrames, 20) << "the sign shows on the way in";
+            EXPECT_GT(lowest, 0.0f) << "the sign passes cut at the foot of the screen";
+            EXPECT_LT(sign.worst, 0.0f) << "pixels of the sign above the HUD's lower edge";
+            for (int wait = 0; wait < 600 && !pilot.In<GameStateLevelWon>(); ++wait) pilot.Frames(1);
+            ASSERT_TRUE(pilot.In<GameStateLevelWon>());
+            pilot.Frames(30);
+            pilot.Tap(pilot.Screen() * 0.5f);
+            pilot.Frames(10);
+        }
     }
 }
 
