@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <vector>
 
 #include "core/flow/game_logic.h"
@@ -602,6 +603,30 @@ TEST(FennowAutopilot, NeitherIdlingNorAHeldPositionWinsALevel) {
 TEST(FennowAutopilot, BitingOverAndOverWithoutSteeringWinsNoLaterLevel) {
     testing_support::ExpectNoLazyWin("fennow", 3, 9,
                                      testing_support::LiftingWays({0.125f, 0.25f}, {2, 3, 7, 20}));
+}
+
+// Later levels bring their rows closer: the things to eat or swim round come more often.
+TEST(FennowAutopilot, LaterLevelsBringTheirRowsCloser) {
+    Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
+    const auto meanGap = [&](int level) {
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        pilot.Start();
+        EXPECT_TRUE(pilot.In<GameStateGameplay>());
+        std::set<int> rows;  // in whole units along the track
+        for (Transform* piece : World::Current().FindObject("LevelRoot")->GetTransform().Children())
+            if (piece->GetGameObject().Name() != "Reef" &&
+                piece->GetGameObject().GetComponentInChildren<FennowEdibleObjectController>())
+                rows.insert(static_cast<int>(std::lround(piece->Position().z)));
+        pilot.QuitToMenu();
+        EXPECT_GT(rows.size(), 5u);
+        return static_cast<float>(*rows.rbegin() - *rows.begin()) / static_cast<float>(rows.size() - 1);
+    };
+    const float first = meanGap(0);
+    const float fourth = meanGap(3);
+    const float last = meanGap(9);
+    EXPECT_LT(fourth, first) << "the fourth level's rows come no closer than the first's";
+    EXPECT_LT(last, 0.85f * first) << "the last level's rows come hardly closer than the first's";
+    EXPECT_LT(last, fourth);
 }
 
 TEST(FennowAutopilot, AHundredLevelsHoldNoMoreThanTheFirstLap) {
