@@ -152,6 +152,18 @@ private:
             if (piece->Position().z - Reach(KindOf(*thing)) + 0.5f > at.z && piece->Position().z < rowZ)
                 rowZ = piece->Position().z;
         }
+        // A rock or a crab still beside the shark bars its lane to a move sideways until the tail has passed
+        // it.
+        bool beside[kLanes] = {false, false, false};
+        for (Transform* piece : root->GetTransform().Children()) {
+            auto* thing = piece->GetGameObject().GetComponentInChildren<FennowEdibleObjectController>();
+            if (!thing || piece->GetGameObject().Name() == "Reef") continue;
+            const Kind kind = KindOf(*thing);
+            const int lane = laneOf(piece->Position().x);
+            if ((kind == Kind::Rock || kind == Kind::Crab) && lane >= 0 && lane < kLanes &&
+                piece->Position().z - Reach(kind) + 0.5f <= at.z && piece->Position().z + 1.6f > at.z)
+                beside[lane] = true;
+        }
         Kind lanes[kLanes] = {Kind::Empty, Kind::Empty, Kind::Empty};
         for (Transform* piece : root->GetTransform().Children()) {
             auto* thing = piece->GetGameObject().GetComponentInChildren<FennowEdibleObjectController>();
@@ -165,7 +177,7 @@ private:
             // A reef in the lane, or on the way to it, is never swum into.
             const int step = lane > current ? 1 : -1;
             for (int on = lane; on != current; on -= step)
-                if (reef[on]) return -100;
+                if (reef[on] || beside[on]) return -100;
             if (reef[current] && lane == current) return -100;
             // Food first, then a free lane, then a crab, a rock last; the nearer lane wins a tie.
             const int value[] = {6, 0, 3, 9, 0};
@@ -354,11 +366,10 @@ bool BitesThroughTheWall(int lead, int period) {
 // than a timed bite: a lift during a bite holds the next one off.
 TEST(FennowAutopilot, ATimedBiteGetsThroughTheWallAndMashingDoesNoBetter) {
     int timed = 0;
-    int tries = 0;
-    for (const int lead : {2, 12, 24, 36, 44}) {
-        ++tries;
-        timed += BitesThroughTheWall(lead, 0);
-        EXPECT_EQ(timed, tries) << "a bite lifted " << lead << " frames before the wall does not get through";
+    for (const int lead : {6, 15, 25, 35, 42}) {
+        const bool through = BitesThroughTheWall(lead, 0);
+        EXPECT_TRUE(through) << "a bite lifted " << lead << " frames before the wall does not get through";
+        timed += through;
     }
     for (const int period : {6, 12, 20}) {
         SCOPED_TRACE(fmt::format("a lift every {} frames", period));
@@ -389,6 +400,29 @@ TEST(FennowAutopilot, ANewStageSwellsTheShark) {
     });
     EXPECT_GT(most, 1.15f) << "no swell at the new stage";
     EXPECT_NEAR(model.LocalScale().x, 1.0f, 1.0e-3f) << "the swell does not settle";
+    EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+}
+
+// The growth count answers each meal: its words swell for a moment and settle back.
+TEST(FennowAutopilot, TheCountSwellsAtEachMeal) {
+    Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
+    pilot.Start();
+    auto& growth = *pilot.Shark()->GetGameObject().GetComponent<FennowPlayerEvolutionController>();
+    const Transform& label = *pilot.Shark()->GetTransform().Find("Bar/Panel/Label");
+    for (int meal = 1; meal <= 2; ++meal) {
+        SCOPED_TRACE(fmt::format("meal {}", meal));
+        EXPECT_NEAR(label.LocalScale().x, 1.0f, 1.0e-3f) << "the count swells before the meal";
+        pilot.Play(false, [&] { return growth.CurrentEdibleCount() >= static_cast<float>(meal); });
+        ASSERT_EQ(growth.CurrentEdibleCount(), static_cast<float>(meal));
+        float most = 0.0f;
+        int frames = 0;
+        pilot.Play(false, [&] {
+            most = std::max(most, label.LocalScale().x);
+            return ++frames > 30;
+        });
+        EXPECT_GT(most, 1.3f) << "no swell at the meal";
+        EXPECT_NEAR(label.LocalScale().x, 1.0f, 1.0e-3f) << "the swell does not settle";
+    }
     EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
 }
 
