@@ -517,7 +517,7 @@ TEST(FennowAutopilot, TheBarsWordsStandWholeOnScreenOverTheWorldWithTheSharkAtEi
                 inks.push_back(ink);
             }
             // The tip stands clear above the count, the count above its caption.
-            EXPECT_GT(inks[0][2] - inks[1][3], 0.01f * static_cast<float>(height))
+            EXPECT_GT(inks[0][2] - inks[1][3], 0.02f * static_cast<float>(height))
                 << "the tip sits on the count";
             EXPECT_GT(inks[1][2], inks[2][3]) << "the count sits on its caption";
             EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
