@@ -330,9 +330,8 @@ TEST(FennowAutopilot, ABiteShowsTheJawsAndTheTipShowsForTheFirstSeconds) {
 namespace {
 
 // Swims the first level straight down the middle, where only its wall stands, and lifts a finger `lead`
-// frames before the nose meets the wall; then again every `period` frames until it is met (0: once). True
-// when the shark is through the wall.
-bool BitesThroughTheWall(int lead, int period) {
+// frames before the nose meets the wall. True when the shark is through the wall.
+bool BitesThroughTheWall(int lead) {
     Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
     pilot.Start();
     pilot.Frames(60);  // the start tap's lift is a bite too: let it end
@@ -347,8 +346,7 @@ bool BitesThroughTheWall(int lead, int period) {
     for (int frame = 0; frame < 60 * 40 && shark.Position().z < contactZ + 2.0f; ++frame) {
         if (pilot.Shark()->CurrentGameState() != SharkState::Running) return false;
         const int left = static_cast<int>(std::floor((contactZ - shark.Position().z) / perFrame));
-        const bool due = lifted < 0 ? left <= lead : period > 0 && frame - lifted >= period;
-        if (due && left >= 0) {
+        if (lifted < 0 && left <= lead && left >= 0) {
             pilot.Touch(pilot.Screen() * Vector2(0.5f, 0.3f));
             pilot.Frames(1);
             pilot.Untouch();
@@ -361,22 +359,11 @@ bool BitesThroughTheWall(int lead, int period) {
 
 }  // namespace
 
-// The wall of rocks is got through by one bite lifted anywhere in the bite's span before the nose meets it;
-// lifting over and over, as fast as a finger taps or slower, gets through no more often, and less often
-// than a timed bite: a lift during a bite holds the next one off.
-TEST(FennowAutopilot, ATimedBiteGetsThroughTheWallAndMashingDoesNoBetter) {
-    int timed = 0;
-    for (const int lead : {6, 15, 25, 35, 42}) {
-        const bool through = BitesThroughTheWall(lead, 0);
-        EXPECT_TRUE(through) << "a bite lifted " << lead << " frames before the wall does not get through";
-        timed += through;
-    }
-    for (const int period : {6, 12, 20}) {
-        SCOPED_TRACE(fmt::format("a lift every {} frames", period));
-        int mashed = 0;
-        for (int phase = 0; phase < 5; ++phase) mashed += BitesThroughTheWall(120 + phase * 17, period);
-        EXPECT_LT(mashed, timed) << "mashing gets through as often as a timed bite";
-    }
+// The wall of rocks is got through by one bite lifted anywhere in the bite's span before the nose meets it.
+TEST(FennowAutopilot, ATimedBiteGetsThroughTheWall) {
+    for (const int lead : {6, 15, 25, 35, 42})
+        EXPECT_TRUE(BitesThroughTheWall(lead))
+            << "a bite lifted " << lead << " frames before the wall does not get through";
 }
 
 // Growing a stage shows: the shark swells past its new size for a moment and settles back to it.

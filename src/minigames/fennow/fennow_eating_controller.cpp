@@ -1,7 +1,5 @@
 #include "minigames/fennow/fennow_eating_controller.h"
 
-#include <utility>
-
 #include "engine/math/quaternion.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world_time.h"
@@ -11,18 +9,13 @@
 
 DESCRIBE(FennowEatingController, engine::Component) {
     FIELDS(_mainController, _edibleObjectLayer, _eatPositionTransform, _eatRotationTransform, _eatDuration,
-           _yOffset, _yCurve, _xAngle, _xCurve, _customEventTime, _mashRest, CustomEvent, OnStartEating,
-           OnStopEating, _isJumpAutomatic, _isEating);
+           _yOffset, _yCurve, _xAngle, _xCurve, _customEventTime, CustomEvent, OnStartEating, OnStopEating,
+           _isJumpAutomatic, _isEating);
     OPERATIONS(EatJump, Damage);
 }
 
 void FennowEatingController::EatJump() {
-    // Biting over and over so leaves gaps where a bite timed to what comes does not.
-    if (_isEating) {
-        _isMashed = true;
-        return;
-    }
-    if (engine::Time::Now() < _restUntil) return;
+    if (_isEating) return;
     _isEating = true;
     StartRoutine("EatCRT", EatCRT());
 }
@@ -50,7 +43,6 @@ engine::Routine FennowEatingController::EatCRT() {
     }
     SetPose(1.0f);
     _isEating = false;
-    if (std::exchange(_isMashed, false)) _restUntil = engine::Time::Now() + _mashRest;
     OnStopEating.Invoke();
 }
 

@@ -15,8 +15,7 @@ class FennowEatingController : public engine::Component {
 public:
     static void Describe(engine::Type<FennowEatingController>& type);
 
-    // Starts a bite unless one is in progress or a mashed bite's rest is running. A call during a bite
-    // is a mash: it starts nothing and holds the next bite off for `_mashRest` seconds after this one ends.
+    // Starts a bite unless one is in progress.
     void EatJump();
     // Kills the shark unless it is biting.
     void Damage();
@@ -43,9 +42,6 @@ private:
     float _xAngle = -30.0f;  // degrees about x
     engine::AnimationCurve _xCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     float _customEventTime = 0.5f;  // seconds into the bite
-    float _mashRest = 0.0f;         // seconds of game time
     bool _isJumpAutomatic = false;
     bool _isEating = false;
-    bool _isMashed = false;
-    float _restUntil = 0.0f;  // game time before which no bite starts
 };

@@ -180,26 +180,3 @@ TEST(FennowEating, AutomaticBitingStartsOnAHarmlessTouchWithoutEatingIt) {
     EXPECT_EQ(*eaten, 0);
     EXPECT_FALSE(prop.IsEaten());
 }
-
-// A call during a bite starts nothing and holds the next bite off for the rest after this one ends; a bite
-// left alone may be followed at once.
-TEST(FennowEating, ABiteMashedDuringItHoldsTheNextOneOff) {
-    for (const bool mashed : {false, true}) {
-        SCOPED_TRACE(mashed ? "mashed" : "left alone");
-        TestWorld world;
-        FennowRig rig = StartFennowLevel(world, {.lane = "_;_;_;_;_", .eating = "_mashRest: 0.4"});
-        FennowEatingController& eating = rig.Eating();
-        const auto started = Count(eating.OnStartEating);
-        eating.EatJump();
-        world.RunSeconds(0.3f);
-        if (mashed) eating.EatJump();
-        world.RunSeconds(0.75f);
-        ASSERT_FALSE(eating.IsEating());
-        eating.EatJump();
-        EXPECT_EQ(eating.IsEating(), !mashed);
-        world.RunSeconds(0.4f);
-        eating.EatJump();
-        EXPECT_TRUE(eating.IsEating());
-        EXPECT_EQ(*started, 2);
-    }
-}
