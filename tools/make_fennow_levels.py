@@ -12,6 +12,8 @@ its lane free.
 From the fourth level on, reefs two cells long lie in every lane in turn. A bite eats the stones it meets,
 but it lasts less than the reef, and the first stone met after it kills: a reef is swum around. So a shark
 that bites and bites again wherever it is held does not reach the finish either.
+From the fourth level on, rows also come closer: more and more of them follow the row before after a single
+cell, two thirds of a second sooner, never into a reef nor just after a wall.
 Levels tagged "Water" are swum in the sea, the others in a meadow.
 The reef's template is written here too: each cell is one obstacle that a bite meets and leaves standing, so
 the shark's keel, which comes back under it with the end of every bite, meets the reef again then: no bite's
@@ -33,28 +35,32 @@ OUT = os.path.join(ROOT, "levels")
 SPRITES = os.path.join(ROOT, "sprites")
 
 # (rows of content, cells between rows, chance of a wall, chance of a crab, chance of a second thing in a
-# row, water). Length: 2 + rows x gap cells, 8 to 36 seconds of track before the finish.
+# row, chance that a row follows the one before after a single cell, water). Length: 2 + rows x gap cells
+# less the short gaps, 8 to 36 seconds of track before the finish.
 LEVELS = [
-    (11, 2, 0.0, 0.0, 0.3, False),
-    (12, 2, 0.15, 0.0, 0.4, True),
-    (13, 2, 0.2, 0.15, 0.4, False),
-    (15, 2, 0.25, 0.2, 0.45, True),
-    (16, 2, 0.3, 0.25, 0.5, True),
-    (18, 2, 0.3, 0.3, 0.5, False),
-    (20, 2, 0.35, 0.3, 0.55, True),
-    (22, 2, 0.35, 0.35, 0.6, False),
-    (24, 2, 0.4, 0.35, 0.6, True),
-    (26, 2, 0.45, 0.4, 0.65, False),
+    (11, 2, 0.0, 0.0, 0.3, 0.0, False),
+    (12, 2, 0.15, 0.0, 0.4, 0.0, True),
+    (13, 2, 0.2, 0.15, 0.4, 0.0, False),
+    (16, 2, 0.25, 0.2, 0.45, 0.4, True),
+    (17, 2, 0.3, 0.25, 0.5, 0.45, True),
+    (20, 2, 0.3, 0.3, 0.5, 0.5, False),
+    (22, 2, 0.35, 0.3, 0.55, 0.55, True),
+    (25, 2, 0.35, 0.35, 0.6, 0.6, False),
+    (27, 2, 0.4, 0.35, 0.6, 0.65, True),
+    (30, 2, 0.45, 0.4, 0.65, 0.7, False),
 ]
 FIRST_ROW = 3
 FIRST_REEF_LEVEL = 3
 REEF_CELLS = 2
 
 
-def make_level(index, rows, gap, wall, crab, second, water):
+def make_level(index, rows, gap, wall, crab, second, dense, water):
     rng = random.Random(4100 + index)
     length = FIRST_ROW + rows * gap
     lanes = [["_"] * length for _ in range(LANES)]
+    row = FIRST_ROW - gap
+    last_reef = -10
+    last_reef_lane = None
     walls = 0
     last_wall = -10
     # Every third row from the fourth holds a reef, in the lanes in turn, so each lane has its reefs.
@@ -65,11 +71,18 @@ def make_level(index, rows, gap, wall, crab, second, water):
         for k, r in enumerate(range(3, rows - 1, 3)):
             reefs[r] = reef_lanes[k % LANES]
     for r in range(rows):
-        row = FIRST_ROW + r * gap
         cells = ["_"] * LANES
         # The first level's only wall comes two rows before its end; walls never follow each other.
         forced = r == rows - 2 and walls == 0
         reef = reefs.get(r)
+        # Later levels bring rows closer: one may follow the row before after a single cell, unless it holds a
+        # reef, which needs its way round, or comes after a wall, after which the shark has its breath. A wall
+        # so close after a row is met by the bite taken at that row, if any.
+        short = dense > 0 and not forced and r >= 2 and reef is None and r - last_wall > 1 and rng.random() < dense
+        row += 1 if short else gap
+        # A row that close after a reef's first row lies beside its second cell and keeps the reef's lane free.
+        if short and r - last_reef == 1:
+            reef = last_reef_lane
         if reef is None and (forced or (r >= 3 and r - last_wall > 1 and rng.random() < wall)):
             cells = ["o"] * LANES
             walls += 1
@@ -99,12 +112,16 @@ def make_level(index, rows, gap, wall, crab, second, water):
             cells[reef] = "r"
         for lane in range(LANES):
             lanes[lane][row] = cells[lane]
-        if reef is not None:
+        if reef is not None and reefs.get(r) is not None:
+            last_reef = r
+            last_reef_lane = reef
             for k in range(1, REEF_CELLS):
                 lanes[reef][row + k] = "r"
         # Grass patches lie between the rows on grass levels.
         elif not water and row + 1 < length and rng.random() < 0.5:
             lanes[rng.randrange(LANES)][row + 1] = rng.choice(["g", "g", "f"])
+    # The cells that the short gaps left over at the end go: the finish comes a gap after the last row.
+    lanes = [lane[: row + gap] for lane in lanes]
     return "\n".join(";".join(lane) for lane in lanes)
 
 

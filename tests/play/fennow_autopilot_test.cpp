@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
+#include <vector>
 
 #include "core/flow/game_logic.h"
 #include "core/flow/game_states.h"
@@ -14,6 +16,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/world/census.h"
 #include "minigames/fennow/fennow_eating_controller.h"
@@ -149,6 +152,18 @@ private:
             if (piece->Position().z - Reach(KindOf(*thing)) + 0.5f > at.z && piece->Position().z < rowZ)
                 rowZ = piece->Position().z;
         }
+        // A rock or a crab still beside the shark bars its lane to a move sideways until the tail has passed
+        // it.
+        bool beside[kLanes] = {false, false, false};
+        for (Transform* piece : root->GetTransform().Children()) {
+            auto* thing = piece->GetGameObject().GetComponentInChildren<FennowEdibleObjectController>();
+            if (!thing || piece->GetGameObject().Name() == "Reef") continue;
+            const Kind kind = KindOf(*thing);
+            const int lane = laneOf(piece->Position().x);
+            if ((kind == Kind::Rock || kind == Kind::Crab) && lane >= 0 && lane < kLanes &&
+                piece->Position().z - Reach(kind) + 0.5f <= at.z && piece->Position().z + 1.6f > at.z)
+                beside[lane] = true;
+        }
         Kind lanes[kLanes] = {Kind::Empty, Kind::Empty, Kind::Empty};
         for (Transform* piece : root->GetTransform().Children()) {
             auto* thing = piece->GetGameObject().GetComponentInChildren<FennowEdibleObjectController>();
@@ -162,7 +177,7 @@ private:
             // A reef in the lane, or on the way to it, is never swum into.
             const int step = lane > current ? 1 : -1;
             for (int on = lane; on != current; on -= step)
-                if (reef[on]) return -100;
+                if (reef[on] || beside[on]) return -100;
             if (reef[current] && lane == current) return -100;
             // Food first, then a free lane, then a crab, a rock last; the nearer lane wins a tie.
             const int value[] = {6, 0, 3, 9, 0};
@@ -312,6 +327,45 @@ TEST(FennowAutopilot, ABiteShowsTheJawsAndTheTipShowsForTheFirstSeconds) {
     EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
 }
 
+namespace {
+
+// Swims the first level straight down the middle, where only its wall stands, and lifts a finger `lead`
+// frames before the nose meets the wall. True when the shark is through the wall.
+bool BitesThroughTheWall(int lead) {
+    Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
+    pilot.Start();
+    pilot.Frames(60);  // the start tap's lift is a bite too: let it end
+    float rockZ = 1.0e9f;
+    for (auto* thing : World::Current().FindAll<FennowEdibleObjectController>())
+        if (thing->IsObstacle() && std::abs(thing->GetTransform().Position().x) < 0.5f)
+            rockZ = std::min(rockZ, thing->GetTransform().Position().z);
+    const float contactZ = rockZ - Reach(Kind::Rock);
+    const float perFrame = 6.0f / 60.0f;  // the shark's speed
+    Transform& shark = pilot.Shark()->GetTransform();
+    int lifted = -1;
+    for (int frame = 0; frame < 60 * 40 && shark.Position().z < contactZ + 2.0f; ++frame) {
+        if (pilot.Shark()->CurrentGameState() != SharkState::Running) return false;
+        const int left = static_cast<int>(std::floor((contactZ - shark.Position().z) / perFrame));
+        if (lifted < 0 && left <= lead && left >= 0) {
+            pilot.Touch(pilot.Screen() * Vector2(0.5f, 0.3f));
+            pilot.Frames(1);
+            pilot.Untouch();
+            lifted = frame;
+        }
+        pilot.Frames(1);
+    }
+    return pilot.Shark()->CurrentGameState() == SharkState::Running;
+}
+
+}  // namespace
+
+// The wall of rocks is got through by one bite lifted anywhere in the bite's span before the nose meets it.
+TEST(FennowAutopilot, ATimedBiteGetsThroughTheWall) {
+    for (const int lead : {6, 15, 25, 35, 42})
+        EXPECT_TRUE(BitesThroughTheWall(lead))
+            << "a bite lifted " << lead << " frames before the wall does not get through";
+}
+
 // Growing a stage shows: the shark swells past its new size for a moment and settles back to it.
 TEST(FennowAutopilot, ANewStageSwellsTheShark) {
     Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
@@ -333,6 +387,29 @@ TEST(FennowAutopilot, ANewStageSwellsTheShark) {
     });
     EXPECT_GT(most, 1.15f) << "no swell at the new stage";
     EXPECT_NEAR(model.LocalScale().x, 1.0f, 1.0e-3f) << "the swell does not settle";
+    EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+}
+
+// The growth count answers each meal: its words swell for a moment and settle back.
+TEST(FennowAutopilot, TheCountSwellsAtEachMeal) {
+    Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
+    pilot.Start();
+    auto& growth = *pilot.Shark()->GetGameObject().GetComponent<FennowPlayerEvolutionController>();
+    const Transform& label = *pilot.Shark()->GetTransform().Find("Bar/Panel/Label");
+    for (int meal = 1; meal <= 2; ++meal) {
+        SCOPED_TRACE(fmt::format("meal {}", meal));
+        EXPECT_NEAR(label.LocalScale().x, 1.0f, 1.0e-3f) << "the count swells before the meal";
+        pilot.Play(false, [&] { return growth.CurrentEdibleCount() >= static_cast<float>(meal); });
+        ASSERT_EQ(growth.CurrentEdibleCount(), static_cast<float>(meal));
+        float most = 0.0f;
+        int frames = 0;
+        pilot.Play(false, [&] {
+            most = std::max(most, label.LocalScale().x);
+            return ++frames > 30;
+        });
+        EXPECT_GT(most, 1.3f) << "no swell at the meal";
+        EXPECT_NEAR(label.LocalScale().x, 1.0f, 1.0e-3f) << "the swell does not settle";
+    }
     EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
 }
 
@@ -412,6 +489,7 @@ TEST(FennowAutopilot, TheBarsWordsStandWholeOnScreenOverTheWorldWithTheSharkAtEi
             ASSERT_NE(bar, nullptr);
             EXPECT_NE(bar->Mode(), Canvas::RenderMode::World) << "the world draws over the bar";
             const bool world = bar->Mode() == Canvas::RenderMode::World;
+            std::vector<Extent> inks;
             for (const char* path : {"Bar/Panel/Tip", "Bar/Panel/Label", "Bar/Panel/Caption"}) {
                 SCOPED_TRACE(path);
                 Transform* label = shark->GetTransform().Find(path);
@@ -423,7 +501,12 @@ TEST(FennowAutopilot, TheBarsWordsStandWholeOnScreenOverTheWorldWithTheSharkAtEi
                 EXPECT_LE(ink[1], static_cast<float>(width)) << "pixels off the right edge";
                 EXPECT_GE(ink[2], 0.0f) << "pixels off the bottom";
                 EXPECT_LT(ink[0], ink[1]) << "no words drawn";
+                inks.push_back(ink);
             }
+            // The tip stands clear above the count, the count above its caption.
+            EXPECT_GT(inks[0][2] - inks[1][3], 0.02f * static_cast<float>(height))
+                << "the tip sits on the count";
+            EXPECT_GT(inks[1][2], inks[2][3]) << "the count sits on its caption";
             EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
         }
     }
@@ -445,6 +528,11 @@ TEST(FennowAutopilot, TheWinStandsWholeOnScreen) {
         const Camera& camera = *MainCamera();
         GameObject& finale =
             pilot.World()->FindObject("Track")->GetTransform().Find("FinishLine/Finale")->GetGameObject();
+        float banner = static_cast<float>(height);
+        for (const Vector3& corner :
+             testing_support::ObjectAt("Flow/UI/Won/Banner").GetComponent<RectTransform>()->WorldCorners())
+            banner = std::min(banner, corner.y);
+        ASSERT_LT(banner, static_cast<float>(height)) << "no banner on the win";
         for (const char* path : {"Prize", "Sandbank/UmbrellaL", "Sandbank/UmbrellaR"}) {
             SCOPED_TRACE(path);
             const auto box =
@@ -452,7 +540,7 @@ TEST(FennowAutopilot, TheWinStandsWholeOnScreen) {
             EXPECT_GE(box[0], 0.0f) << "off the left edge";
             EXPECT_LE(box[1], static_cast<float>(width)) << "off the right edge";
             EXPECT_GE(box[2], 0.0f) << "off the bottom";
-            EXPECT_LE(box[3], static_cast<float>(height)) << "off the top";
+            EXPECT_LT(box[3], banner) << "under the win's banner";
         }
         const auto shark = MeshesOnScreen(pilot.Shark()->GetGameObject(), camera, screen);
         EXPECT_GE(shark[2], 0.0f) << "the shark runs off the bottom";
@@ -463,27 +551,35 @@ TEST(FennowAutopilot, TheWinStandsWholeOnScreen) {
     }
 }
 
-// The arch's sign shows only once the camera sees it below the HUD, and each level starts without it.
+// The arch's sign shows only once the camera sees it below the HUD, goes before the glide takes it to the
+// foot of the screen, and each level starts without it.
 TEST(FennowAutopilot, TheFinishSignNeverRunsIntoTheHud) {
-    Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
-    const Vector2Int screen(pilot.Screen());
-    for (int level = 0; level < 2; ++level) {
-        SCOPED_TRACE(fmt::format("level {}", level + 1));
-        testing_support::LabelWatch sign("Track/FinishLine/Finale/Arch/Sign", {"Flow/UI/Hud"});
-        pilot.Start();
-        ASSERT_TRUE(pilot.In<GameStateGameplay>());
-        EXPECT_FALSE(sign.Label().ActiveInHierarchy());
-        pilot.Play(false, [&] {
-            sign.Look(screen);
-            return false;
-        });
-        EXPECT_GT(sign.shownFrames, 20) << "the sign shows on the way in";
-        EXPECT_LT(sign.worst, 0.0f) << "pixels of the sign above the HUD's lower edge";
-        for (int wait = 0; wait < 600 && !pilot.In<GameStateLevelWon>(); ++wait) pilot.Frames(1);
-        ASSERT_TRUE(pilot.In<GameStateLevelWon>());
-        pilot.Frames(30);
-        pilot.Tap(pilot.Screen() * 0.5f);
-        pilot.Frames(10);
+    for (const int height : {960, 1260}) {
+        Autopilot pilot(testing_support::FreshSaveFolder("fennow"), 540, height);
+        const Vector2Int screen(pilot.Screen());
+        for (int level = 0; level < 2; ++level) {
+            SCOPED_TRACE(fmt::format("level {} at 540x{}", level + 1, height));
+            testing_support::LabelWatch sign("Track/FinishLine/Finale/Arch/Sign", {"Flow/UI/Hud"});
+            pilot.Start();
+            ASSERT_TRUE(pilot.In<GameStateGameplay>());
+            EXPECT_FALSE(sign.Label().ActiveInHierarchy());
+            float lowest = static_cast<float>(screen.y);
+            pilot.Play(false, [&] {
+                sign.Look(screen);
+                if (sign.Label().ActiveInHierarchy())
+                    for (const Vector3& corner : sign.Label().GetComponent<RectTransform>()->WorldCorners())
+                        lowest = std::min(lowest, MainCamera()->WorldToScreenPoint(corner, screen).y);
+                return false;
+            });
+            EXPECT_GT(sign.shownFrames, 20) << "the sign shows on the way in";
+            EXPECT_GT(lowest, 0.0f) << "the sign passes cut at the foot of the screen";
+            EXPECT_LT(sign.worst, 0.0f) << "pixels of the sign above the HUD's lower edge";
+            for (int wait = 0; wait < 600 && !pilot.In<GameStateLevelWon>(); ++wait) pilot.Frames(1);
+            ASSERT_TRUE(pilot.In<GameStateLevelWon>());
+            pilot.Frames(30);
+            pilot.Tap(pilot.Screen() * 0.5f);
+            pilot.Frames(10);
+        }
     }
 }
 
@@ -528,6 +624,30 @@ TEST(FennowAutopilot, NeitherIdlingNorAHeldPositionWinsALevel) {
 TEST(FennowAutopilot, BitingOverAndOverWithoutSteeringWinsNoLaterLevel) {
     testing_support::ExpectNoLazyWin("fennow", 3, 9,
                                      testing_support::LiftingWays({0.125f, 0.25f}, {2, 3, 7, 20}));
+}
+
+// Later levels bring their rows closer: the things to eat or swim round come more often.
+TEST(FennowAutopilot, LaterLevelsBringTheirRowsCloser) {
+    Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
+    const auto meanGap = [&](int level) {
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        pilot.Start();
+        EXPECT_TRUE(pilot.In<GameStateGameplay>());
+        std::set<int> rows;  // in whole units along the track
+        for (Transform* piece : World::Current().FindObject("LevelRoot")->GetTransform().Children())
+            if (piece->GetGameObject().Name() != "Reef" &&
+                piece->GetGameObject().GetComponentInChildren<FennowEdibleObjectController>())
+                rows.insert(static_cast<int>(std::lround(piece->Position().z)));
+        pilot.QuitToMenu();
+        EXPECT_GT(rows.size(), 5u);
+        return static_cast<float>(*rows.rbegin() - *rows.begin()) / static_cast<float>(rows.size() - 1);
+    };
+    const float first = meanGap(0);
+    const float fourth = meanGap(3);
+    const float last = meanGap(9);
+    EXPECT_LT(fourth, first) << "the fourth level's rows come no closer than the first's";
+    EXPECT_LT(last, 0.85f * first) << "the last level's rows come hardly closer than the first's";
+    EXPECT_LT(last, fourth);
 }
 
 TEST(FennowAutopilot, AHundredLevelsHoldNoMoreThanTheFirstLap) {

@@ -1,9 +1,11 @@
 #include "minigames/fennow/fennow_player_evolution_view.h"
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
+#include "effects/tween/restartable_scale_tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -11,7 +13,7 @@
 #include "minigames/fennow/fennow_player_main_controller.h"
 
 DESCRIBE(FennowPlayerEvolutionView, engine::Component) {
-    FIELDS(_mainController, _controller, _canvas, _slider, _text);
+    FIELDS(_mainController, _controller, _canvas, _slider, _text, _pulse);
     OPERATIONS(Hide);
 }
 
@@ -30,6 +32,9 @@ void FennowPlayerEvolutionView::OnEvolutionProgressChanged(float currentStageCou
     if (engine::RichText* text = _text.Get())
         text->SetText(fmt::format("{} / {}", static_cast<int>(std::floor(currentStageCount)),
                                   static_cast<int>(std::floor(perStageCount))));
+    // A meal worth nothing, or one more at the last stage, leaves the count as it was and does not pulse.
+    if (std::exchange(_shownCount, currentStageCount) != currentStageCount)
+        if (RestartableScaleTween* pulse = _pulse.Get()) pulse->StartScale();
 }
 
 void FennowPlayerEvolutionView::Hide() {

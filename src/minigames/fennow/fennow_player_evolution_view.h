@@ -1,4 +1,5 @@
-// The growth bar over the shark: a slider and an "n / m" label, hidden when the level ends.
+// The growth bar over the shark: a slider and an "n / m" label that pulses when a meal changes it, hidden
+// when the level ends.
 #pragma once
 
 #include "engine/object/component.h"
@@ -9,6 +10,7 @@ class RichText;
 class Slider;
 }  // namespace engine
 class FennowPlayerEvolutionController;
+class RestartableScaleTween;
 class FennowPlayerMainController;
 
 class FennowPlayerEvolutionView : public engine::Component {
@@ -26,4 +28,6 @@ private:
     engine::Ref<engine::Canvas> _canvas;
     engine::Ref<engine::Slider> _slider;
     engine::Ref<engine::RichText> _text;
+    engine::Ref<RestartableScaleTween> _pulse;
+    float _shownCount = 0.0f;
 };
