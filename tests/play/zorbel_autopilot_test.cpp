@@ -648,6 +648,11 @@ TEST(ZorbelAutopilot, TheWinCardNamesTheWeightReachedAndTheCoinsEarned) {
         EXPECT_EQ(text("WeightLabel"), "Weight");
         EXPECT_EQ(text("CoinsLabel"), "Coins");
         weights.insert(text("Weight"));
+        // The flag's cloth waves beside the block of the area paid, whose label the card repeats.
+        const Transform& tower = engine::World::Current().FindObject("Tower")->GetTransform();
+        const float block = tower.Find(fmt::format("A{:02}", area + 1))->Position().y;
+        const float cloth = engine::World::Current().FindObject("Cloth")->GetTransform().Position().y + 0.33f;
+        EXPECT_NEAR(cloth, block, 0.48f) << weighed << " pieces";
         pilot.Tap(pilot.Screen() * 0.5f);
         pilot.Frames(10);
         pilot.PassRewardScreen();
