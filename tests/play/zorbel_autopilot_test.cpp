@@ -1,6 +1,7 @@
 // Plays Zorbel as a player would: it reads the track ahead, but acts only through the pointer.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -19,11 +20,14 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "interface/localization/localized_assigners.h"
 #include "interface/reward/post_gameplay_reward_manager.h"
 #include "interface/shop/skin_button_ui.h"
 #include "interface/shop/skin_runtime_purchase_manager.h"
 #include "minigames/zorbel/zorbel_player_main_controller.h"
 #include "minigames/zorbel/zorbel_player_pickup_controller.h"
+#include "minigames/zorbel/zorbel_weight_area_main_controller.h"
 #include "play/hud_band.h"
 #include "play/laps.h"
 #include "play/pointer_player.h"
@@ -574,8 +578,25 @@ TEST(ZorbelRewardScreen, AnAwardClaimedAfterAWonLevelIsOwnedAfterARestart) {
         EXPECT_TRUE(screen.SkipButton->GetGameObject().ActiveSelf());
         EXPECT_FALSE(screen.ContinueButton->GetGameObject().ActiveSelf());
 
+        GameObject* tower = engine::World::Current().FindObject("Tower");
+        ASSERT_NE(tower, nullptr);
+        GameObject* towerLabels = &tower->GetTransform().Find("Labels")->GetGameObject();
+        EXPECT_FALSE(towerLabels->ActiveSelf()) << "the tower's labels would show through the shade";
+        EXPECT_FALSE(screen.RewardButtonsList[2]->RevealedRoot->ActiveSelf()) << "no prize before the pick";
+
         pilot.TapOn(*screen.RewardButtonsList[2]);
         awarded = screen.AwardIDList[2];
+        // The card turns into the prize: the skin's picture, its name and the words saying it is won.
+        GameObject& prize = *screen.RewardButtonsList[2]->RevealedRoot;
+        EXPECT_TRUE(prize.ActiveInHierarchy());
+        std::string name = awarded;
+        name[0] = static_cast<char>(std::toupper(name[0]));
+        EXPECT_EQ(screen.RewardButtonsList[2]->AwardNameText->RichTextLabel->GetText(), name);
+        EXPECT_EQ(prize.GetTransform().Find("Won/Label")->GetGameObject().GetComponent<RichText>()->GetText(),
+                  "New skin!");
+        EXPECT_EQ(screen.RewardButtonsList[2]->RevealedImage->GetSprite(),
+                  pilot.Shop().SkinPurchaseDataManager->GetSkinDataForID(awarded)->PreviewSprite.Get());
+        EXPECT_FALSE(screen.RewardButtonsList[0]->RevealedRoot->ActiveSelf()) << "only the card picked";
         EXPECT_TRUE(pilot.Shop().SkinPurchaseDataManager->GetSkinDataForID(awarded)->IsOwned());
         EXPECT_TRUE(screen.RewardButtonsList[2]->RevealedImage->IsEnabled());
         EXPECT_TRUE(screen.ContinueButton->GetGameObject().ActiveSelf());
@@ -589,6 +610,7 @@ TEST(ZorbelRewardScreen, AnAwardClaimedAfterAWonLevelIsOwnedAfterARestart) {
         pilot.TapOn(*screen.ContinueButton);
         pilot.Frames(10);
         EXPECT_FALSE(pilot.RewardScreenShown());
+        EXPECT_TRUE(towerLabels->ActiveSelf()) << "back for the next weigh-in";
         EXPECT_TRUE(pilot.In<GameStateGameplay>()) << "on to the next level";
         EXPECT_EQ(pilot.Level(), 1);
 
@@ -600,6 +622,42 @@ TEST(ZorbelRewardScreen, AnAwardClaimedAfterAWonLevelIsOwnedAfterARestart) {
     Autopilot again(saves);
     EXPECT_TRUE(again.Shop().SkinPurchaseDataManager->GetSkinDataForID(awarded)->IsOwned());
     EXPECT_EQ(again.OwnedSkins(), 2);
+}
+
+// The win card names what the weigh-in gave: the weight of the area the flag reached, which is the area
+// paid, and the coins that came in for it.
+TEST(ZorbelAutopilot, TheWinCardNamesTheWeightReachedAndTheCoinsEarned) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.claimAwards = false;
+    std::set<std::string> weights;
+    for (int level = 0; level < 3; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        const int coinsBefore = pilot.Coins();
+        pilot.WinAndStayOnTheEndScreen();
+        const int weighed =
+            engine::World::Current().FindFirst<ZorbelWeightAreaMainController>()->PickupCount();
+        const int area = std::min(weighed / 2, 11);  // two pieces an area, twelve areas of 2kg each
+        const GameObject& card = *engine::World::Current().FindObject("Result");
+        EXPECT_TRUE(card.ActiveInHierarchy());
+        const auto text = [&card](const char* label) {
+            return card.GetTransform().Find(label)->GetGameObject().GetComponent<RichText>()->GetText();
+        };
+        EXPECT_EQ(text("Weight"), fmt::format("{}kg", 2 * (area + 1)));
+        EXPECT_EQ(text("Coins"), fmt::format("+{}", pilot.Coins() - coinsBefore));
+        EXPECT_EQ(text("Coins"), fmt::format("+{}", 10 * (area + 1)));
+        EXPECT_EQ(text("WeightLabel"), "Weight");
+        EXPECT_EQ(text("CoinsLabel"), "Coins");
+        weights.insert(text("Weight"));
+        // The flag's cloth waves beside the block of the area paid, whose label the card repeats.
+        const Transform& tower = engine::World::Current().FindObject("Tower")->GetTransform();
+        const float block = tower.Find(fmt::format("A{:02}", area + 1))->Position().y;
+        const float cloth = engine::World::Current().FindObject("Cloth")->GetTransform().Position().y + 0.33f;
+        EXPECT_NEAR(cloth, block, 0.48f) << weighed << " pieces";
+        pilot.Tap(pilot.Screen() * 0.5f);
+        pilot.Frames(10);
+        pilot.PassRewardScreen();
+    }
+    EXPECT_GT(weights.size(), 1u) << "each level's own result, not one left from the last";
 }
 
 // The weigh-in's payout on a balance at the top of an int keeps it there, also after a restart.

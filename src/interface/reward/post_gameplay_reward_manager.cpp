@@ -14,6 +14,7 @@
 #include "engine/math/random.h"
 #include "engine/object/world_time.h"
 #include "engine/world/world.h"
+#include "interface/localization/localized_assigners.h"
 #include "interface/shop/skin_runtime_purchase_manager.h"
 
 namespace {
@@ -28,13 +29,14 @@ bool StillInPostOver() {
 }  // namespace
 
 DESCRIBE(RewardButtonView, engine::Component) {
-    FIELDS(Button, HiddenImage, RevealedImage, MyIndex);
+    FIELDS(Button, HiddenImage, RevealedImage, RevealedRoot, AwardNameText, MyIndex);
     OPERATIONS(Setup, SetRevealed, SetInteractable, Click);
 }
 
 void RewardButtonView::SetRevealed(bool value) {
     if (HiddenImage) HiddenImage->SetIsEnabled(!value);
     if (RevealedImage) RevealedImage->SetIsEnabled(value);
+    if (RevealedRoot) RevealedRoot->SetActive(value);
 }
 
 void RewardButtonView::SetInteractable(bool value) {
@@ -43,6 +45,14 @@ void RewardButtonView::SetInteractable(bool value) {
 
 void RewardButtonView::SetAwardSprite(engine::Sprite* sprite) {
     if (RevealedImage) RevealedImage->SetSprite(sprite);
+}
+
+void RewardButtonView::SetAwardName(const std::string& skinID) {
+    if (!AwardNameText) return;
+    // Looked up when the card is revealed, in the language of that moment: the cards are hidden right after
+    // they are drawn.
+    AwardNameText->ContentKey = "skin_name_" + skinID;
+    AwardNameText->LastLanguageIndexAssigned = -1;
 }
 
 void RewardButtonView::Click() {
@@ -122,6 +132,7 @@ void PostGameplayRewardManager::SetupRewards() {
         if (button) {
             const SkinData* skin = shop.GetSkinDataForID(id);
             button->SetAwardSprite(skin ? skin->PreviewSprite.Get() : nullptr);
+            button->SetAwardName(id);
         }
         if (candidates.empty()) candidates = all;
     }

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 
+class LocalizationUITextAssign;
 class State;
 
 // One hidden award of the screen.
@@ -25,12 +26,17 @@ public:
     void SetRevealed(bool value);
     void SetInteractable(bool value);
     void SetAwardSprite(engine::Sprite* sprite);
+    // Names the skin behind the card in the player's language: the text "skin_name_" followed by its ID.
+    void SetAwardName(const std::string& skinID);
     // Raises OnClicked(MyIndex) only while the button is interactable.
     void Click();
 
     engine::Ref<engine::Button> Button;
     engine::Ref<engine::Image> HiddenImage;
     engine::Ref<engine::Image> RevealedImage;
+    // Optional: shown with the revealed picture (the prize's frame, its name and the words saying it is won).
+    engine::Ref<engine::GameObject> RevealedRoot;
+    engine::Ref<LocalizationUITextAssign> AwardNameText;
     SafeEvent<int> OnClicked;
     int MyIndex = 0;
 };

@@ -25,7 +25,7 @@ DESCRIBE(ZorbelWeightAreaMainController, GameplayBehaviourBase) {
            _areaCountFloat, _useTower, _massPerPickupForScale, _scaleText, _scaleTextCurve, _suffix,
            _clampBetweenZeroAndMax, _useNewAreaReachedInScale, _flagObjectList, _scaleObjectList,
            OnPressurePlateTweenStart, OnNewAreaReached, OnNewAreaReachedInt, OnWeighingFinish, OnFinishInt,
-           OnFinishString, OnUnsetup, OnDigitalScaleStart, OnDigitalScaleEnd);
+           OnFinishString, OnFinishWeightString, OnUnsetup, OnDigitalScaleStart, OnDigitalScaleEnd);
     OPERATIONS(Setup, Unsetup);
 }
 
@@ -167,6 +167,7 @@ engine::Routine ZorbelWeightAreaMainController::CRT() {
     co_await engine::Seconds(_timeDelayAfterFlagBeforeText);
     const ZorbelWeightAreaController* paid = AreaAt(_areaCountIntFloor);
     const int amount = paid ? paid->Amount() : 0;
+    if (paid) OnFinishWeightString.Invoke(paid->DisplayText() + paid->DisplaySuffix());
     if (amount > 0) {
         OnFinishInt.Invoke(amount);
         OnFinishString.Invoke("+" + std::to_string(amount));

@@ -37,6 +37,8 @@ public:
     engine::SceneEvent<> OnWeighingFinish;
     SceneEventInt OnFinishInt;
     SceneEventString OnFinishString;
+    // The paid area's label with its suffix ("24kg"), for the win card; raised whatever the area pays.
+    SceneEventString OnFinishWeightString;
     engine::SceneEvent<> OnUnsetup;
     engine::SceneEvent<> OnDigitalScaleStart;
     engine::SceneEvent<> OnDigitalScaleEnd;

@@ -96,6 +96,7 @@ struct WeighIn {
     Transform* cameraOffset;
     std::vector<int> paid;
     std::vector<std::string> paidText;
+    std::vector<std::string> weightText;
     std::vector<int> areasReachedInt;
     std::vector<int> reachCounts;
     int finished = 0;
@@ -111,6 +112,8 @@ void Load(TestWorld& world, WeighIn& w, const WeighInOptions& o) {
     w.cameraOffset = &world->FindObject("CameraOffset")->GetTransform();
     w.controller->OnFinishInt.AddListener(nullptr, [&w](int amount) { w.paid.push_back(amount); });
     w.controller->OnFinishString.AddListener(nullptr, [&w](std::string text) { w.paidText.push_back(text); });
+    w.controller->OnFinishWeightString.AddListener(nullptr,
+                                                   [&w](std::string text) { w.weightText.push_back(text); });
     w.controller->OnNewAreaReachedInt.AddListener(nullptr,
                                                   [&w](int area) { w.areasReachedInt.push_back(area); });
     w.reachCounts.assign(static_cast<size_t>(o.areas), 0);
@@ -171,6 +174,8 @@ TEST(ZorbelWeighIn, ClimbsToTheLoadAndPaysTheFloorArea) {
         EXPECT_NEAR(w.flag->Position().y, c.height, 1e-4f);
         EXPECT_EQ(w.paid, std::vector<int>{10 * (c.paidArea + 1)});
         EXPECT_EQ(w.paidText, std::vector<std::string>{fmt::format("+{}", 10 * (c.paidArea + 1))});
+        // The card names the area paid, not the nearest one the flag touched.
+        EXPECT_EQ(w.weightText, std::vector<std::string>{fmt::format("{}kg", 2 * c.paidArea)});
         EXPECT_EQ(w.areasReachedInt, c.reachedInts);
         // Each area passed hears its reach once; the end height itself is never tested, so 3.5 reaches 3.
         for (int i = 0; i < c.options.areas; ++i) {
@@ -193,6 +198,7 @@ TEST(ZorbelWeighIn, AnAreaWithoutAmountPaysNothingButStillFinishes) {
     world.RunSeconds(kFixedWaits + 0.2f + 0.2f);
     EXPECT_TRUE(w.paid.empty());
     EXPECT_TRUE(w.paidText.empty());
+    EXPECT_EQ(w.weightText, std::vector<std::string>{"2kg"}) << "the weight reached is named all the same";
     EXPECT_EQ(w.finished, 1);
     EXPECT_EQ(world->FindObject("AreaLabel")->GetComponent<RichText>()->GetText(), "2kg");
 }
