@@ -1,6 +1,7 @@
 // Plays Oskary as a player would: it reads the pieces ahead, but acts only through the pointer.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <set>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "engine/content/layer_mask.h"
 #include "engine/input/input.h"
 #include "engine/object/world_time.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "interface/shop/skin_button_ui.h"
@@ -18,6 +20,7 @@
 #include "minigames/oskary/oskary_level_end_controller.h"
 #include "minigames/oskary/oskary_player_katana_controller.h"
 #include "minigames/oskary/oskary_player_main_controller.h"
+#include "play/hud_band.h"
 #include "play/pointer_player.h"
 #include "support/test_world.h"
 
@@ -42,7 +45,8 @@ int Worth(GameObject& piece, bool passOver = false) {
 
 class Autopilot : public testing_support::PointerPlayer {
 public:
-    explicit Autopilot(const std::string& saves) : PointerPlayer("oskary", saves) {}
+    explicit Autopilot(const std::string& saves, int screenHeight = 960)
+        : PointerPlayer("oskary", saves, 540, screenHeight) {}
 
     bool careless = false;  // steers round the cuttables of two rows in three
 
@@ -347,6 +351,63 @@ TEST(OskaryAutopilot, TheBestBreakTakesMostOfTheCuts) {
         }
     }
     EXPECT_GE(carelessLevels, 5) << "levels on which the careless runner cut two rows in three or fewer";
+}
+
+namespace {
+
+// Where the shown meshes under `root` stand on the screen.
+testing_support::ScreenBox MeshesOnScreen(GameObject& root, Vector2Int screen) {
+    const float inf = std::numeric_limits<float>::infinity();
+    testing_support::ScreenBox box{inf, inf, -inf, -inf, inf, -inf};
+    for (MeshFilter* filter : root.GetComponentsInChildren<MeshFilter>(false))
+        for (const Vector3& vertex : filter->Mesh()->Vertices()) {
+            const Vector3 p =
+                MainCamera()->WorldToScreenPoint(filter->GetTransform().TransformPoint(vertex), screen);
+            box.left = std::min(box.left, p.x), box.right = std::max(box.right, p.x);
+            box.bottom = std::min(box.bottom, p.y), box.top = std::max(box.top, p.y);
+        }
+    return box;
+}
+
+bool Overlap(const testing_support::ScreenBox& a, const testing_support::ScreenBox& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+}  // namespace
+
+// The loss shows what ended it: the fallen swordsman and the spikes he ran into stand clear of the title's
+// banner and of the prompt to try again, on a phone's screen and on a tall one.
+TEST(OskaryAutopilot, TheLossShowsTheSwordsmanAndHisSpikesClearOfItsWords) {
+    for (const int height : {960, 1260}) {
+        SCOPED_TRACE(fmt::format("540x{}", height));
+        Autopilot pilot(FreshSaveFolder(), height);
+        pilot.Start();
+        for (int frame = 0; frame < 60 * 30 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+        ASSERT_TRUE(pilot.In<GameStateGameOver>()) << "left alone, he meets the first lone spike";
+        pilot.Frames(90);  // the fall played out
+        const Vector2Int screen{540, height};
+        GameObject& model = pilot.Player()->GetTransform().Find("Model")->GetGameObject();
+        const Vector3 at = pilot.Player()->GetTransform().Position();
+        GameObject* spike = nullptr;
+        for (Transform* piece : pilot.World()->FindObject("LevelRoot")->GetTransform().Children())
+            if (piece->GetGameObject().Layer() == LayerMask::NameToLayer("Obstacle") &&
+                (!spike || Distance(piece->Position(), at) < Distance(spike->GetTransform().Position(), at)))
+                spike = &piece->GetGameObject();
+        ASSERT_NE(spike, nullptr);
+        const auto swordsman = MeshesOnScreen(model, screen), spikes = MeshesOnScreen(*spike, screen);
+        for (const char* words : {"UI/Lost/Banner", "UI/Lost/RetryBack"}) {
+            SCOPED_TRACE(words);
+            const auto box = testing_support::ShownBox(
+                pilot.World()->FindObject("Flow")->GetTransform().Find(words)->GetGameObject(), screen);
+            ASSERT_TRUE(box.has_value());
+            EXPECT_FALSE(Overlap(*box, swordsman))
+                << fmt::format("the swordsman stands from {:.0f} to {:.0f}, the words from {:.0f} to {:.0f}",
+                               swordsman.bottom, swordsman.top, box->bottom, box->top);
+            EXPECT_FALSE(Overlap(*box, spikes))
+                << fmt::format("the spikes stand from {:.0f} to {:.0f}, the words from {:.0f} to {:.0f}",
+                               spikes.bottom, spikes.top, box->bottom, box->top);
+        }
+    }
 }
 
 TEST(OskaryAutopilot, RunningStraightLosesTheLaterLevels) {
