@@ -15,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "interface/shop/skin_button_ui.h"
 #include "minigames/oskary/oskary_cuttable_object_controller.h"
 #include "minigames/oskary/oskary_level_end_controller.h"
@@ -134,6 +135,8 @@ public:
         const Transform* reward = rig ? rig->GetTransform().Find("Reward") : nullptr;
         const auto* group = reward ? reward->GetGameObject().GetComponent<engine::CanvasGroup>() : nullptr;
         rewardAlpha = group ? group->Alpha() : 0.0f;
+        const auto* words = reward ? reward->GetGameObject().GetComponent<RichText>() : nullptr;
+        rewardText = words ? words->GetText() : "";
         Tap(Screen() * 0.5f);  // the end screen goes on at a press anywhere
         Frames(10);
         return won;
@@ -157,6 +160,7 @@ public:
 
     float seconds = 0.0f;      // of game time from the start to the end of the last level played
     float rewardAlpha = 0.0f;  // of the coins won, on the last level's end screen
+    std::string rewardText;    // and their figure
 
     void PauseAndResume() {
         OpenPause();
@@ -252,7 +256,11 @@ TEST(OskaryAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
         ASSERT_TRUE(pilot.In<GameStateMenu>());
         EXPECT_EQ(pilot.Level(), 0);
         EXPECT_TRUE(pilot.PlayLevel(/*crash=*/false, /*pauseAtFrame=*/200));
-        EXPECT_GT(pilot.Coins(), 0) << "the last slash pays";
+        // The shattered block of a clean first level pays forty, on the scale of the other games' first
+        // rewards and of the shop's prices.
+        EXPECT_EQ(pilot.finale->breakIndex, 3);
+        EXPECT_EQ(pilot.Coins(), 40) << "the last slash pays";
+        EXPECT_EQ(pilot.rewardText, "+40");
         float last = pilot.seconds;
         EXPECT_GE(last, 15.0f);
         for (int level = 1; level < 10; ++level) {
@@ -299,7 +307,7 @@ TEST(OskaryAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
         pilot.Tap(pilot.Canvas(-540 + 200, 960 - 270));
         for (SkinButtonUI* cell : engine::World::Current().FindAll<SkinButtonUI>())
             if (cell->MyIndex == 1) cell->Click();
-        EXPECT_EQ(pilot.Coins(), coins - 300);
+        EXPECT_EQ(pilot.Coins(), coins - 30);
         coinsAfterWins = pilot.Coins();
         // The next level is under way: pause it and quit to the menu.
         pilot.Start();
