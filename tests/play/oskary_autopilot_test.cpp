@@ -418,6 +418,34 @@ TEST(OskaryAutopilot, TheLossShowsTheSwordsmanAndHisSpikesClearOfItsWords) {
     }
 }
 
+// Every level gives the swordsman something to cut at once, even left on his own lane, and a mixed level
+// mixes: its bamboo and its melons each make a third of its cuttables at least.
+TEST(OskaryAutopilot, EveryLevelOpensWithACutAndItsMixesMix) {
+    for (int level = 0; level < 10; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        Autopilot pilot(FreshSaveFolder());
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        pilot.Start();
+        float firstCut = -1.0f;
+        const float started = Time::Now();
+        pilot.Player()->OnEnterCuttable.AddListener(nullptr, [&] {
+            if (firstCut < 0.0f) firstCut = Time::Now() - started;
+        });
+        for (int frame = 0; frame < 60 * 4 && firstCut < 0.0f; ++frame) pilot.Frames(1);
+        EXPECT_GE(firstCut, 0.0f);
+        EXPECT_LE(firstCut, 1.5f) << "seconds before the first cut";
+        if (level == 5 || level == 9) {
+            int bamboo = 0, melons = 0;
+            for (Transform* piece : pilot.World()->FindObject("LevelRoot")->GetTransform().Children()) {
+                bamboo += piece->GetGameObject().Name().starts_with("Bamboo");
+                melons += piece->GetGameObject().Name().starts_with("Melon");
+            }
+            EXPECT_GE(bamboo * 3, bamboo + melons) << bamboo << " bamboo, " << melons << " melons";
+            EXPECT_GE(melons * 3, bamboo + melons) << bamboo << " bamboo, " << melons << " melons";
+        }
+    }
+}
+
 TEST(OskaryAutopilot, RunningStraightLosesTheLaterLevels) {
     for (int level : {0, 2, 6, 9}) {
         SCOPED_TRACE(fmt::format("level {}", level + 1));
