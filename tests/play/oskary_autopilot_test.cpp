@@ -17,6 +17,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "interface/shop/skin_button_ui.h"
+#include "interface/widgets/hud_band.h"
 #include "minigames/oskary/oskary_cuttable_object_controller.h"
 #include "minigames/oskary/oskary_level_end_controller.h"
 #include "minigames/oskary/oskary_player_katana_controller.h"
@@ -443,6 +444,27 @@ TEST(OskaryAutopilot, EveryLevelOpensWithACutAndItsMixesMix) {
             EXPECT_GE(bamboo * 3, bamboo + melons) << bamboo << " bamboo, " << melons << " melons";
             EXPECT_GE(melons * 3, bamboo + melons) << bamboo << " bamboo, " << melons << " melons";
         }
+    }
+}
+
+// The katana's bar reads at a glance on a phone's screen and on a tall one: a thick bar, wholly on the HUD's
+// band, with the name of its stage across it.
+TEST(OskaryAutopilot, TheKatanaBarReadsOnEveryScreen) {
+    for (const int height : {960, 1260}) {
+        SCOPED_TRACE(fmt::format("540x{}", height));
+        Autopilot pilot(FreshSaveFolder(), height);
+        pilot.Start();
+        pilot.Frames(60);
+        const Vector2Int screen{540, height};
+        Transform& hud = *pilot.World()->FindObject("Flow")->GetTransform().Find("UI/Hud");
+        const auto bar = testing_support::ShownBox(hud.Find("Katana/Bar")->GetGameObject(), screen);
+        const auto stage = testing_support::ShownBox(hud.Find("Katana/Stage")->GetGameObject(), screen);
+        ASSERT_TRUE(bar.has_value() && stage.has_value());
+        EXPECT_GE(bar->top - bar->bottom, height / 28.0f) << "pixels tall";
+        const float name = (stage->bottom + stage->top) / 2.0f;
+        EXPECT_TRUE(name > bar->bottom && name < bar->top) << "the stage's name reads on the bar";
+        EXPECT_GE(bar->bottom, hud.Find("Band")->GetGameObject().GetComponent<HudBand>()->LowerEdge())
+            << "the bar lies on the band";
     }
 }
 
