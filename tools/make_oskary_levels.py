@@ -33,7 +33,7 @@ BEST_WAY = (168, 188)
 GROVE = (0.1, 0.6, 0.3)
 ORCHARD = (0.7, 0.15, 0.3)
 MEADOW = (0.3, 0.1, 0.65)
-MIXED = (0.4, 0.35, 0.4)
+MIXED = (None, 0.35, 0.4)  # no share: its rows of cuttables turn between bamboo and melons
 
 # (rows, chance of a spike row, look)
 LEVELS = [
@@ -60,9 +60,8 @@ def best_way(lanes, row):
     return max(VALUE.get(lanes[lane][row], 0) for lane in range(LANES))
 
 
-def cuttable_row(rng, cut, full_chance):
+def cuttable_row(rng, kind, full_chance):
     # A full row, a pair or a lone cuttable, all of one kind mostly.
-    kind = cut()
     other = "c" if kind == "m" else "m"
     roll = rng.random()
     count = 3 if roll < full_chance else 2 if roll < full_chance + (1 - full_chance) / 2 else 1
@@ -102,7 +101,12 @@ def make_level(index, rows, spike_chance, look):
     melon_chance, full_chance, grass_chance = look
     rng = random.Random(3100 + index)
     lanes = [["_"] * rows for _ in range(LANES)]
-    cut = lambda: "m" if rng.random() < melon_chance else "c"
+    if melon_chance is None:
+        # A mix turns from bamboo to melons and back, row by row of cuttables.
+        turns = iter(range(10**6))
+        cut = lambda: "cm"[next(turns) % 2 if rng.random() < 1 else 0]
+    else:
+        cut = lambda: "m" if rng.random() < melon_chance else "c"
     middle_spiked = False
     for row in range(2, rows):
         cells = ["_"] * LANES
@@ -117,7 +121,7 @@ def make_level(index, rows, spike_chance, look):
                     middle_spiked = True
                 cells[free] = cut()
             else:
-                cells = cuttable_row(rng, cut, full_chance)
+                cells = cuttable_row(rng, cut(), full_chance)
         elif rng.random() < grass_chance:
             # A patch is as wide as the track: it lies on the middle lane.
             cells[1] = "g"
@@ -128,6 +132,12 @@ def make_level(index, rows, spike_chance, look):
         for lane in range(LANES):
             if lanes[lane][row] == "o":
                 lanes[lane][row] = "_"
+    # The first row gives the swordsman something to cut at once, on his own lane and beside it.
+    opening = random.Random(7100 + index)
+    for row in (2,):
+        if lanes[1][row] not in VALUE or sum(lanes[lane][row] in VALUE for lane in range(LANES)) < 2:
+            kind = next(kind for kind in (lanes[0][row], lanes[2][row], "c") if kind in VALUE)
+            lanes[1][row] = lanes[opening.choice([0, 2])][row] = kind
     protected = set()
     if index == 0:
         # Each lone spike has a cuttable either side to steer for, and none just before or after it.

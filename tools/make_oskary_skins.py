@@ -14,15 +14,15 @@ from make_sprites import write_png  # noqa: E402
 ROOT = os.path.join(HERE, "..", "content", "oskary")
 SIZE = 128
 
-# (ID, gi colour, price); the first is owned from the start.
+# (ID, gi colour, price); the first is owned from the start. A clean level pays forty.
 SKINS = [
     ("indigo", "#3a6df0", 0),
-    ("crimson", "#e0344f", 300),
-    ("jade", "#22b873", 500),
-    ("saffron", "#f5a623", 800),
-    ("plum", "#8e4fd6", 1200),
-    ("snow", "#f2f4f8", 1600),
-    ("night", "#2a2d3a", 2200),
+    ("crimson", "#e0344f", 30),
+    ("jade", "#22b873", 50),
+    ("saffron", "#f5a623", 80),
+    ("plum", "#8e4fd6", 120),
+    ("snow", "#f2f4f8", 160),
+    ("night", "#2a2d3a", 220),
 ]
 
 

@@ -1,6 +1,7 @@
 // Plays Oskary as a player would: it reads the pieces ahead, but acts only through the pointer.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <set>
 #include <utility>
@@ -11,13 +12,17 @@
 #include "engine/content/layer_mask.h"
 #include "engine/input/input.h"
 #include "engine/object/world_time.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "interface/shop/skin_button_ui.h"
+#include "interface/widgets/hud_band.h"
 #include "minigames/oskary/oskary_cuttable_object_controller.h"
 #include "minigames/oskary/oskary_level_end_controller.h"
 #include "minigames/oskary/oskary_player_katana_controller.h"
 #include "minigames/oskary/oskary_player_main_controller.h"
+#include "play/hud_band.h"
 #include "play/pointer_player.h"
 #include "support/test_world.h"
 
@@ -42,7 +47,8 @@ int Worth(GameObject& piece, bool passOver = false) {
 
 class Autopilot : public testing_support::PointerPlayer {
 public:
-    explicit Autopilot(const std::string& saves) : PointerPlayer("oskary", saves) {}
+    explicit Autopilot(const std::string& saves, int screenHeight = 960)
+        : PointerPlayer("oskary", saves, 540, screenHeight) {}
 
     bool careless = false;  // steers round the cuttables of two rows in three
 
@@ -130,6 +136,8 @@ public:
         const Transform* reward = rig ? rig->GetTransform().Find("Reward") : nullptr;
         const auto* group = reward ? reward->GetGameObject().GetComponent<engine::CanvasGroup>() : nullptr;
         rewardAlpha = group ? group->Alpha() : 0.0f;
+        const auto* words = reward ? reward->GetGameObject().GetComponent<RichText>() : nullptr;
+        rewardText = words ? words->GetText() : "";
         Tap(Screen() * 0.5f);  // the end screen goes on at a press anywhere
         Frames(10);
         return won;
@@ -153,6 +161,7 @@ public:
 
     float seconds = 0.0f;      // of game time from the start to the end of the last level played
     float rewardAlpha = 0.0f;  // of the coins won, on the last level's end screen
+    std::string rewardText;    // and their figure
 
     void PauseAndResume() {
         OpenPause();
@@ -248,7 +257,11 @@ TEST(OskaryAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
         ASSERT_TRUE(pilot.In<GameStateMenu>());
         EXPECT_EQ(pilot.Level(), 0);
         EXPECT_TRUE(pilot.PlayLevel(/*crash=*/false, /*pauseAtFrame=*/200));
-        EXPECT_GT(pilot.Coins(), 0) << "the last slash pays";
+        // The shattered block of a clean first level pays forty, on the scale of the other games' first
+        // rewards and of the shop's prices.
+        EXPECT_EQ(pilot.finale->breakIndex, 3);
+        EXPECT_EQ(pilot.Coins(), 40) << "the last slash pays";
+        EXPECT_EQ(pilot.rewardText, "+40");
         float last = pilot.seconds;
         EXPECT_GE(last, 15.0f);
         for (int level = 1; level < 10; ++level) {
@@ -295,7 +308,7 @@ TEST(OskaryAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
         pilot.Tap(pilot.Canvas(-540 + 200, 960 - 270));
         for (SkinButtonUI* cell : engine::World::Current().FindAll<SkinButtonUI>())
             if (cell->MyIndex == 1) cell->Click();
-        EXPECT_EQ(pilot.Coins(), coins - 300);
+        EXPECT_EQ(pilot.Coins(), coins - 30);
         coinsAfterWins = pilot.Coins();
         // The next level is under way: pause it and quit to the menu.
         pilot.Start();
@@ -347,6 +360,112 @@ TEST(OskaryAutopilot, TheBestBreakTakesMostOfTheCuts) {
         }
     }
     EXPECT_GE(carelessLevels, 5) << "levels on which the careless runner cut two rows in three or fewer";
+}
+
+namespace {
+
+// Where the shown meshes under `root` stand on the screen.
+testing_support::ScreenBox MeshesOnScreen(GameObject& root, Vector2Int screen) {
+    const float inf = std::numeric_limits<float>::infinity();
+    testing_support::ScreenBox box{inf, inf, -inf, -inf, inf, -inf};
+    for (MeshFilter* filter : root.GetComponentsInChildren<MeshFilter>(false))
+        for (const Vector3& vertex : filter->Mesh()->Vertices()) {
+            const Vector3 p =
+                MainCamera()->WorldToScreenPoint(filter->GetTransform().TransformPoint(vertex), screen);
+            box.left = std::min(box.left, p.x), box.right = std::max(box.right, p.x);
+            box.bottom = std::min(box.bottom, p.y), box.top = std::max(box.top, p.y);
+        }
+    return box;
+}
+
+bool Overlap(const testing_support::ScreenBox& a, const testing_support::ScreenBox& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+}  // namespace
+
+// The loss shows what ended it: the fallen swordsman and the spikes he ran into stand clear of the title's
+// banner and of the prompt to try again, on a phone's screen and on a tall one.
+TEST(OskaryAutopilot, TheLossShowsTheSwordsmanAndHisSpikesClearOfItsWords) {
+    for (const int height : {960, 1260}) {
+        SCOPED_TRACE(fmt::format("540x{}", height));
+        Autopilot pilot(FreshSaveFolder(), height);
+        pilot.Start();
+        for (int frame = 0; frame < 60 * 30 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+        ASSERT_TRUE(pilot.In<GameStateGameOver>()) << "left alone, he meets the first lone spike";
+        pilot.Frames(90);  // the fall played out
+        const Vector2Int screen{540, height};
+        GameObject& model = pilot.Player()->GetTransform().Find("Model")->GetGameObject();
+        const Vector3 at = pilot.Player()->GetTransform().Position();
+        GameObject* spike = nullptr;
+        for (Transform* piece : pilot.World()->FindObject("LevelRoot")->GetTransform().Children())
+            if (piece->GetGameObject().Layer() == LayerMask::NameToLayer("Obstacle") &&
+                (!spike || Distance(piece->Position(), at) < Distance(spike->GetTransform().Position(), at)))
+                spike = &piece->GetGameObject();
+        ASSERT_NE(spike, nullptr);
+        const auto swordsman = MeshesOnScreen(model, screen), spikes = MeshesOnScreen(*spike, screen);
+        for (const char* words : {"UI/Lost/Banner", "UI/Lost/RetryBack"}) {
+            SCOPED_TRACE(words);
+            const auto box = testing_support::ShownBox(
+                pilot.World()->FindObject("Flow")->GetTransform().Find(words)->GetGameObject(), screen);
+            ASSERT_TRUE(box.has_value());
+            EXPECT_FALSE(Overlap(*box, swordsman))
+                << fmt::format("the swordsman stands from {:.0f} to {:.0f}, the words from {:.0f} to {:.0f}",
+                               swordsman.bottom, swordsman.top, box->bottom, box->top);
+            EXPECT_FALSE(Overlap(*box, spikes))
+                << fmt::format("the spikes stand from {:.0f} to {:.0f}, the words from {:.0f} to {:.0f}",
+                               spikes.bottom, spikes.top, box->bottom, box->top);
+        }
+    }
+}
+
+// Every level gives the swordsman something to cut at once, even left on his own lane, and a mixed level
+// mixes: its bamboo and its melons each make a third of its cuttables at least.
+TEST(OskaryAutopilot, EveryLevelOpensWithACutAndItsMixesMix) {
+    for (int level = 0; level < 10; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        Autopilot pilot(FreshSaveFolder());
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        pilot.Start();
+        float firstCut = -1.0f;
+        const float started = Time::Now();
+        pilot.Player()->OnEnterCuttable.AddListener(nullptr, [&] {
+            if (firstCut < 0.0f) firstCut = Time::Now() - started;
+        });
+        for (int frame = 0; frame < 60 * 4 && firstCut < 0.0f; ++frame) pilot.Frames(1);
+        EXPECT_GE(firstCut, 0.0f);
+        EXPECT_LE(firstCut, 1.5f) << "seconds before the first cut";
+        if (level == 5 || level == 9) {
+            int bamboo = 0, melons = 0;
+            for (Transform* piece : pilot.World()->FindObject("LevelRoot")->GetTransform().Children()) {
+                bamboo += piece->GetGameObject().Name().starts_with("Bamboo");
+                melons += piece->GetGameObject().Name().starts_with("Melon");
+            }
+            EXPECT_GE(bamboo * 3, bamboo + melons) << bamboo << " bamboo, " << melons << " melons";
+            EXPECT_GE(melons * 3, bamboo + melons) << bamboo << " bamboo, " << melons << " melons";
+        }
+    }
+}
+
+// The katana's bar reads at a glance on a phone's screen and on a tall one: a thick bar, wholly on the HUD's
+// band, with the name of its stage across it.
+TEST(OskaryAutopilot, TheKatanaBarReadsOnEveryScreen) {
+    for (const int height : {960, 1260}) {
+        SCOPED_TRACE(fmt::format("540x{}", height));
+        Autopilot pilot(FreshSaveFolder(), height);
+        pilot.Start();
+        pilot.Frames(60);
+        const Vector2Int screen{540, height};
+        Transform& hud = *pilot.World()->FindObject("Flow")->GetTransform().Find("UI/Hud");
+        const auto bar = testing_support::ShownBox(hud.Find("Katana/Bar")->GetGameObject(), screen);
+        const auto stage = testing_support::ShownBox(hud.Find("Katana/Stage")->GetGameObject(), screen);
+        ASSERT_TRUE(bar.has_value() && stage.has_value());
+        EXPECT_GE(bar->top - bar->bottom, height / 28.0f) << "pixels tall";
+        const float name = (stage->bottom + stage->top) / 2.0f;
+        EXPECT_TRUE(name > bar->bottom && name < bar->top) << "the stage's name reads on the bar";
+        EXPECT_GE(bar->bottom, hud.Find("Band")->GetGameObject().GetComponent<HudBand>()->LowerEdge())
+            << "the bar lies on the band";
+    }
 }
 
 TEST(OskaryAutopilot, RunningStraightLosesTheLaterLevels) {
