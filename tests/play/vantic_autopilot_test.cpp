@@ -377,8 +377,9 @@ Row RowOf(const std::string& id) {
 
 }  // namespace
 
-// The menu's upgrade rows, worked by taps: a row too dear is greyed and a tap on it buys nothing; the start
-// upgrade bought adds bees to the swarm of every later level, and its level survives a restart.
+// The menu's upgrade rows, worked by taps: a row too dear is greyed and a tap on it buys nothing but starts
+// the level; the start upgrade bought adds bees to the swarm of every later level, and its level survives a
+// restart.
 TEST(VanticUpgrades, AStartUpgradeBoughtInTheMenuAddsBeesAndSurvivesARestart) {
     const std::string saves = FreshSaveFolder();
     SaveCoins(saves, 50);
@@ -394,20 +395,19 @@ TEST(VanticUpgrades, AStartUpgradeBoughtInTheMenuAddsBeesAndSurvivesARestart) {
         EXPECT_EQ(coins.Price(), "60");
         EXPECT_FALSE(coins.Enabled()) << "60 coins are more than the 50 saved";
 
-        pilot.TapOn(coins.Buy());
-        EXPECT_EQ(pilot.Coins(), 50) << "a row too dear buys nothing";
-        EXPECT_EQ(coins.Level(), "1");
-        EXPECT_TRUE(pilot.In<GameStateMenu>()) << "the tap did not start the level either";
-
         pilot.TapOn(bees.Buy());
         EXPECT_EQ(pilot.Coins(), 10);
         EXPECT_EQ(bees.Level(), "2");
         EXPECT_EQ(bees.Price(), "100");
         EXPECT_FALSE(bees.Enabled());
-        ASSERT_TRUE(pilot.In<GameStateMenu>());
+        ASSERT_TRUE(pilot.In<GameStateMenu>()) << "a purchase does not start the level";
 
-        pilot.Tap(pilot.Screen() * 0.5f);
-        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        // Both rows too dear now: a tap on a greyed price buys nothing and starts the level, as the menu
+        // says.
+        pilot.TapOn(coins.Buy());
+        EXPECT_EQ(pilot.Coins(), 10) << "a row too dear buys nothing";
+        EXPECT_EQ(coins.Level(), "1");
+        ASSERT_TRUE(pilot.In<GameStateGameplay>()) << "the tap starts the level";
         EXPECT_EQ(pilot.Bees(), 1 + 2) << "the level starts with the bought bees";
         EXPECT_TRUE(pilot.PlayLevel());
         ASSERT_TRUE(pilot.In<GameStateGameplay>());
@@ -422,6 +422,41 @@ TEST(VanticUpgrades, AStartUpgradeBoughtInTheMenuAddsBeesAndSurvivesARestart) {
     again.Tap(again.Screen() * 0.5f);
     ASSERT_TRUE(again.In<GameStateGameplay>());
     EXPECT_EQ(again.Bees(), 1 + 2);
+}
+
+// "Tap anywhere to start" holds over the upgrade rows: a tap on a row's words, on a price the coins do not
+// cover or on a row at its top level starts the level and buys nothing.
+TEST(VanticUpgrades, ATapOnTheRowsThatBuysNothingStartsTheLevel) {
+    const struct {
+        const char* where;
+        const char* row;
+        const char* object;  // under the row; empty for its buy button
+        int startLevel;
+    } cases[] = {
+        {"a row's name", "StartBees", "Title", 0},
+        {"a row's level", "BeeCoins", "Level", 0},
+        {"a price too dear", "BeeCoins", "", 0},
+        {"a row at the top", "StartBees", "", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const std::string saves = FreshSaveFolder();
+        SaveCoins(saves, 30);
+        {
+            PreferenceStore store;
+            store.Open(saves + "/preferences.txt");
+            store.SetInt("Upgrade_StartBees", c.startLevel);
+            store.Flush();
+            store.Close();
+        }
+        Autopilot pilot(saves);
+        ASSERT_TRUE(pilot.In<GameStateMenu>());
+        Row row = RowOf(c.row);
+        EXPECT_FALSE(row.Enabled());
+        pilot.TapOn(*c.object ? row.view.GetTransform().Find(c.object)->GetGameObject() : row.Buy());
+        EXPECT_TRUE(pilot.In<GameStateGameplay>()) << "the tap starts the level";
+        EXPECT_EQ(pilot.Coins(), 30);
+    }
 }
 
 // The red hints mark every row the coins still cover, not only until the first purchase.
