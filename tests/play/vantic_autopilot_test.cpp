@@ -15,9 +15,12 @@
 #include "core/progression/upgrade_view.h"
 #include "engine/input/input.h"
 #include "engine/storage/preference_store.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "minigames/vantic/vantic_multiplier_area_controller.h"
+#include "minigames/vantic/vantic_multiplier_area_main_controller.h"
 #include "minigames/vantic/vantic_player_main_controller.h"
 #include "minigames/vantic/vantic_player_swarm_main_controller.h"
 #include "minigames/vantic/vantic_player_view.h"
@@ -343,6 +346,68 @@ TEST(VanticAutopilot, NoLabelAheadSitsUnderTheBeeCountOrABanner) {
             << "the count runs off the right edge over the finale: " << finaleRight;
         EXPECT_EQ(banners.worst, 0.0f) << "of the height of " << banners.worstText;
     }
+}
+
+// The end screens say what happened: the win card names the multiplier the swarm reached, the loss says the
+// swarm ran out of bees; a lost run earns nothing, and the coins shown hold still through it.
+TEST(VanticAutopilot, TheEndScreensSayWhatHappenedAndALostRunEarnsNothing) {
+    Autopilot pilot(FreshSaveFolder());
+    auto text = [](const char* path) -> std::string {
+        GameObject& object = testing_support::ObjectAt(path);
+        EXPECT_TRUE(object.ActiveInHierarchy()) << path;
+        return object.GetComponent<RichText>()->GetText();
+    };
+    EXPECT_TRUE(pilot.PlayLevel());
+    const int coinsAfterWin = pilot.Coins();
+    // Looked at again on the next win, while the card is up.
+    std::string named, reached;
+    pilot.eachFrame = [&] {
+        if (!pilot.In<GameStateLevelWon>() || !named.empty()) return;
+        named = text("Flow/UI/Won/Multiplier");
+        const auto* area = FindFirst<VanticMultiplierAreaMainController>()->LastEnteredArea();
+        reached = area ? "x" + area->MultiplierDisplayText() : "none";
+    };
+    EXPECT_TRUE(pilot.PlayLevel());
+    EXPECT_FALSE(named.empty());
+    EXPECT_EQ(named, reached);
+    ASSERT_GT(pilot.Coins(), coinsAfterWin);
+
+    // Lost steering into the worst gates, and left alone, on the fourth level and on the last.
+    const std::string amount = "Flow/UI/Coins/Amount";
+    for (const auto& [level, crash] : {std::pair{3, true}, std::pair{9, true}, std::pair{9, false}}) {
+        SCOPED_TRACE(
+            fmt::format("level {} {}", level + 1, crash ? "steered into the worst gates" : "left alone"));
+        const int coins = pilot.Coins();
+        std::string reason;
+        bool held = true;
+        pilot.eachFrame = [&] {
+            held = held && pilot.Coins() == coins && text(amount.c_str()) == std::to_string(coins);
+            if (pilot.In<GameStateGameOver>() && reason.empty()) reason = text("Flow/UI/Lost/Reason");
+        };
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        if (crash) {
+            EXPECT_FALSE(pilot.PlayLevel(/*crash=*/true));
+        } else {
+            EXPECT_FALSE(pilot.PlayHeldAt(0.0f));
+            pilot.Frames(30);
+            held = held && pilot.Coins() == coins;
+            reason = text("Flow/UI/Lost/Reason");
+            pilot.Tap(pilot.Screen() * 0.5f);
+            pilot.Frames(10);
+        }
+        EXPECT_TRUE(held) << "the coins moved during a lost run";
+        EXPECT_EQ(reason, "Your swarm ran out of bees");
+        EXPECT_EQ(pilot.Coins(), coins);
+    }
+}
+
+// The count is drawn over the world: no gate flown through, nearer the camera, covers it.
+TEST(VanticAutopilot, TheBeeCountIsDrawnOverTheWorld) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.Tap(pilot.Screen() * 0.5f);
+    const auto* canvas = FindFirst<VanticPlayerView>()->GetGameObject().GetComponent<Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->Mode() != Canvas::RenderMode::World || canvas->OverWorld());
 }
 
 // Ten laps of the shipped levels, a hundred levels, leave no more objects, bodies, listeners or routines
