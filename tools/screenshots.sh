@@ -37,14 +37,14 @@ tap 20 > "$work/start.txt"
 } > "$work/left.txt"
 
 # game: play finale win lose (frames; 0 = not taken). The first level is won untouched at about
-# zorbel 1100, vantic 930 (see --trace); Plimsy and Oskary, steered left, at 1045 and 960; Crendle, aimed, at
+# zorbel 1100, vantic 1010 (see --trace); Plimsy and Oskary, steered left, at 1045 and 960; Crendle, aimed, at
 # 1282; Fennow, biting through its wall, at 1143; Drubbet, moved to the right lane between his first two rows of
-# walls, at 1177. The lose runs below are lost at about zorbel 1389, vantic 1228, plimsy 512, oskary 394,
+# walls, at 1177. The lose runs below are lost at about zorbel 1389, vantic 1378, plimsy 512, oskary 394,
 # fennow 848, drubbet 461.
 frames() {
     case "$1" in
         zorbel) echo "500 1070 1190 1396" ;;
-        vantic) echo "300 850 975 1236" ;;
+        vantic) echo "300 850 1040 1400" ;;
         plimsy) echo "300 980 1130 520" ;;
         oskary) echo "360 900 1060 460" ;;
         crendle) echo "400 1276 1385 0" ;;
@@ -65,7 +65,7 @@ frames() {
 lose_run() {
     case "$1" in
         zorbel) tap 20; tap 1110; tap 1150 0.29; steer 1230 0.67 ;;
-        vantic) tap 20; tap 990; steer 1010 0.33 ;;
+        vantic) tap 20; tap 1060; steer 1080 0.33 ;;
         plimsy) tap 20 ;;
         oskary) tap 20 ;;
         fennow) tap 20 ;;

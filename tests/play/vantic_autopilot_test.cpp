@@ -15,9 +15,12 @@
 #include "core/progression/upgrade_view.h"
 #include "engine/input/input.h"
 #include "engine/storage/preference_store.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "minigames/vantic/vantic_multiplier_area_controller.h"
+#include "minigames/vantic/vantic_multiplier_area_main_controller.h"
 #include "minigames/vantic/vantic_player_main_controller.h"
 #include "minigames/vantic/vantic_player_swarm_main_controller.h"
 #include "minigames/vantic/vantic_player_view.h"
@@ -345,6 +348,68 @@ TEST(VanticAutopilot, NoLabelAheadSitsUnderTheBeeCountOrABanner) {
     }
 }
 
+// The end screens say what happened: the win card names the multiplier the swarm reached, the loss says the
+// swarm ran out of bees; a lost run earns nothing, and the coins shown hold still through it.
+TEST(VanticAutopilot, TheEndScreensSayWhatHappenedAndALostRunEarnsNothing) {
+    Autopilot pilot(FreshSaveFolder());
+    auto text = [](const char* path) -> std::string {
+        GameObject& object = testing_support::ObjectAt(path);
+        EXPECT_TRUE(object.ActiveInHierarchy()) << path;
+        return object.GetComponent<RichText>()->GetText();
+    };
+    EXPECT_TRUE(pilot.PlayLevel());
+    const int coinsAfterWin = pilot.Coins();
+    // Looked at again on the next win, while the card is up.
+    std::string named, reached;
+    pilot.eachFrame = [&] {
+        if (!pilot.In<GameStateLevelWon>() || !named.empty()) return;
+        named = text("Flow/UI/Won/Multiplier");
+        const auto* area = FindFirst<VanticMultiplierAreaMainController>()->LastEnteredArea();
+        reached = area ? "x" + area->MultiplierDisplayText() : "none";
+    };
+    EXPECT_TRUE(pilot.PlayLevel());
+    EXPECT_FALSE(named.empty());
+    EXPECT_EQ(named, reached);
+    ASSERT_GT(pilot.Coins(), coinsAfterWin);
+
+    // Lost steering into the worst gates, and left alone, on the fourth level and on the last.
+    const std::string amount = "Flow/UI/Coins/Amount";
+    for (const auto& [level, crash] : {std::pair{3, true}, std::pair{9, true}, std::pair{9, false}}) {
+        SCOPED_TRACE(
+            fmt::format("level {} {}", level + 1, crash ? "steered into the worst gates" : "left alone"));
+        const int coins = pilot.Coins();
+        std::string reason;
+        bool held = true;
+        pilot.eachFrame = [&] {
+            held = held && pilot.Coins() == coins && text(amount.c_str()) == std::to_string(coins);
+            if (pilot.In<GameStateGameOver>() && reason.empty()) reason = text("Flow/UI/Lost/Reason");
+        };
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        if (crash) {
+            EXPECT_FALSE(pilot.PlayLevel(/*crash=*/true));
+        } else {
+            EXPECT_FALSE(pilot.PlayHeldAt(0.0f));
+            pilot.Frames(30);
+            held = held && pilot.Coins() == coins;
+            reason = text("Flow/UI/Lost/Reason");
+            pilot.Tap(pilot.Screen() * 0.5f);
+            pilot.Frames(10);
+        }
+        EXPECT_TRUE(held) << "the coins moved during a lost run";
+        EXPECT_EQ(reason, "Your swarm ran out of bees");
+        EXPECT_EQ(pilot.Coins(), coins);
+    }
+}
+
+// The count is drawn over the world: no gate flown through, nearer the camera, covers it.
+TEST(VanticAutopilot, TheBeeCountIsDrawnOverTheWorld) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.Tap(pilot.Screen() * 0.5f);
+    const auto* canvas = FindFirst<VanticPlayerView>()->GetGameObject().GetComponent<Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->Mode() != Canvas::RenderMode::World || canvas->OverWorld());
+}
+
 // Ten laps of the shipped levels, a hundred levels, leave no more objects, bodies, listeners or routines
 // than the first lap did. QEL_LAPS sets the number of laps.
 TEST(VanticAutopilot, AHundredLevelsHoldNoMoreThanTheFirstLap) {
@@ -377,8 +442,9 @@ Row RowOf(const std::string& id) {
 
 }  // namespace
 
-// The menu's upgrade rows, worked by taps: a row too dear is greyed and a tap on it buys nothing; the start
-// upgrade bought adds bees to the swarm of every later level, and its level survives a restart.
+// The menu's upgrade rows, worked by taps: a row too dear is greyed and a tap on it buys nothing but starts
+// the level; the start upgrade bought adds bees to the swarm of every later level, and its level survives a
+// restart.
 TEST(VanticUpgrades, AStartUpgradeBoughtInTheMenuAddsBeesAndSurvivesARestart) {
     const std::string saves = FreshSaveFolder();
     SaveCoins(saves, 50);
@@ -394,20 +460,19 @@ TEST(VanticUpgrades, AStartUpgradeBoughtInTheMenuAddsBeesAndSurvivesARestart) {
         EXPECT_EQ(coins.Price(), "60");
         EXPECT_FALSE(coins.Enabled()) << "60 coins are more than the 50 saved";
 
-        pilot.TapOn(coins.Buy());
-        EXPECT_EQ(pilot.Coins(), 50) << "a row too dear buys nothing";
-        EXPECT_EQ(coins.Level(), "1");
-        EXPECT_TRUE(pilot.In<GameStateMenu>()) << "the tap did not start the level either";
-
         pilot.TapOn(bees.Buy());
         EXPECT_EQ(pilot.Coins(), 10);
         EXPECT_EQ(bees.Level(), "2");
         EXPECT_EQ(bees.Price(), "100");
         EXPECT_FALSE(bees.Enabled());
-        ASSERT_TRUE(pilot.In<GameStateMenu>());
+        ASSERT_TRUE(pilot.In<GameStateMenu>()) << "a purchase does not start the level";
 
-        pilot.Tap(pilot.Screen() * 0.5f);
-        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        // Both rows too dear now: a tap on a greyed price buys nothing and starts the level, as the menu
+        // says.
+        pilot.TapOn(coins.Buy());
+        EXPECT_EQ(pilot.Coins(), 10) << "a row too dear buys nothing";
+        EXPECT_EQ(coins.Level(), "1");
+        ASSERT_TRUE(pilot.In<GameStateGameplay>()) << "the tap starts the level";
         EXPECT_EQ(pilot.Bees(), 1 + 2) << "the level starts with the bought bees";
         EXPECT_TRUE(pilot.PlayLevel());
         ASSERT_TRUE(pilot.In<GameStateGameplay>());
@@ -422,6 +487,41 @@ TEST(VanticUpgrades, AStartUpgradeBoughtInTheMenuAddsBeesAndSurvivesARestart) {
     again.Tap(again.Screen() * 0.5f);
     ASSERT_TRUE(again.In<GameStateGameplay>());
     EXPECT_EQ(again.Bees(), 1 + 2);
+}
+
+// "Tap anywhere to start" holds over the upgrade rows: a tap on a row's words, on a price the coins do not
+// cover or on a row at its top level starts the level and buys nothing.
+TEST(VanticUpgrades, ATapOnTheRowsThatBuysNothingStartsTheLevel) {
+    const struct {
+        const char* where;
+        const char* row;
+        const char* object;  // under the row; empty for its buy button
+        int startLevel;
+    } cases[] = {
+        {"a row's name", "StartBees", "Title", 0},
+        {"a row's level", "BeeCoins", "Level", 0},
+        {"a price too dear", "BeeCoins", "", 0},
+        {"a row at the top", "StartBees", "", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const std::string saves = FreshSaveFolder();
+        SaveCoins(saves, 30);
+        {
+            PreferenceStore store;
+            store.Open(saves + "/preferences.txt");
+            store.SetInt("Upgrade_StartBees", c.startLevel);
+            store.Flush();
+            store.Close();
+        }
+        Autopilot pilot(saves);
+        ASSERT_TRUE(pilot.In<GameStateMenu>());
+        Row row = RowOf(c.row);
+        EXPECT_FALSE(row.Enabled());
+        pilot.TapOn(*c.object ? row.view.GetTransform().Find(c.object)->GetGameObject() : row.Buy());
+        EXPECT_TRUE(pilot.In<GameStateGameplay>()) << "the tap starts the level";
+        EXPECT_EQ(pilot.Coins(), 30);
+    }
 }
 
 // The red hints mark every row the coins still cover, not only until the first purchase.

@@ -31,22 +31,33 @@ void UpgradeItemView::Setup(const std::string& id, const std::string& displayTit
     UpdateData(currentIndex, nextIndexPrice, currentCurrency);
 }
 
+namespace {
+
+// A button that cannot buy lets a tap through to what lies under it, the menu's tap to start among them,
+// rather than taking it and doing nothing.
+void SetBuyable(engine::Button& button, bool buyable) {
+    button.SetInteractable(buyable);
+    if (engine::Graphic* graphic = button.TargetGraphic()) graphic->SetRaycastTarget(buyable);
+}
+
+}  // namespace
+
 void UpgradeItemView::UpdateData(int currentIndex, int nextIndexPrice, int currentCurrency) {
     const std::string level = LevelPrefixText + std::to_string(currentIndex + 1);
     if (nextIndexPrice == -1) {
         NextIndexPriceText->SetText("");
         CurrentUpgradeIndexText->SetText(MaxLevelText);
-        PurchaseButton->SetInteractable(false);
+        SetBuyable(*PurchaseButton, false);
         PriceCoinObject->SetActive(false);
     } else if (nextIndexPrice == 0) {
         NextIndexPriceText->SetText(FreePriceText);
         CurrentUpgradeIndexText->SetText(level);
-        PurchaseButton->SetInteractable(true);
+        SetBuyable(*PurchaseButton, true);
         PriceCoinObject->SetActive(false);
     } else {
         NextIndexPriceText->SetText(std::to_string(nextIndexPrice));
         CurrentUpgradeIndexText->SetText(level);
-        PurchaseButton->SetInteractable(currentCurrency >= nextIndexPrice);
+        SetBuyable(*PurchaseButton, currentCurrency >= nextIndexPrice);
         PriceCoinObject->SetActive(true);
     }
 }

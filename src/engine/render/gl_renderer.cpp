@@ -457,7 +457,7 @@ void GlRenderer::DrawWith(const Mesh& mesh, int submesh, const Material& materia
             glCullFace(cull == CullMode::Back ? GL_BACK : GL_FRONT);
         }
     }
-    if (pass.overlay)
+    if (pass.overlay || (!pass.shadowPass && used.RenderQueue() >= kQueueOverlay))
         glDisable(GL_DEPTH_TEST);
     else
         glEnable(GL_DEPTH_TEST);

@@ -19,6 +19,8 @@ namespace engine {
 inline constexpr int kQueueOpaque = 2000;
 inline constexpr int kQueueAlphaTest = 2450;
 inline constexpr int kQueueTransparent = 3000;
+// From here on items draw after the rest of the camera's and over them, whatever stands nearer.
+inline constexpr int kQueueOverlay = 4000;
 
 // Blend factors by code.
 inline constexpr int kBlendZero = 0;

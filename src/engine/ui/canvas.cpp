@@ -16,7 +16,7 @@
 namespace engine {
 
 DESCRIBE(Canvas, Component) {
-    FIELDS(_renderMode, _camera, _planeDistance, _sortOrder);
+    FIELDS(_renderMode, _camera, _planeDistance, _sortOrder, _overWorld);
     OPERATIONS(SetSortOrder);
     PRIORITY(-50);
 }

@@ -34,6 +34,9 @@ public:
     // Higher draws later, above, and is hit first.
     int SortOrder() const { return _sortOrder; }
     void SetSortOrder(int order) { _sortOrder = order; }
+    // A world canvas drawn over the world, as a label that nothing passing nearer the camera may hide.
+    bool OverWorld() const { return _overWorld; }
+    void SetOverWorld(bool on) { _overWorld = on; }
 
     bool IsRootCanvas() const;
     Canvas& RootCanvas();
@@ -63,6 +66,7 @@ private:
     Ref<Camera> _camera;
     float _planeDistance = 100.0f;
     int _sortOrder = 0;
+    bool _overWorld = false;
 };
 
 // Fits a canvas to the screen: a constant scale, or the scale that fits a reference resolution.

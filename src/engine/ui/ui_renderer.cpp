@@ -184,6 +184,9 @@ void AppendInterface(WorldBase& world, Frame& frame) {
     for (size_t c = 0; c < roots.size(); ++c) {
         Canvas* canvas = roots[c];
         UiDrawList& list = lists[c];
+        // Over the world, the canvas's own order holds among its batches, as depth no longer settles it.
+        const bool overWorld = list.worldSpace && canvas->OverWorld();
+        int order = 0;
         for (UiBatch& batch : list.batches) {
             ClipBatch(batch);
             if (batch.indices.empty()) continue;
@@ -215,8 +218,15 @@ void AppendInterface(WorldBase& world, Frame& frame) {
                     material.SetMainTexture(std::static_pointer_cast<Texture>(drawing.white));
                 }
             }
-            const DrawItem item{&mesh, &material, 0, Matrix4(1.0f), canvas->GetGameObject().Layer(),
-                                false, false};
+            if (overWorld) material.SetRenderQueue(kQueueOverlay);
+            const DrawItem item{&mesh,
+                                &material,
+                                0,
+                                Matrix4(1.0f),
+                                canvas->GetGameObject().Layer(),
+                                false,
+                                false,
+                                overWorld ? order++ : 0};
             if (list.worldSpace) {
                 for (CameraFrame& camera : frame.cameras) camera.items.push_back(item);
             } else {

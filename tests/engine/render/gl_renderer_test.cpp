@@ -284,6 +284,29 @@ TEST_F(GlTest, LinesAndSpritesBlendOverTheScene) {
     EXPECT_TRUE(log.errors.empty());
 }
 
+// A blended quad behind an opaque one is hidden, unless its queue puts it over the rest of the camera's
+// items, as a label that must read over whatever passes nearer the camera.
+TEST_F(GlTest, TheOverlayQueueDrawsOverWhatStandsNearer) {
+    LogWatch log;
+    const Mesh quad = Primitives::Quad({100.0f, 100.0f});
+    Material wall(LoadShader("unlit"));
+    wall.SetMainColor({0.0f, 0.0f, 1.0f, 1.0f});
+    for (const auto& [queue, wanted] : {std::pair{kQueueTransparent, Color{0.0f, 0.0f, 1.0f, 1.0f}},
+                                        std::pair{kQueueOverlay, Color{1.0f, 1.0f, 0.0f, 1.0f}}}) {
+        SCOPED_TRACE(queue);
+        Material label(LoadShader("sprite"));
+        label.SetMainColor({1.0f, 1.0f, 0.0f, 1.0f});
+        label.SetRenderQueue(queue);
+        CameraFrame camera = CameraAt({0.0f, 0.0f, -5.0f});
+        camera.clear = ClearMode::SolidColor;
+        camera.items.push_back({&quad, &label, 0, Placed({0.0f, 0.0f, 2.0f}), 0, false, false});
+        camera.items.push_back({&quad, &wall, 0, Matrix4(1.0f), 0, false, false});
+        renderer->Render({{camera}});
+        ExpectNear(Centre(renderer->ReadPixels()), wanted, 0.01f);
+    }
+    EXPECT_TRUE(log.errors.empty());
+}
+
 TEST_F(GlTest, EqualItemsDrawInOneCallAndEditsReupload) {
     LogWatch log;
     Mesh quad = Primitives::Quad({1.0f, 1.0f});
