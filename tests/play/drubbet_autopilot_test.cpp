@@ -278,9 +278,13 @@ TEST(DrubbetAutopilot, TheCountHoldsEachStartAndAPauseOrAQuitDuringItLeavesTimeR
     EXPECT_TRUE(pilot.In<GameStatePaused>());
     EXPECT_EQ(Time::Scale(), 0.0f) << "GO! does not start the game under the pause screen";
     EXPECT_EQ(pilot.Player()->GetTransform().Position().z, z);
+    // Resumed, the player is told GO! again before the flight goes on.
     pilot.Tap(pilot.Canvas(0, 40));
     ASSERT_TRUE(pilot.In<GameStateGameplay>());
-    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_TRUE(pilot.CountOnScreen());
+    EXPECT_EQ(pilot.CountShown(), "GO!");
+    EXPECT_EQ(Time::Scale(), 0.0f);
+    EXPECT_NEAR(pilot.WaitForGo(), 30 - 2, 2) << "about half a second after the tap";
     pilot.Frames(30);
     EXPECT_GT(pilot.Player()->GetTransform().Position().z, z) << "resumed, the flight goes on";
 
@@ -295,6 +299,7 @@ TEST(DrubbetAutopilot, TheCountHoldsEachStartAndAPauseOrAQuitDuringItLeavesTimeR
     EXPECT_FALSE(pilot.CountOnScreen());
     pilot.Resume();
     EXPECT_TRUE(pilot.CountOnScreen()) << "resumed during the count, it shows again";
+    EXPECT_EQ(Time::Scale(), 0.0f) << "and the flight waits for its GO!";
     pilot.Frames(20);
     pilot.QuitToMenu();
     ASSERT_TRUE(pilot.In<GameStateMenu>());
@@ -428,4 +433,30 @@ TEST(DrubbetAutopilot, TheGaugeHidesNoLaneAheadAndTheWinCardShowsTheScore) {
     EXPECT_TRUE(card->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(card->GetGameObject().GetComponent<RichText>()->GetText(), std::to_string(score));
     EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+}
+
+// A drag of one lane's width, slid over a tenth of a second, carries the flyer into that lane within a fifth
+// of a second: from the flight's first frame after GO!, and later on.
+TEST(DrubbetAutopilot, ADragOfOneLaneLandsPromptly) {
+    for (const int afterGo : {0, 90}) {
+        SCOPED_TRACE(fmt::format("{} frames after GO!", afterGo));
+        Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+        pilot.Tap(pilot.Screen() * 0.5f);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        pilot.WaitForGo();
+        pilot.Frames(afterGo);
+        const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
+        pilot.Touch(from);
+        pilot.Frames(1);
+        const Transform& flyer = pilot.Player()->GetTransform();
+        const float lane = kLaneSize * pilot.Screen().x / kMoveFactor;
+        int frames = 0;
+        for (; frames < 60 && flyer.Position().x < kLaneSize - 0.05f; ++frames) {
+            pilot.DragTo(from + Vector2(lane * std::min(1.0f, (frames + 1) / 6.0f), 0.0f));
+            pilot.Frames(1);
+        }
+        EXPECT_LE(frames, 12) << "frames from the finger's first move until the flyer is in the next lane";
+        EXPECT_NEAR(flyer.Position().x, kLaneSize, 0.05f);
+        pilot.Lift();
+    }
 }

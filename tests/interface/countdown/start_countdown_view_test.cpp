@@ -157,22 +157,49 @@ TEST(StartCountdownView, AStopDuringTheCountEndsItAndLetsTimeRun) {
     }
 }
 
-TEST(StartCountdownView, TimeStaysStoppedUnderThePauseScreenWhenGoComes) {
-    TestWorld world;
-    WriteTestLevels(world);
-    world.LoadScene(CountdownRig());
-    world.Frame();
-    StartCountdownView& view = *StartCountdownView::Instance();
-    const auto heard = Listen(view);
-    GameplayManager::Instance()->GoToSetup();
-    world.RunSeconds(0.3f);
-    StateNamed("Paused").ChangeToThisState();
-    world.RunSeconds(3.0f);
-    EXPECT_EQ(heard->ends, 1);
-    EXPECT_EQ(view.Text_RichText->GetText(), "GO!");
-    EXPECT_EQ(Time::Scale(), 0.0f);
-    StateNamed("Gameplay").ChangeToThisState();
-    EXPECT_EQ(Time::Scale(), 1.0f);
+// The count runs on in real time under the pause screen, but a resume never starts the game unannounced:
+// resumed during the count, time stays frozen until "GO!"; resumed after a count that ran out under the
+// pause, "GO!" shows again, frozen, before time runs.
+TEST(StartCountdownView, AResumeAfterAPauseDuringTheCountWaitsForGo) {
+    const struct {
+        float pausedSeconds;
+        int endsBeforeResume;
+        float frozenAfterResume;  // real seconds
+    } cases[] = {{0.4f, 0, 2.25f - 0.7f}, {3.0f, 1, 0.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("paused for {} s", c.pausedSeconds));
+        TestWorld world;
+        WriteTestLevels(world);
+        world.LoadScene(CountdownRig());
+        world.Frame();
+        StartCountdownView& view = *StartCountdownView::Instance();
+        const auto heard = Listen(view);
+        GameplayManager::Instance()->GoToSetup();
+        world.RunSeconds(0.3f);
+        StateNamed("Paused").ChangeToThisState();
+        world.RunSeconds(c.pausedSeconds);
+        EXPECT_EQ(heard->ends, c.endsBeforeResume);
+        EXPECT_EQ(Time::Scale(), 0.0f);
+        StateNamed("Gameplay").ChangeToThisState();
+        EXPECT_EQ(Time::Scale(), 0.0f) << "the resume waits for GO!";
+        EXPECT_TRUE(view.IsCounting());
+        EXPECT_TRUE(view.CountdownCanvas->IsEnabled());
+        EXPECT_TRUE(view.BlockInputCanvas->IsEnabled());
+        world.RunSeconds(c.frozenAfterResume - 0.1f);
+        EXPECT_EQ(Time::Scale(), 0.0f);
+        EXPECT_EQ(view.Text_RichText->GetText(), "GO!");
+        world.RunSeconds(0.2f);
+        EXPECT_EQ(Time::Scale(), 1.0f) << "GO!";
+        world.RunSeconds(1.0f);
+        EXPECT_EQ(heard->ends, 1 + c.endsBeforeResume);
+        EXPECT_FALSE(view.CountdownCanvas->IsEnabled());
+        EXPECT_FALSE(view.BlockInputCanvas->IsEnabled());
+        // A second pause and resume in flight has no count to wait for.
+        StateNamed("Paused").ChangeToThisState();
+        StateNamed("Gameplay").ChangeToThisState();
+        EXPECT_EQ(Time::Scale(), 1.0f);
+        EXPECT_FALSE(view.IsCounting());
+    }
 }
 
 TEST(StartCountdownView, ShowsEachItemAsAFloatingText) {
