@@ -460,3 +460,49 @@ TEST(DrubbetAutopilot, ADragOfOneLaneLandsPromptly) {
         pilot.Lift();
     }
 }
+
+// Every level's first row of walls leaves the flyer's own lane open: left alone after GO!, he flies through
+// it, and nothing ends a run in its first seconds.
+TEST(DrubbetAutopilot, LeftAloneTheFlyerPassesEachLevelsFirstRow) {
+    for (int level = 0; level < kShippedLevels; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        pilot.Tap(pilot.Screen() * 0.5f);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        pilot.WaitForGo();
+        float firstRow = 1.0e9f;
+        for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>())
+            if (o->CanSlowDown()) firstRow = std::min(firstRow, o->GetTransform().Position().z);
+        ASSERT_LT(firstRow, 100.0f);
+        int frames = 0;
+        for (; pilot.Player()->GetTransform().Position().z < firstRow + 2.0f && pilot.In<GameStateGameplay>();
+             ++frames)
+            pilot.Frames(1);
+        EXPECT_TRUE(pilot.In<GameStateGameplay>()) << "lost in the first row";
+        EXPECT_GT(frames, 150) << "the first row comes after two and a half seconds of flight";
+    }
+}
+
+// Crates score at any speed, and every score shows at once: the HUD's count and a "+5" under it, early in
+// the first level, while the flyer is still slow.
+TEST(DrubbetAutopilot, TheFirstLevelsFirstCrateScoresOnTheHud) {
+    Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+    pilot.Tap(pilot.Screen() * 0.5f);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    pilot.WaitForGo();
+    const Transform& flyer = pilot.Player()->GetTransform();
+    // Through the first row's open middle lane, then into the left lane, where the first crates stand.
+    while (flyer.Position().z < 26.0f) pilot.Frames(1);
+    pilot.SlideRunnerTo(flyer, -kLaneSize, kMoveFactor);
+    while (flyer.Position().z < 38.0f && pilot.In<GameStateGameplay>()) pilot.Frames(1);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    EXPECT_LT(pilot.Player()->SpeedController()->CurrentSpeed(), 10.0f) << "still a slow flyer";
+    EXPECT_EQ(ScoreManager::Instance()->CurrentScore, 5);
+    Transform& hud = *pilot.World()->FindObject("Flow")->GetTransform().Find("UI/Hud");
+    EXPECT_EQ(hud.Find("Score")->GetGameObject().GetComponent<RichText>()->GetText(), "5");
+    std::vector<std::string> pops;
+    for (Transform* pop : hud.Find("ScorePops")->Children())
+        pops.push_back(pop->GetGameObject().GetComponent<RichText>()->GetText());
+    EXPECT_EQ(pops, std::vector<std::string>{"+5"});
+}
