@@ -40,16 +40,23 @@ std::shared_ptr<Heard> Listen(StartCountdownView& view) {
 
 State& StateNamed(const char* name) { return *At(std::string("Game/States/") + name).GetComponent<State>(); }
 
-}  // namespace
-
-TEST(StartCountdownView, CountsDownFrozenInRealTimeThenLetsTimeRun) {
-    TestWorld world;
+// The rig with a plain count, and its first level started: the count is under way.
+std::pair<StartCountdownView*, std::shared_ptr<Heard>> StartCounting(TestWorld& world) {
     WriteTestLevels(world);
     world.LoadScene(CountdownRig());
     world.Frame();
     StartCountdownView& view = *StartCountdownView::Instance();
-    const auto heard = Listen(view);
+    auto heard = Listen(view);
     GameplayManager::Instance()->GoToSetup();
+    return {&view, heard};
+}
+
+}  // namespace
+
+TEST(StartCountdownView, CountsDownFrozenInRealTimeThenLetsTimeRun) {
+    TestWorld world;
+    const auto [counting, heard] = StartCounting(world);
+    StartCountdownView& view = *counting;
     EXPECT_EQ(view.Text_RichText->GetText(), "3");
     EXPECT_EQ(Time::Scale(), 0.0f);
     EXPECT_TRUE(view.CountdownCanvas->IsEnabled());
@@ -169,12 +176,8 @@ TEST(StartCountdownView, AResumeAfterAPauseDuringTheCountWaitsForGo) {
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("paused for {} s", c.pausedSeconds));
         TestWorld world;
-        WriteTestLevels(world);
-        world.LoadScene(CountdownRig());
-        world.Frame();
-        StartCountdownView& view = *StartCountdownView::Instance();
-        const auto heard = Listen(view);
-        GameplayManager::Instance()->GoToSetup();
+        const auto [counting, heard] = StartCounting(world);
+        StartCountdownView& view = *counting;
         world.RunSeconds(0.3f);
         StateNamed("Paused").ChangeToThisState();
         world.RunSeconds(c.pausedSeconds);
