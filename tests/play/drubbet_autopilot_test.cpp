@@ -506,3 +506,27 @@ TEST(DrubbetAutopilot, TheFirstLevelsFirstCrateScoresOnTheHud) {
         pops.push_back(pop->GetGameObject().GetComponent<RichText>()->GetText());
     EXPECT_EQ(pops, std::vector<std::string>{"+5"});
 }
+
+// Swerving costs speed, but a flyer whose finger never rests still flies on, at his lowest speed: he never
+// stands still on the track as if the game had stuck.
+TEST(DrubbetAutopilot, AFlyerWhoNeverStopsSwervingStillFliesOn) {
+    Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+    pilot.Tap(pilot.Screen() * 0.5f);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    pilot.WaitForGo();
+    const Transform& flyer = pilot.Player()->GetTransform();
+    const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
+    pilot.Touch(from);
+    pilot.Frames(1);
+    // A wiggle of a twentieth of the screen each frame, for two seconds, then for two more.
+    float z = 0.0f;
+    for (int frame = 0; frame < 240 && pilot.In<GameStateGameplay>(); ++frame) {
+        if (frame == 120) z = flyer.Position().z;
+        pilot.DragTo(from + Vector2(frame % 2 == 0 ? 27.0f : 0.0f, 0.0f));
+        pilot.Frames(1);
+    }
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    EXPECT_FLOAT_EQ(pilot.Player()->SpeedController()->CurrentSpeed(), 2.0f);
+    EXPECT_NEAR(flyer.Position().z - z, 2.0f * 2.0f, 0.2f) << "two seconds at the lowest speed";
+    pilot.Lift();
+}
