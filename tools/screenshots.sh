@@ -21,12 +21,14 @@ steer() {
     awk -v f="${3:-$1}" -v x="$2" 'BEGIN { for (i = 1; i <= 30; ++i) printf "%d move %.4f 0.3\n", f + i, 0.5 + (x - 0.5) * i / 30 }'
 }
 tap 20 > "$work/start.txt"
-# Crendle's ring is turned on by a glass, 60 pixels of a 540-wide screen, after each ball, so each ball takes one.
+# Crendle's ring is turned by half a glass, 30 pixels of a 540-wide screen, before the first ball, then on by a
+# glass, 60 pixels, after each ball, so each ball takes one.
 {
     tap 20
-    awk 'BEGIN { for (k = 0; k < 5; ++k) { f = 162 + 240 * k; printf "%d down 0.4 0.3\n", f
-        for (i = 1; i <= 10; ++i) printf "%d move %.4f 0.3\n", f + i, 0.4 + i / 90
-        printf "%d up %.4f 0.3\n", f + 11, 0.4 + 1 / 9 } }'
+    awk 'function turn(f, px) { printf "%d down 0.3 0.3\n", f
+            for (i = 1; i <= 10; ++i) printf "%d move %.4f 0.3\n", f + i, 0.3 + px / 540 * i / 10
+            printf "%d up %.4f 0.3\n", f + 11, 0.3 + px / 540 }
+        BEGIN { turn(45, 30); for (k = 0; k < 5; ++k) turn(180 + 225 * k, 60) }'
 } > "$work/aim.txt"
 # Plimsy's and Oskary's first levels hold hazards on the middle lane: the runner is steered to the left lane.
 {
@@ -36,7 +38,7 @@ tap 20 > "$work/start.txt"
 
 # game: play finale win lose (frames; 0 = not taken). The first level is won untouched at about
 # zorbel 1100, vantic 930 (see --trace); Plimsy and Oskary, steered left, at 1045 and 960; Crendle, aimed, at
-# 1366; Fennow, biting through its wall, at 1143; Drubbet, moved to the right lane between his first two rows of
+# 1282; Fennow, biting through its wall, at 1143; Drubbet, moved to the right lane between his first two rows of
 # walls, at 1177. The lose runs below are lost at about zorbel 1389, vantic 1228, plimsy 512, oskary 394,
 # fennow 848, drubbet 461.
 frames() {
@@ -45,7 +47,7 @@ frames() {
         vantic) echo "300 850 975 1236" ;;
         plimsy) echo "300 980 1130 520" ;;
         oskary) echo "360 900 1060 460" ;;
-        crendle) echo "400 1360 1469 0" ;;
+        crendle) echo "400 1276 1385 0" ;;
         fennow) echo "300 1075 1225 870" ;;
         drubbet) echo "300 1165 1265 490" ;;
         *)

@@ -267,6 +267,21 @@ TEST(CrendleAutopilot, TheWinCardLeavesTheRimInViewAndShowsOnlyABonusEarned) {
                     rimTop, camera->WorldToScreenPoint(rim.GetTransform().TransformPoint(vertex), screen).y);
             EXPECT_LT(rimTop, card->bottom) << "the card covers the far rim";
             EXPECT_LT(rimTop, float(c.height));
+            // The banner stands clear above the cannon, and the card below it.
+            float cannonTop = -1.0e9f, cannonBottom = 1.0e9f;
+            for (const MeshFilter* part :
+                 testing_support::ObjectAt("Cannon/Model").GetComponentsInChildren<MeshFilter>())
+                for (const Vector3& vertex : part->Mesh()->Vertices()) {
+                    const float y =
+                        camera->WorldToScreenPoint(part->GetTransform().TransformPoint(vertex), screen).y;
+                    cannonTop = std::max(cannonTop, y);
+                    cannonBottom = std::min(cannonBottom, y);
+                }
+            const auto banner =
+                testing_support::ShownBox(testing_support::ObjectAt("Flow/UI/Won/Banner"), screen);
+            ASSERT_TRUE(banner);
+            EXPECT_GT(banner->bottom, cannonTop) << "the banner hides the cannon";
+            EXPECT_LT(card->top, cannonBottom) << "the card hides the cannon";
             const auto& bonus = *testing_support::ObjectAt("Flow/UI/Won/Bonus").GetComponent<RichText>();
             const bool earned = bonus.GetText() != "+0";
             EXPECT_EQ(earned, c.parScore > 0);
@@ -312,6 +327,26 @@ TEST(CrendleAutopilot, TheCannonSwellsBeforeEveryShot) {
         EXPECT_FLOAT_EQ(after, 1.0f) << "at rest a second after the shot before";
         EXPECT_GT(before, 1.2f * after) << "swollen just before the shot";
     }
+}
+
+// No shot follows a won level's last, so the cannon neither kicks nor swells under the win card, through the
+// slow motion of the win and well beyond the wait between two shots.
+TEST(CrendleAutopilot, TheCannonRestsUnderTheWinCard) {
+    Autopilot pilot(FreshSaveFolder());
+    const Transform& muzzle = testing_support::ObjectAt("Cannon/Model/Top").GetTransform();
+    const Transform& barrel = testing_support::ObjectAt("Cannon/Model/Barrel").GetTransform();
+    float widest = 0.0f;
+    float played = 0.0f;  // seconds of game time on the win card
+    pilot.onEndScreen = [&] {
+        for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateLevelWon>(); ++frame) {
+            widest = std::max({widest, muzzle.LocalScale().x, barrel.LocalScale().x});
+            played += Time::Delta();
+            pilot.Frames(1);
+        }
+    };
+    EXPECT_TRUE(pilot.PlayLevel({}, /*endScreenFrames=*/1));
+    EXPECT_GT(played, 5.0f);
+    EXPECT_FLOAT_EQ(widest, 1.0f);
 }
 
 // A glass's "+1" flies from the glass toward the score at the top; the last one is still on its way as the
@@ -460,5 +495,29 @@ TEST(CrendleAutopilot, EveryLevelsGlassesStayUpOnTheTurningRingUntilABallComes) 
         EXPECT_EQ(pilot.Standing(), spawned);
         for (const auto& glass : pilot.Glasses().GlassInstances)
             EXPECT_GT(Dot(glass->MyRigidbody->Rotation() * kUp, kUp), 0.99f) << "a glass tipped over";
+    }
+}
+
+// A player who has not yet touched the table loses no glass: every level's glasses stand settled, and clear
+// of the cannon's line, through the first shots.
+TEST(CrendleAutopilot, NoGlassFallsBeforeTheRingIsTurned) {
+    for (int level = 0; level < 10; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        Autopilot pilot(FreshSaveFolder());
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        pilot.Tap(pilot.Screen() * 0.5f);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        const int spawned = static_cast<int>(pilot.Glasses().GlassInstances.size());
+        float fastest = 0.0f;  // the largest speed of a glass from the start of play
+        for (int frame = 0; frame < 60 * 10 && pilot.In<GameStateGameplay>(); ++frame) {
+            pilot.Frames(1);
+            for (const auto& glass : pilot.Glasses().GlassInstances)
+                if (glass && glass->IsActiveAndEnabled())
+                    fastest = std::max(fastest, Magnitude(glass->MyRigidbody->Velocity()));
+        }
+        EXPECT_GE(CrendleCannonManager::Instance()->UsedBallCountThisLevel, 2);
+        EXPECT_EQ(pilot.Standing(), spawned);
+        EXPECT_EQ(pilot.Glasses().GlassInstances.size(), static_cast<size_t>(spawned));
+        EXPECT_LT(fastest, 0.5f) << "a glass moved on its own";
     }
 }

@@ -6,7 +6,7 @@
 
 DESCRIBE(RestartableScaleTween, engine::Component) {
     FIELDS(TargetTransform, BaseScale, Curve, Duration, UseScaledTime, StartOnEnable);
-    OPERATIONS(StartScale);
+    OPERATIONS(StartScale, StopScale);
 }
 
 void RestartableScaleTween::AuthoringReset() {
@@ -20,6 +20,11 @@ void RestartableScaleTween::Enabled() {
 void RestartableScaleTween::StartScale() {
     StopRoutine("CRT");
     StartRoutine("CRT", CRT());
+}
+
+void RestartableScaleTween::StopScale() {
+    StopRoutine("CRT");
+    if (TargetTransform) TargetTransform->SetLocalScale(BaseScale);
 }
 
 engine::Routine RestartableScaleTween::CRT() {

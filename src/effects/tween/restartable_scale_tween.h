@@ -11,6 +11,8 @@ public:
 
     // Restarts the pulse from curve time 0; it ends at BaseScale exactly.
     void StartScale();
+    // Ends a pulse under way and leaves the target at BaseScale.
+    void StopScale();
 
     engine::Ref<engine::Transform> TargetTransform;
     engine::Vector3 BaseScale{1.0f, 1.0f, 1.0f};

@@ -106,7 +106,10 @@ void Input::BeginFrame(float unscaledDelta) {
         touch.position = _finger.position;
         touch.deltaPosition = _finger.position - _finger.lastPosition;
         if (_finger.began) {
+            // A finger that landed and moved on within one frame (a quick flick on a slow frame) begins where
+            // it landed and reports the move in the next frame, so no drag loses its first stretch.
             touch.phase = TouchPhase::Began;
+            touch.position = _finger.lastPosition;  // where it landed: no frame has begun since
             touch.deltaPosition = Vector2(0.0f);
         } else if (_finger.canceled) {
             touch.phase = TouchPhase::Canceled;
@@ -118,7 +121,7 @@ void Input::BeginFrame(float unscaledDelta) {
             touch.phase = TouchPhase::Stationary;
         }
         _touches.push_back(touch);
-        _finger.lastPosition = _finger.position;
+        _finger.lastPosition = touch.position;
         _finger.moved = false;
         // A finger lifted in the frame it landed ends in the next frame.
         if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {

@@ -33,7 +33,12 @@ void HorizontalPositionInput::Tick() {
     _axis = UseKeyboardAxisRaw ? input.AxisRaw("Horizontal") : input.Axis("Horizontal");
     TouchPhase phase;
     Vector3 position;
-    if (input.MouseButtonDown(0)) {
+    // The finger first: it lands where it was pressed even when it moved on within the same frame.
+    if (input.TouchCount() > 0) {
+        const engine::Touch touch = input.GetTouch(0);
+        phase = touch.phase;
+        position = Vector3(touch.position, 0.0f);
+    } else if (input.MouseButtonDown(0)) {
         phase = TouchPhase::Began;
         position = Vector3(input.MousePosition(), 0.0f);
     } else if (input.MouseButton(0)) {
@@ -42,10 +47,6 @@ void HorizontalPositionInput::Tick() {
     } else if (input.MouseButtonUp(0)) {
         phase = TouchPhase::Ended;
         position = Vector3(input.MousePosition(), 0.0f);
-    } else if (input.TouchCount() > 0) {
-        const engine::Touch touch = input.GetTouch(0);
-        phase = touch.phase;
-        position = Vector3(touch.position, 0.0f);
     } else {
         _isAnchored = false;
         return;
@@ -53,12 +54,15 @@ void HorizontalPositionInput::Tick() {
     if (phase == TouchPhase::Began || (phase == TouchPhase::Moved && !_isAnchored)) {
         _lastMousePosition = position;
         _isAnchored = true;
-    } else if (phase == TouchPhase::Moved) {
+        return;
+    }
+    if (!_isAnchored) return;
+    // A lift keeps the stretch moved since the last frame: a short flick often ends within one frame.
+    if (phase == TouchPhase::Moved || phase == TouchPhase::Ended) {
         Steer(TouchInputSpeed * Speed * (position.x - _lastMousePosition.x));
         _lastMousePosition = position;
-    } else if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) {
-        _isAnchored = false;
     }
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) _isAnchored = false;
 }
 
 void HorizontalPositionInput::PhysicsTick() {

@@ -296,6 +296,32 @@ TEST(HorizontalPositionInput, DragsAndKeysMoveTheValueClampedAndWrapped) {
     for (const auto& w : wraps) EXPECT_EQ(HorizontalPositionInput::Wrap(w.in), w.out) << w.in;
 }
 
+// On a slow frame a short flick can land, move and lift between two frames: the whole stretch still counts.
+TEST(HorizontalPositionInput, AShortFlickWithinOneOrTwoFramesMovesTheValueByItsWholeLength) {
+    const struct {
+        const char* name;
+        int framesBetween[2];
+    } cases[] = {
+        {"landed, moved and lifted in one frame", {0, 0}},
+        {"landed and moved in one frame, lifted in the next", {0, 1}},
+        {"landed in one frame, moved and lifted in the next", {1, 0}},
+        {"a frame for each", {1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld world;
+        auto& input = world.Spawn<HorizontalPositionInput>("Ring");
+        world.Frame();
+        world.Press({100, 100});
+        world.RunFrames(c.framesBetween[0]);
+        world.Drag({115, 100});
+        world.RunFrames(c.framesBetween[1]);
+        world.Release({115, 100});
+        world.RunFrames(3);
+        EXPECT_EQ(input.CurrentValue, 15.0f);
+    }
+}
+
 // Input turned on under a held finger: the first move only anchors, so the value does not jump.
 TEST(HorizontalPositionInput, InputTurnedOnUnderAHeldFingerDoesNotJump) {
     TestWorld world;
