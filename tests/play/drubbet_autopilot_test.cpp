@@ -485,8 +485,9 @@ TEST(DrubbetAutopilot, LeftAloneTheFlyerPassesEachLevelsFirstRow) {
 }
 
 // Crates score at any speed, and every score shows at once: the HUD's count and a "+5" under it, early in
-// the first level, while the flyer is still slow.
-TEST(DrubbetAutopilot, TheFirstLevelsFirstCrateScoresOnTheHud) {
+// the first level, while the flyer is still slow. A lost flight's score is gone when the level is tried
+// again.
+TEST(DrubbetAutopilot, TheFirstLevelsFirstCrateScoresOnTheHudAndALossClearsIt) {
     Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
     pilot.Tap(pilot.Screen() * 0.5f);
     ASSERT_TRUE(pilot.In<GameStateGameplay>());
@@ -505,6 +506,15 @@ TEST(DrubbetAutopilot, TheFirstLevelsFirstCrateScoresOnTheHud) {
     for (Transform* pop : hud.Find("ScorePops")->Children())
         pops.push_back(pop->GetGameObject().GetComponent<RichText>()->GetText());
     EXPECT_EQ(pops, std::vector<std::string>{"+5"});
+
+    // On into the left lane's wall, then once more.
+    for (int frame = 0; frame < 60 * 10 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+    ASSERT_TRUE(pilot.In<GameStateGameOver>());
+    pilot.Frames(40);
+    pilot.Tap(pilot.Screen() * 0.5f);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    EXPECT_EQ(ScoreManager::Instance()->CurrentScore, 0);
+    EXPECT_EQ(hud.Find("Score")->GetGameObject().GetComponent<RichText>()->GetText(), "0");
 }
 
 // Swerving costs speed, but a flyer whose finger never rests still flies on, at his lowest speed: he never
