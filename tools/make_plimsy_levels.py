@@ -90,9 +90,19 @@ def write_materials():
                   f"color: \"{colour}\"\nfloats: {{_Glossiness: {gloss}}}\n")
 
 
+def segment_distance(u, v, a, b):
+    """Distance from (u, v) to the segment from a to b."""
+    ax, ay = a
+    bx, by = b
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((u - ax) * dx + (v - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(u - ax - t * dx, v - ay - t * dy)
+
+
 def face_pixels(size, kind):
     """A face of dark eyes and mouth with a white rim, on a clear ground. kind: neutral, good, bad, blink,
-    good_blink."""
+    good_blink. The bad face screws its eyes shut, > <, over a wide frown: it is the face of a wrong bubble
+    and of a popped runner alike."""
     ink = (43, 34, 80, 255)
     rim = (255, 255, 255, 255)
     clear = (0, 0, 0, 0)
@@ -106,7 +116,13 @@ def face_pixels(size, kind):
             u, v = x / s, y / s  # 0..128, v down
             d = 1e9  # distance to the nearest stroke, in 128ths
             for ex in (40, 88):
-                if closed:
+                if kind == "bad":
+                    # Eyes squeezed shut: a chevron pointing in, toward the nose.
+                    tip = ex + (9 if ex < 64 else -9)
+                    back = ex - (9 if ex < 64 else -9)
+                    d = min(d, segment_distance(u, v, (back, 38), (tip, 49)) - 4.5,
+                            segment_distance(u, v, (tip, 49), (back, 60)) - 4.5)
+                elif closed:
                     # Closed eyes: a short arc.
                     dx, dy = u - ex, v - 50
                     r = math.hypot(dx, dy + 6)
@@ -119,7 +135,7 @@ def face_pixels(size, kind):
                 if happy:
                     curve = 82 + 14 * (1 - (dx / 22) ** 2)
                 elif kind == "bad":
-                    curve = 98 - 12 * (1 - (dx / 22) ** 2)
+                    curve = 102 - 16 * (1 - (dx / 22) ** 2)
                 else:
                     curve = 88 + 4 * (1 - (dx / 22) ** 2)
                 d = min(d, abs(v - curve) - 3.5)

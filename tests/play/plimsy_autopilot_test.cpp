@@ -13,12 +13,15 @@
 #include "engine/content/layer_mask.h"
 #include "engine/input/input.h"
 #include "engine/object/world_time.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/text.h"
 #include "geometry/track/generic_curve_level_controller.h"
 #include "geometry/track/generic_curve_movement_controller.h"
 #include "interface/views/level_view.h"
+#include "minigames/plimsy/plimsy_level_data.h"
 #include "minigames/plimsy/plimsy_pickup_controller.h"
 #include "minigames/plimsy/plimsy_player_main_controller.h"
 #include "minigames/plimsy/plimsy_player_pickup_controller.h"
@@ -348,10 +351,23 @@ TEST(PlimsyAutopilot, TheHintShowsOnTheFirstLevelOnlyAndTheSecondHasItsOwnRoad) 
         ASSERT_TRUE(pilot.In<GameStateGameplay>());
         EXPECT_TRUE(pilot.HintShown());
         EXPECT_TRUE(pilot.ShowsText("Drag to steer"));
+        EXPECT_TRUE(pilot.ShowsText("Catch bubbles of your top colour")) << "the colour rule is told";
         EXPECT_EQ(pilot.ShownLevelNumber(), "1");
         firstRoad =
             dynamic_cast<LevelDataFromTextBaseSerializable&>(*LevelManager::Instance()->CurrentLevelData)
                 .LevelDataAreaString;
+        // Steering alone leaves it up; the first lift of the finger, the first flip, puts it away for the
+        // rest of the level, so the road ahead is clear.
+        pilot.Touch(pilot.Screen() * Vector2(0.5f, 0.3f));
+        pilot.Frames(1);
+        pilot.DragTo(pilot.Screen() * Vector2(0.6f, 0.3f));
+        pilot.Frames(30);
+        EXPECT_TRUE(pilot.HintShown()) << "gone before the finger has been lifted";
+        pilot.Lift();
+        EXPECT_FALSE(pilot.HintShown()) << "still over the road after the first flip";
+        pilot.Tap(pilot.Screen() * Vector2(0.5f, 0.3f));
+        pilot.Frames(60);
+        EXPECT_FALSE(pilot.HintShown());
         pilot.QuitToMenu();
         ASSERT_TRUE(pilot.In<GameStateMenu>());
         EXPECT_FALSE(pilot.HintShown());
@@ -418,6 +434,51 @@ TEST(PlimsyAutopilot, ASlowFrameRateMeetsTheSameHazard) {
     }
 }
 
+// A drag that carries the runner across the road in one frame sweeps it through what lies beside it: from a
+// side lane, level with the first level's middle hazard, a swipe to the other side pops it on the hazard at
+// any frame rate, while the same swipe on a clear stretch lands it where the finger asked within the frame.
+TEST(PlimsyAutopilot, AHugeSwipeInOneFrameMeetsTheHazardItCrosses) {
+    const auto untouchedLossAt = [] {
+        Autopilot pilot(FreshSaveFolder());
+        pilot.Start();
+        for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+        EXPECT_TRUE(pilot.In<GameStateGameOver>());
+        return pilot.Player()->MovementController()->DistanceCurrent();
+    };
+    const float hit = untouchedLossAt();
+    // Swipes from x to -x when the runner has gone `at` along the road, in one frame of `frameSeconds`.
+    struct Swiped {
+        bool running = false;
+        bool lost = false;
+        float distance = 0.0f;
+        float x = 0.0f;
+    };
+    const auto swipe = [](float x, float at, float frameSeconds) {
+        Autopilot pilot(FreshSaveFolder());
+        pilot.HoldAt(0, x);
+        auto* movement = pilot.Player()->MovementController();
+        while (pilot.In<GameStateGameplay>() && movement->DistanceCurrent() < at) pilot.Frames(1);
+        EXPECT_TRUE(pilot.In<GameStateGameplay>()) << "the side lane is clear up to the hazard";
+        pilot.DragTo(pilot.Finger() + Vector2(-2.0f * x * pilot.Screen().x / kMoveFactor, 0.0f));
+        pilot.Frames(1, frameSeconds);
+        pilot.Frames(3);
+        EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+        return Swiped{pilot.In<GameStateGameplay>(), pilot.In<GameStateGameOver>(),
+                      movement->DistanceCurrent(), movement->XCurrent()};
+    };
+    for (const float frameSeconds : {Autopilot::kFrame, 0.25f, 0.667f}) {
+        for (const float x : {-2.0f, 2.0f}) {
+            SCOPED_TRACE(fmt::format("from x {} in a frame of {:.3f} s", x, frameSeconds));
+            const Swiped across = swipe(x, hit + 0.8f, frameSeconds);
+            EXPECT_TRUE(across.lost) << "the swipe jumped the hazard";
+            EXPECT_LT(across.distance, hit + 2.0f) << "popped beside the hazard, not further on";
+            const Swiped clear = swipe(x, 1.0f, frameSeconds);
+            EXPECT_TRUE(clear.running);
+            EXPECT_NEAR(clear.x, -x, 0.01f) << "the swipe lands where the finger asked";
+        }
+    }
+}
+
 TEST(PlimsyAutopilot, TheRunnerStaysWholeOnScreenAtTheEdgesOfItsSteering) {
     for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1260}, std::pair{720, 960}}) {
         for (const float x : {-2.0f, 2.0f, -2.2f, 2.2f}) {
@@ -463,6 +524,26 @@ TEST(PlimsyAutopilot, TheRunnerShowsOnTheLossAndStopsOnTheStagesMiddleAtTheWin) 
         ASSERT_NE(body, nullptr);
         EXPECT_TRUE(body->GetGameObject().ActiveInHierarchy()) << "the popped runner is gone from the screen";
     }
+    // Popped by a hazard, or on the careful runner's level by a bubble of the wrong colour: on the loss
+    // screen the runner lies flat and keeps its pained face, without a smile between blinks.
+    for (const int level : {0, 6}) {
+        SCOPED_TRACE(fmt::format("popped on level {}", level + 1));
+        Autopilot pilot(FreshSaveFolder());
+        pilot.HoldAt(level, 0.0f);
+        for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+        ASSERT_TRUE(pilot.In<GameStateGameOver>());
+        const Transform& model = pilot.Player()->GetTransform();
+        const SpriteRenderer* face =
+            model.Find("Model/Flip/Squash/Face")->GetGameObject().GetComponent<SpriteRenderer>();
+        const Texture2D* pained =
+            engine::World::Current().GetContent().Load<Texture2D>("plimsy/sprites/face_bad.png");
+        for (int frame = 0; frame < 60 * 4; ++frame) {
+            pilot.Frames(1);
+            if (frame < 20) continue;
+            ASSERT_EQ(face->Texture().Get(), pained) << frame << " frames after the pop";
+            ASSERT_LT(model.Find("Model/Flip")->LocalScale().y, 0.8f) << "the popped runner stands round";
+        }
+    }
     for (const float side : {-1.0f, 1.0f}) {
         SCOPED_TRACE(fmt::format("the win, crossing the line at the {}", side < 0 ? "left" : "right"));
         Autopilot pilot(FreshSaveFolder());
@@ -480,4 +561,68 @@ TEST(PlimsyAutopilot, TheRunnerShowsOnTheLossAndStopsOnTheStagesMiddleAtTheWin) 
         const float across = Dot(player->GetTransform().Position() - stage.Position(), stage.Right());
         EXPECT_NEAR(across, 0.0f, 0.1f) << "the runner stops off the stage's middle";
     }
+}
+
+// The colour rule shows where it acts: a landed flip splashes the new colour round the runner, a bubble of
+// the runner's colour bursts into sparks and one of the other colour only fizzles grey.
+TEST(PlimsyAutopilot, AFlipSplashesItsNewColourAndOnlyTheRightBubblesBurst) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.Start();
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    const Transform& runner = pilot.Player()->GetTransform();
+    const auto splash = [&](int side) {
+        return runner.Find(fmt::format("Model/Effects/Splash{}", side))
+            ->GetGameObject()
+            .GetComponent<ParticleSystem>();
+    };
+    EXPECT_FALSE(pilot.Player()->PickupController()->IsFlipping()) << "the lift of the start tap flipped";
+    const auto* look = FindFirst<PlimsyLevelData>();
+    EXPECT_EQ(splash(1)->main.startColor.min, look->PickupVFXColor1);
+    EXPECT_EQ(splash(2)->main.startColor.min, look->PickupVFXColor2);
+    pilot.Touch(pilot.Screen() * Vector2(0.5f, 0.3f));
+    pilot.Frames(20);
+    EXPECT_EQ(splash(1)->ParticleCount() + splash(2)->ParticleCount(), 0) << "no splash before a flip";
+    pilot.Lift();
+    int splashedAt = -1;
+    for (int frame = 0; frame < 60 && splashedAt < 0; ++frame) {
+        pilot.Frames(1);
+        if (splash(2)->ParticleCount() > 0) splashedAt = frame;
+    }
+    EXPECT_EQ(pilot.Player()->PickupController()->CurrentSideIndex(), 1);
+    EXPECT_GE(splashedAt, 20) << "the splash waits for the flip to land";
+    EXPECT_EQ(splash(1)->ParticleCount(), 0) << "the old colour splashed";
+
+    // Left alone, the runner takes the middle lane's bubbles of both colours before the hazard there.
+    struct Watched {
+        PlimsyPickupController* pickup;
+        std::shared_ptr<int> good, bad;
+        bool burst = false, fizzled = false;
+    };
+    std::vector<Watched> bubbles;
+    for (const auto& ref : FindFirst<GenericCurveLevelController>()->InstanceList) {
+        GameObject* piece = ref.Get();
+        auto* pickup = piece ? piece->GetComponent<PlimsyPickupController>() : nullptr;
+        if (pickup && !pickup->IsObstacle() && pickup->Index() >= 0)
+            bubbles.push_back({pickup, Count(pickup->OnGoodPickup), Count(pickup->OnBadPickup)});
+    }
+    ASSERT_FALSE(bubbles.empty());
+    for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) {
+        pilot.Frames(1);
+        for (Watched& w : bubbles) {
+            const Transform& at = w.pickup->GetTransform();
+            w.burst |= at.Find("Burst")->GetGameObject().GetComponent<ParticleSystem>()->ParticleCount() > 0;
+            w.fizzled |=
+                at.Find("Fizzle")->GetGameObject().GetComponent<ParticleSystem>()->ParticleCount() > 0;
+        }
+    }
+    int good = 0;
+    int bad = 0;
+    for (const Watched& w : bubbles) {
+        good += *w.good;
+        bad += *w.bad;
+        EXPECT_EQ(w.burst, *w.good == 1);
+        EXPECT_EQ(w.fizzled, *w.bad == 1);
+    }
+    EXPECT_GT(good, 0);
+    EXPECT_GT(bad, 0);
 }

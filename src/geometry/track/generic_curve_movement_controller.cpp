@@ -31,6 +31,7 @@ const BezierSegment3DMeshGenerator& GenericCurveMovementController::Road() const
 void GenericCurveMovementController::Setup(GenericCurveLevelController& levelController) {
     _levelController = &levelController;
     _xCurrent = 0.0f;
+    _xPlaced = 0.0f;
     _tCurrent = 0.0f;
     _unitSpeed = _initialUnitSpeed;
     OnProgressChanged.Invoke(0.0f);
@@ -71,7 +72,7 @@ void GenericCurveMovementController::UpdateToCurve() {
     const Vector3 p = Road().GetPositionForwardNormalForT(_tCurrent, normal, forward);
     const Vector3 side = engine::Cross(normal, forward);
     _curveAlignedTransformCenteredPosition->SetPosition(p);
-    _myRigidbody->SetPosition(p + side * _xCurrent);
+    _myRigidbody->SetPosition(p + side * _xPlaced);
     _myTransform->SetPosition(_myRigidbody->Position());
     // The runner turns about world up; pieces take the road's normal.
     const engine::Quaternion rotation = engine::LookRotation(forward, engine::kUp);
@@ -84,7 +85,8 @@ void GenericCurveMovementController::UpdateToCurvePostTrack() {
     Vector3 forward;
     const Vector3 p = Road().GetPositionForwardNormalForT(1.0f, normal, forward);
     const Vector3 side = engine::Cross(normal, forward);
-    _myRigidbody->SetPosition(p + side * _xCurrent + forward * _postFinishLineForward);
+    _xPlaced = _xCurrent;
+    _myRigidbody->SetPosition(p + side * _xPlaced + forward * _postFinishLineForward);
     _myTransform->SetPosition(_myRigidbody->Position());
     const engine::Quaternion rotation = engine::LookRotation(forward, engine::kUp);
     _curveAlignedTransformRotation->SetRotation(rotation);
@@ -159,28 +161,43 @@ void GenericCurveMovementController::MoveOnRoad(float dt) {
     const float from = _distanceCurrent;
     const float length = Road().TotalLength;
     const float to = engine::Clamp(from + seconds * _tSpeedFactor * _unitSpeed, 0.0f, length);
-    // A frame that carries the body further than its radius goes in slices of at most that, and stops at the
-    // first slice that meets a trigger it was not in at the frame's start: the next physics step then meets
-    // it as it would at any frame rate. The time not run is run in the next frames.
+    const float xFrom = _xPlaced;
+    const float xTo = _xCurrent;
+    // A frame that carries the body further than its radius, across or along, goes in slices of at most
+    // that, and stops at the first slice that meets a trigger it was not in at the frame's start: the next
+    // physics step then meets it as it would at any frame rate. The drags of the frame came before it, so the
+    // body goes across first and then along. What is not run is run in the next frames.
     const engine::Collider* body = _myRigidbody ? _myRigidbody->GetComponent<engine::Collider>() : nullptr;
     const engine::Bounds bounds = body ? body->WorldBounds() : engine::Bounds{};
     const float radius = std::min({bounds.extents.x, bounds.extents.y, bounds.extents.z});
-    const int slices = radius > 0.0f ? static_cast<int>(std::ceil(std::abs(to - from) / radius)) : 1;
-    if (slices <= 1) {
+    const auto slicesFor = [radius](float span) {
+        return radius > 0.0f ? std::max(1, static_cast<int>(std::ceil(std::abs(span) / radius))) : 1;
+    };
+    const int across = xTo != xFrom ? slicesFor(xTo - xFrom) : 0;
+    const int along = slicesFor(to - from);
+    if (across <= 1 && along <= 1) {
+        _xPlaced = xTo;
         UpdateToDistance(to);
         return;
     }
     const engine::Vector3 offset = bounds.center - _myRigidbody->Position();
     const std::vector<engine::ColliderId> before = TriggersAt(bounds.center, radius);
+    const int slices = across + along;
     for (int slice = 1; slice <= slices; ++slice) {
-        const float part = static_cast<float>(slice) / static_cast<float>(slices);
-        UpdateToDistance(engine::Lerp(from, to, part));
+        float partAlong = 0.0f;
+        if (slice <= across) {
+            _xPlaced = engine::Lerp(xFrom, xTo, static_cast<float>(slice) / static_cast<float>(across));
+            UpdateToCurve();
+        } else {
+            partAlong = static_cast<float>(slice - across) / static_cast<float>(along);
+            UpdateToDistance(engine::Lerp(from, to, partAlong));
+        }
         if (slice == slices) break;
         const auto met = TriggersAt(_myRigidbody->Position() + offset, radius);
         if (std::any_of(met.begin(), met.end(), [&](engine::ColliderId id) {
                 return std::find(before.begin(), before.end(), id) == before.end();
             })) {
-            _secondsNotRun = seconds * (1.0f - part);
+            _secondsNotRun = seconds * (1.0f - partAlong);
             break;
         }
     }

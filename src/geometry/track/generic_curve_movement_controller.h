@@ -43,7 +43,8 @@ public:
 
 private:
     void Tick() override;
-    // Goes dt further along the road, with the time a slow frame left unrun.
+    // Sweeps the body across to where the drags asked, then goes dt further along the road, with the time a
+    // slow frame left unrun.
     void MoveOnRoad(float dt);
     const BezierSegment3DMeshGenerator& Road() const;
 
@@ -71,4 +72,5 @@ private:
     int _sampleCount = 100;
     std::vector<engine::Vector2> _tLengthList;
     float _secondsNotRun = 0.0f;  // of a slow frame that stopped where its body met a trigger
+    float _xPlaced = 0.0f;        // where the body is across; each frame sweeps it to _xCurrent
 };

@@ -1,5 +1,7 @@
 #include "minigames/plimsy/plimsy_main_controller.h"
 
+#include <utility>
+
 #include "core/flow/gameplay_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/services/camera_manager.h"
@@ -42,12 +44,13 @@ void PlimsyMainController::OnDragChangedDeltaFromLastMove(engine::Vector3 delta)
 }
 
 void PlimsyMainController::OnDragPressed(engine::Vector3 /*position*/) {
-    if (!_flipOnPress) return;
-    if (PlimsyPlayerMainController* player = PlayerInGameplay()) player->PickupController()->Flip();
+    PlimsyPlayerMainController* player = PlayerInGameplay();
+    _pressedInGameplay = player != nullptr;
+    if (_flipOnPress && player) player->PickupController()->Flip();
 }
 
 void PlimsyMainController::OnDragReleased() {
-    if (_flipOnPress) return;
+    if (!std::exchange(_pressedInGameplay, false) || _flipOnPress) return;
     if (PlimsyPlayerMainController* player = PlayerInGameplay()) player->PickupController()->Flip();
 }
 

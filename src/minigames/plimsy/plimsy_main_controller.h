@@ -31,4 +31,5 @@ private:
     engine::Ref<GenericCurveLevelController> _levelController;
     bool _flipOnPress = false;
     engine::Ref<PlimsyPlayerMainController> _playerMainControllerInstance;
+    bool _pressedInGameplay = false;  // the lift of the tap that started the level is no flip
 };

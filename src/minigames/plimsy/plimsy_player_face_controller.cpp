@@ -16,7 +16,11 @@ void PlimsyPlayerFaceController::Started() {
         _pickupController->OnGoodPickup.AddListener(this, &PlimsyPlayerFaceController::OnGoodPickup);
         _pickupController->OnBadPickup.AddListener(this, &PlimsyPlayerFaceController::OnBadPickup);
     }
-    if (_mainController) _mainController->OnWin.AddListener(this, &PlimsyPlayerFaceController::OnWin);
+    if (_mainController) {
+        _mainController->OnWin.AddListener(this, &PlimsyPlayerFaceController::OnWin);
+        _mainController->OnDie.AddListener(this, &PlimsyPlayerFaceController::OnPopped);
+        _mainController->OnLose.AddListener(this, &PlimsyPlayerFaceController::OnPopped);
+    }
 }
 
 void PlimsyPlayerFaceController::SetCurrentState(StateType state) {
@@ -56,6 +60,12 @@ void PlimsyPlayerFaceController::OnGoodPickup() { React(StateType::Good); }
 void PlimsyPlayerFaceController::OnBadPickup() { React(StateType::Bad); }
 
 void PlimsyPlayerFaceController::OnWin() { _useGoodFaceBetweenBlinks = true; }
+
+void PlimsyPlayerFaceController::OnPopped() {
+    // The loss screen shows the runner; it keeps the bad face and stops blinking.
+    StopRoutine("RestoreNeutralCRT");
+    SetCurrentState(StateType::Bad);
+}
 
 engine::Routine PlimsyPlayerFaceController::RestoreNeutralCRT() {
     co_await engine::Seconds(_delayToNeutral);

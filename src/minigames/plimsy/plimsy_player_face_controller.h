@@ -1,5 +1,5 @@
 // The Plimsy player's sprite face: a smile or a frown at each pickup, then a blinking loop that turns happy
-// once the level is won.
+// once the level is won; a popped runner keeps the frown.
 #pragma once
 
 #include "engine/object/component.h"
@@ -26,6 +26,7 @@ private:
     void OnGoodPickup();
     void OnBadPickup();
     void OnWin();
+    void OnPopped();
     void React(StateType state);
     void Show(StateType state);
     engine::Routine RestoreNeutralCRT();

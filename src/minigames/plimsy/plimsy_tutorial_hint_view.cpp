@@ -1,14 +1,16 @@
 #include "minigames/plimsy/plimsy_tutorial_hint_view.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/flow/gameplay_manager.h"
 #include "core/progress/progress_controller.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/object/world_time.h"
+#include "toolkit/input/gameplay_behaviour_input_manager_draggable.h"
 
 DESCRIBE(PlimsyTutorialHintView, engine::Component) {
-    FIELDS(Hint, Finger, SwayDistance, SwaySpeed);
+    FIELDS(Hint, Finger, Input, SwayDistance, SwaySpeed);
     OPERATIONS(OnGameStart, Hide);
 }
 
@@ -25,11 +27,19 @@ void PlimsyTutorialHintView::Started() {
             if (value >= 1.0f) Hide();
         });
     }
+    if (GameplayBehaviourInputManagerDraggable* input = Input.Get()) {
+        input->OnDragPressed.AddListener(this,
+                                         [this](engine::Vector3) { _pressedWhileShowing = IsShowing(); });
+        input->OnDragReleased.AddListener(this, [this] {
+            if (std::exchange(_pressedWhileShowing, false)) Hide();
+        });
+    }
 }
 
 void PlimsyTutorialHintView::OnGameStart(int levelIndex) {
     if (engine::GameObject* hint = Hint.Get()) hint->SetActive(levelIndex == 0);
     _swayTime = 0.0f;
+    _pressedWhileShowing = false;
 }
 
 void PlimsyTutorialHintView::Hide() {
