@@ -278,13 +278,9 @@ TEST(DrubbetAutopilot, TheCountHoldsEachStartAndAPauseOrAQuitDuringItLeavesTimeR
     EXPECT_TRUE(pilot.In<GameStatePaused>());
     EXPECT_EQ(Time::Scale(), 0.0f) << "GO! does not start the game under the pause screen";
     EXPECT_EQ(pilot.Player()->GetTransform().Position().z, z);
-    // Resumed, the player is told GO! again before the flight goes on.
     pilot.Tap(pilot.Canvas(0, 40));
     ASSERT_TRUE(pilot.In<GameStateGameplay>());
-    EXPECT_TRUE(pilot.CountOnScreen());
-    EXPECT_EQ(pilot.CountShown(), "GO!");
-    EXPECT_EQ(Time::Scale(), 0.0f);
-    EXPECT_NEAR(pilot.WaitForGo(), 30 - 2, 2) << "about half a second after the tap";
+    EXPECT_EQ(Time::Scale(), 1.0f);
     pilot.Frames(30);
     EXPECT_GT(pilot.Player()->GetTransform().Position().z, z) << "resumed, the flight goes on";
 
@@ -299,7 +295,6 @@ TEST(DrubbetAutopilot, TheCountHoldsEachStartAndAPauseOrAQuitDuringItLeavesTimeR
     EXPECT_FALSE(pilot.CountOnScreen());
     pilot.Resume();
     EXPECT_TRUE(pilot.CountOnScreen()) << "resumed during the count, it shows again";
-    EXPECT_EQ(Time::Scale(), 0.0f) << "and the flight waits for its GO!";
     pilot.Frames(20);
     pilot.QuitToMenu();
     ASSERT_TRUE(pilot.In<GameStateMenu>());

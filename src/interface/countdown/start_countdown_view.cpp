@@ -24,19 +24,6 @@ void StartCountdownView::Started() {
     manager.OnGameStart.AddListener(this, &StartCountdownView::OnGameStart);
     manager.OnGameStop.AddListener(this, &StartCountdownView::OnStop);
     manager.OnUnsetup.AddListener(this, &StartCountdownView::OnUnsetup);
-    manager.OnGameStateChanged.AddListener(this, &StartCountdownView::OnGameStateChanged);
-}
-
-void StartCountdownView::OnGameStateChanged(State* lastState, State* newState) {
-    if (!dynamic_cast<GameStatePaused*>(lastState) || !dynamic_cast<GameStateGameplay*>(newState)) return;
-    // The game flow has just let time run.
-    if (_freezes > 0) {
-        engine::Time::SetScale(0.0f);
-    } else if (std::exchange(_goMissed, false)) {
-        StopRoutine("CountdownCRT");
-        if (BlockInputCanvas) BlockInputCanvas->SetIsEnabled(true);
-        StartRoutine("CountdownCRT", CountdownCRT(/*goOnly=*/true));
-    }
 }
 
 bool StartCountdownView::IsPaused() {
@@ -46,12 +33,11 @@ bool StartCountdownView::IsPaused() {
 
 void StartCountdownView::OnGameStart(int) {
     if (BlockInputCanvas) BlockInputCanvas->SetIsEnabled(true);
-    StartRoutine("CountdownCRT", CountdownCRT(/*goOnly=*/false));
+    StartRoutine("CountdownCRT", CountdownCRT());
 }
 
 void StartCountdownView::OnStop() {
     StopRoutine("CountdownCRT");
-    _goMissed = false;
     if (std::exchange(_freezes, 0) > 0 && !IsPaused()) engine::Time::SetScale(1.0f);
     if (BlockInputCanvas) BlockInputCanvas->SetIsEnabled(false);
     if (!UseFloatingText && CountdownCanvas) CountdownCanvas->SetIsEnabled(false);
@@ -76,16 +62,14 @@ void StartCountdownView::ShowItem(std::string item) {
     }
 }
 
-engine::Routine StartCountdownView::CountdownCRT(bool goOnly) {
-    if (!goOnly) OnCountdownStart.Invoke();
+engine::Routine StartCountdownView::CountdownCRT() {
+    OnCountdownStart.Invoke();
     engine::Time::SetScale(0.0f);
     ++_freezes;
     int counter = StartNumber - 1;
     const bool custom = UseCustomTextList && !CustomTextList.empty();
     // Custom mode without texts goes straight to GoText.
-    if (goOnly) {
-        if (!UseFloatingText && CountdownCanvas) CountdownCanvas->SetIsEnabled(true);
-    } else if (!UseCustomTextList || custom) {
+    if (!UseCustomTextList || custom) {
         ShowItem(custom ? CustomTextList[0] : std::to_string(StartNumber));
         if (!UseFloatingText && CountdownCanvas) CountdownCanvas->SetIsEnabled(true);
         float t = 0.0f;
@@ -113,9 +97,8 @@ engine::Routine StartCountdownView::CountdownCRT(bool goOnly) {
     }
     ShowItem(GoText);
     if (GoTimeBeforeUnscaleTime > 0.0f) co_await engine::RealSeconds(GoTimeBeforeUnscaleTime);
-    // The pause screen keeps time stopped; resuming says "GO!" again.
-    _goMissed = IsPaused();
-    if (!_goMissed) engine::Time::SetScale(1.0f);
+    // The pause screen keeps time stopped; resuming lets it run.
+    if (!IsPaused()) engine::Time::SetScale(1.0f);
     if (_freezes > 0) --_freezes;
     if (GoTimeAfterUnscaleTime > 0.0f) co_await engine::RealSeconds(GoTimeAfterUnscaleTime);
     if (!UseFloatingText && CountdownCanvas) CountdownCanvas->SetIsEnabled(false);

@@ -14,8 +14,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
-class State;
-
 class StartCountdownView : public engine::Component {
 public:
     using CountdownEvent = engine::SceneEvent<int>;
@@ -54,14 +52,9 @@ public:
 
 private:
     void Started() override;
-    // A resume during the count keeps time frozen until "GO!", and a resume after a count that ran out under
-    // the pause screen says "GO!" again before time runs: either way the game never starts unannounced.
-    void OnGameStateChanged(State* lastState, State* newState);
-    // With `goOnly`, straight to "GO!" and its waits.
-    engine::Routine CountdownCRT(bool goOnly);
+    engine::Routine CountdownCRT();
     void ShowItem(std::string item);
     static bool IsPaused();
 
-    int _freezes = 0;        // counts that set time scale 0 and have not yet let it run again
-    bool _goMissed = false;  // "GO!" let time run while the pause screen held it
+    int _freezes = 0;  // counts that set time scale 0 and have not yet let it run again
 };

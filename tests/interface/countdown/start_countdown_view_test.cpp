@@ -40,23 +40,16 @@ std::shared_ptr<Heard> Listen(StartCountdownView& view) {
 
 State& StateNamed(const char* name) { return *At(std::string("Game/States/") + name).GetComponent<State>(); }
 
-// The rig with a plain count, and its first level started: the count is under way.
-std::pair<StartCountdownView*, std::shared_ptr<Heard>> StartCounting(TestWorld& world) {
-    WriteTestLevels(world);
-    world.LoadScene(CountdownRig());
-    world.Frame();
-    StartCountdownView& view = *StartCountdownView::Instance();
-    auto heard = Listen(view);
-    GameplayManager::Instance()->GoToSetup();
-    return {&view, heard};
-}
-
 }  // namespace
 
 TEST(StartCountdownView, CountsDownFrozenInRealTimeThenLetsTimeRun) {
     TestWorld world;
-    const auto [counting, heard] = StartCounting(world);
-    StartCountdownView& view = *counting;
+    WriteTestLevels(world);
+    world.LoadScene(CountdownRig());
+    world.Frame();
+    StartCountdownView& view = *StartCountdownView::Instance();
+    const auto heard = Listen(view);
+    GameplayManager::Instance()->GoToSetup();
     EXPECT_EQ(view.Text_RichText->GetText(), "3");
     EXPECT_EQ(Time::Scale(), 0.0f);
     EXPECT_TRUE(view.CountdownCanvas->IsEnabled());
@@ -164,45 +157,22 @@ TEST(StartCountdownView, AStopDuringTheCountEndsItAndLetsTimeRun) {
     }
 }
 
-// The count runs on in real time under the pause screen, but a resume never starts the game unannounced:
-// resumed during the count, time stays frozen until "GO!"; resumed after a count that ran out under the
-// pause, "GO!" shows again, frozen, before time runs.
-TEST(StartCountdownView, AResumeAfterAPauseDuringTheCountWaitsForGo) {
-    const struct {
-        float pausedSeconds;
-        int endsBeforeResume;
-        float frozenAfterResume;  // real seconds
-    } cases[] = {{0.4f, 0, 2.25f - 0.7f}, {3.0f, 1, 0.5f}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(fmt::format("paused for {} s", c.pausedSeconds));
-        TestWorld world;
-        const auto [counting, heard] = StartCounting(world);
-        StartCountdownView& view = *counting;
-        world.RunSeconds(0.3f);
-        StateNamed("Paused").ChangeToThisState();
-        world.RunSeconds(c.pausedSeconds);
-        EXPECT_EQ(heard->ends, c.endsBeforeResume);
-        EXPECT_EQ(Time::Scale(), 0.0f);
-        StateNamed("Gameplay").ChangeToThisState();
-        EXPECT_EQ(Time::Scale(), 0.0f) << "the resume waits for GO!";
-        EXPECT_TRUE(view.IsCounting());
-        EXPECT_TRUE(view.CountdownCanvas->IsEnabled());
-        EXPECT_TRUE(view.BlockInputCanvas->IsEnabled());
-        world.RunSeconds(c.frozenAfterResume - 0.1f);
-        EXPECT_EQ(Time::Scale(), 0.0f);
-        EXPECT_EQ(view.Text_RichText->GetText(), "GO!");
-        world.RunSeconds(0.2f);
-        EXPECT_EQ(Time::Scale(), 1.0f) << "GO!";
-        world.RunSeconds(1.0f);
-        EXPECT_EQ(heard->ends, 1 + c.endsBeforeResume);
-        EXPECT_FALSE(view.CountdownCanvas->IsEnabled());
-        EXPECT_FALSE(view.BlockInputCanvas->IsEnabled());
-        // A second pause and resume in flight has no count to wait for.
-        StateNamed("Paused").ChangeToThisState();
-        StateNamed("Gameplay").ChangeToThisState();
-        EXPECT_EQ(Time::Scale(), 1.0f);
-        EXPECT_FALSE(view.IsCounting());
-    }
+TEST(StartCountdownView, TimeStaysStoppedUnderThePauseScreenWhenGoComes) {
+    TestWorld world;
+    WriteTestLevels(world);
+    world.LoadScene(CountdownRig());
+    world.Frame();
+    StartCountdownView& view = *StartCountdownView::Instance();
+    const auto heard = Listen(view);
+    GameplayManager::Instance()->GoToSetup();
+    world.RunSeconds(0.3f);
+    StateNamed("Paused").ChangeToThisState();
+    world.RunSeconds(3.0f);
+    EXPECT_EQ(heard->ends, 1);
+    EXPECT_EQ(view.Text_RichText->GetText(), "GO!");
+    EXPECT_EQ(Time::Scale(), 0.0f);
+    StateNamed("Gameplay").ChangeToThisState();
+    EXPECT_EQ(Time::Scale(), 1.0f);
 }
 
 TEST(StartCountdownView, ShowsEachItemAsAFloatingText) {
