@@ -8,7 +8,8 @@ z = 4 i; the first rows stay empty, so the flyer sees the first wall a few secon
 The flyer starts at 5 and gains GAIN a second while he does not steer, up to 20. A flyer who never steers is
 the fastest there is: at z he flies at v = sqrt(25 + 2 GAIN z). While that speed is below a wall's
 threshold, the wall stops every flyer; such rows always leave a free lane, and over the level they block
-every lane in turn, so no single held position gets through, not even on the first level. Rows where only a flyer who steered a lot is
+every lane in turn, so no single held position gets through, not even on the first level. The first row
+leaves the middle lane, where the flyer starts, open. Rows where only a flyer who steered a lot is
 too slow for the wall leave a free lane too. Past that, rows fill with walls and crates to smash for score.
 """
 import math
@@ -33,8 +34,8 @@ LEVELS = [
     (16, 3, ["w"], 1, 0),
     (18, 3, ["w", "h"], 1, 0),
     (20, 3, ["w", "h"], 1, 0),
-    (22, 2, ["w", "h"], 2, 1),
-    (24, 2, ["h", "w"], 2, 1),
+    (22, 3, ["w", "h"], 2, 1),
+    (24, 3, ["h", "w"], 2, 1),
     (26, 2, ["h", "w"], 2, 1),
     (28, 2, ["h", "w"], 2, 2),
     (30, 2, ["h", "h", "w"], 2, 2),
@@ -71,7 +72,11 @@ def make_level(index, seconds, gap, kinds, per_row, barrels):
         if stops_some:
             # At most one lane away from the last free lane, so a flyer can always reach it in time.
             choices = [lane for lane in range(LANES) if abs(lane - free) <= 1]
-            if stops_all and unshut:
+            if row == FIRST_ROW:
+                # The first row leaves the flyer's own lane open: it comes while a newcomer is still
+                # finding the swerve.
+                choices = [1]
+            elif stops_all and unshut:
                 # Keep the free lane off the lanes that still wait for their wall.
                 choices = [lane for lane in choices if lane not in unshut[:1]] or choices
             free = rng.choice(choices)

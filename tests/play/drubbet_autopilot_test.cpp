@@ -429,3 +429,109 @@ TEST(DrubbetAutopilot, TheGaugeHidesNoLaneAheadAndTheWinCardShowsTheScore) {
     EXPECT_EQ(card->GetGameObject().GetComponent<RichText>()->GetText(), std::to_string(score));
     EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
 }
+
+// A drag of one lane's width, slid over a tenth of a second, carries the flyer into that lane within a fifth
+// of a second: from the flight's first frame after GO!, and later on.
+TEST(DrubbetAutopilot, ADragOfOneLaneLandsPromptly) {
+    for (const int afterGo : {0, 90}) {
+        SCOPED_TRACE(fmt::format("{} frames after GO!", afterGo));
+        Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+        pilot.Tap(pilot.Screen() * 0.5f);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        pilot.WaitForGo();
+        pilot.Frames(afterGo);
+        const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
+        pilot.Touch(from);
+        pilot.Frames(1);
+        const Transform& flyer = pilot.Player()->GetTransform();
+        const float lane = kLaneSize * pilot.Screen().x / kMoveFactor;
+        int frames = 0;
+        for (; frames < 60 && flyer.Position().x < kLaneSize - 0.05f; ++frames) {
+            pilot.DragTo(from + Vector2(lane * std::min(1.0f, (frames + 1) / 6.0f), 0.0f));
+            pilot.Frames(1);
+        }
+        EXPECT_LE(frames, 12) << "frames from the finger's first move until the flyer is in the next lane";
+        EXPECT_NEAR(flyer.Position().x, kLaneSize, 0.05f);
+        pilot.Lift();
+    }
+}
+
+// Every level's first row of walls leaves the flyer's own lane open: left alone after GO!, he flies through
+// it, and nothing ends a run in its first seconds.
+TEST(DrubbetAutopilot, LeftAloneTheFlyerPassesEachLevelsFirstRow) {
+    for (int level = 0; level < kShippedLevels; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        pilot.Tap(pilot.Screen() * 0.5f);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        pilot.WaitForGo();
+        float firstRow = 1.0e9f;
+        for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>())
+            if (o->CanSlowDown()) firstRow = std::min(firstRow, o->GetTransform().Position().z);
+        ASSERT_LT(firstRow, 100.0f);
+        int frames = 0;
+        for (; pilot.Player()->GetTransform().Position().z < firstRow + 2.0f && pilot.In<GameStateGameplay>();
+             ++frames)
+            pilot.Frames(1);
+        EXPECT_TRUE(pilot.In<GameStateGameplay>()) << "lost in the first row";
+        EXPECT_GT(frames, 150) << "the first row comes after two and a half seconds of flight";
+    }
+}
+
+// Crates score at any speed, and every score shows at once: the HUD's count and a "+5" under it, early in
+// the first level, while the flyer is still slow. A lost flight's score is gone when the level is tried
+// again.
+TEST(DrubbetAutopilot, TheFirstLevelsFirstCrateScoresOnTheHudAndALossClearsIt) {
+    Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+    pilot.Tap(pilot.Screen() * 0.5f);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    pilot.WaitForGo();
+    const Transform& flyer = pilot.Player()->GetTransform();
+    // Through the first row's open middle lane, then into the left lane, where the first crates stand.
+    while (flyer.Position().z < 26.0f) pilot.Frames(1);
+    pilot.SlideRunnerTo(flyer, -kLaneSize, kMoveFactor);
+    while (flyer.Position().z < 38.0f && pilot.In<GameStateGameplay>()) pilot.Frames(1);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    EXPECT_LT(pilot.Player()->SpeedController()->CurrentSpeed(), 10.0f) << "still a slow flyer";
+    EXPECT_EQ(ScoreManager::Instance()->CurrentScore, 5);
+    Transform& hud = *pilot.World()->FindObject("Flow")->GetTransform().Find("UI/Hud");
+    EXPECT_EQ(hud.Find("Score")->GetGameObject().GetComponent<RichText>()->GetText(), "5");
+    std::vector<std::string> pops;
+    for (Transform* pop : hud.Find("ScorePops")->Children())
+        pops.push_back(pop->GetGameObject().GetComponent<RichText>()->GetText());
+    EXPECT_EQ(pops, std::vector<std::string>{"+5"});
+
+    // On into the left lane's wall, then once more.
+    for (int frame = 0; frame < 60 * 10 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+    ASSERT_TRUE(pilot.In<GameStateGameOver>());
+    pilot.Frames(40);
+    pilot.Tap(pilot.Screen() * 0.5f);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    EXPECT_EQ(ScoreManager::Instance()->CurrentScore, 0);
+    EXPECT_EQ(hud.Find("Score")->GetGameObject().GetComponent<RichText>()->GetText(), "0");
+}
+
+// Swerving costs speed, but a flyer whose finger never rests still flies on, at his lowest speed: he never
+// stands still on the track as if the game had stuck.
+TEST(DrubbetAutopilot, AFlyerWhoNeverStopsSwervingStillFliesOn) {
+    Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+    pilot.Tap(pilot.Screen() * 0.5f);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    pilot.WaitForGo();
+    const Transform& flyer = pilot.Player()->GetTransform();
+    const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
+    pilot.Touch(from);
+    pilot.Frames(1);
+    // A wiggle of a twentieth of the screen each frame, for two seconds, then for two more.
+    float z = 0.0f;
+    for (int frame = 0; frame < 240 && pilot.In<GameStateGameplay>(); ++frame) {
+        if (frame == 120) z = flyer.Position().z;
+        pilot.DragTo(from + Vector2(frame % 2 == 0 ? 27.0f : 0.0f, 0.0f));
+        pilot.Frames(1);
+    }
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    EXPECT_FLOAT_EQ(pilot.Player()->SpeedController()->CurrentSpeed(), 2.0f);
+    EXPECT_NEAR(flyer.Position().z - z, 2.0f * 2.0f, 0.2f) << "two seconds at the lowest speed";
+    pilot.Lift();
+}
