@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Writes Crendle's levels: glasses on the turntable, more of them and harder to aim at as it goes.
 
-The cannon fires just outside the ring, so a ball grazes only the glass turned squarely into its line: the
-smaller the ring, the narrower the turn that lines a glass up. Glasses stand further apart than that turn, so
-each takes a ball of its own, and a ball every 3.75 seconds makes a level last from about 21 to 36
-seconds for a careful player. The par is one ball a glass.
+The cannon fires just outside the ring, so a ball grazes only the glasses turned into its line: the nearer a
+glass stands to the middle, the narrower the turn that lines it up. A ball flies on through every glass it
+knocks, so a glass on the outer ring that stands behind one on an inner ring, or near enough to it, falls to
+the same ball when the player aims well. The par is the fewest balls that line up every glass.
 
-From the fourth level on, three rings of one radius share the table, turned against each other, so ten
-glasses stand unevenly. The longest a level lasts brings twelve balls, so turning the ring at random, or
-spinning it at a steady speed, almost always leaves some glass standing then; aiming clears the table.
+The first tables hold one ring. From the fourth on, three inner rings of three glasses, turned against each
+other by other angles on every table, stand nine glasses unevenly near the middle, where the turn that lines
+one up is narrow; two to four glasses near the rim, most behind an inner one, fall with it to a well aimed
+ball. The longest a level lasts brings twelve balls, so turning the ring at random, or spinning it at a
+steady speed, almost always leaves some inner glass standing then; aiming clears the table.
 """
 import math
 import os
@@ -18,18 +20,19 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lane_levels import write_level_list  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "crendle", "levels")
-# For each level, its rings: (glasses, ring radius, angle offset)
+OUTER = 2.2  # the outer ring, near the rim: a wide turn lines its glasses up
+# For each level, its rings: (glasses, ring radius, angle offset); a ring of one glass stands it at its angle.
 LEVELS = [
     [(6, 1.75, 30)],
     [(6, 1.72, 30)],
     [(7, 1.68, 26)],
-    [(4, 1.64, 29), (4, 1.64, 60), (2, 1.64, 89)],
-    [(4, 1.64, 329), (4, 1.64, 31), (2, 1.64, 85)],
-    [(4, 1.64, 300), (4, 1.64, 330), (2, 1.64, 85)],
-    [(4, 1.64, 29), (4, 1.64, 60), (2, 1.64, 89)],
-    [(4, 1.64, 329), (4, 1.64, 31), (2, 1.64, 85)],
-    [(4, 1.64, 300), (4, 1.64, 330), (2, 1.64, 85)],
-    [(4, 1.64, 329), (4, 1.64, 31), (2, 1.64, 85)],
+    [(3, 1.63, 25), (3, 1.63, 58), (3, 1.63, 95), (1, OUTER, 145), (1, OUTER, 215)],
+    [(3, 1.63, 22), (3, 1.63, 66), (3, 1.63, 96), (1, OUTER, 66), (1, OUTER, 186), (1, OUTER, 262)],
+    [(3, 1.63, 30), (3, 1.63, 62), (3, 1.63, 100), (1, 1.72, 240), (1, OUTER, 142), (1, OUTER, 224)],
+    [(3, 1.63, 20), (3, 1.63, 61), (3, 1.63, 98), (1, OUTER, 61), (1, OUTER, 138), (1, OUTER, 181), (1, OUTER, 258)],
+    [(3, 1.63, 27), (3, 1.63, 53), (3, 1.63, 90), (2, OUTER, 90), (1, OUTER, 173), (1, OUTER, 233)],
+    [(3, 1.63, 25), (3, 1.63, 70), (3, 1.63, 100), (2, OUTER, 70), (1, OUTER, 150), (1, OUTER, 222)],
+    [(3, 1.63, 33), (3, 1.63, 71), (3, 1.63, 97), (1, 1.72, 172), (2, OUTER, 97), (1, OUTER, 151), (1, OUTER, 217)],
 ]
 
 # The balls fly along x = 2.3 and reach 0.7 to either side (ball and glass together), so a glass at angle a on a
@@ -38,15 +41,55 @@ LEVELS = [
 BALL_LINE_X = 2.3
 BALL_REACH = 0.7
 START_CLEARANCE = 6.0  # degrees beyond the line's edge
+AIM = 2.0  # degrees inside the line's edge that a good player needs to be sure of a glass
+GLASS_GAP = 0.52  # between two glasses' centres: they are 0.5 wide
 
 
-def check_clear_of_line(index, rings):
+def glasses(rings):
     for count, radius, offset in rings:
-        edge = math.degrees(math.acos(min(1.0, (BALL_LINE_X - BALL_REACH) / radius)))
         for i in range(count):
-            angle = abs((360.0 / count * i + offset + 180.0) % 360.0 - 180.0)
-            if angle < edge + START_CLEARANCE:
-                raise SystemExit(f"level {index + 1}: a glass at {angle:.1f} degrees stands in the cannon's line")
+            yield radius, (360.0 / count * i + offset) % 360.0
+
+
+def half_turn(radius):
+    """Half the turn, in degrees, over which a glass on a ring of this radius stands in the cannon's line."""
+    return math.degrees(math.acos(min(1.0, (BALL_LINE_X - BALL_REACH) / radius)))
+
+
+def check_layout(index, rings):
+    placed = list(glasses(rings))
+    for radius, angle in placed:
+        if radius <= BALL_LINE_X - BALL_REACH:
+            raise SystemExit(f"level {index + 1}: a glass at radius {radius} is out of every ball's reach")
+        if abs((angle + 180.0) % 360.0 - 180.0) < half_turn(radius) + START_CLEARANCE:
+            raise SystemExit(f"level {index + 1}: a glass at {angle:.1f} degrees stands in the cannon's line")
+    points = [(r * math.cos(math.radians(a)), r * math.sin(math.radians(a))) for r, a in placed]
+    for i, p in enumerate(points):
+        for q in points[i + 1:]:
+            if math.dist(p, q) < GLASS_GAP:
+                raise SystemExit(f"level {index + 1}: two glasses stand into each other at {p} and {q}")
+
+
+def par(rings):
+    """The fewest balls that knock every glass: the fewest turns of the ring that each line up some glasses,
+    every glass in at least one, aimed a little inside each line's edge."""
+    spans = [(angle, half_turn(radius) - AIM) for radius, angle in glasses(rings)]
+    best = len(spans)
+    for first, _ in spans:
+        # Cut the circle where the first glass's span ends; a ball there takes every span holding that turn.
+        start = first + dict(spans)[first]
+        left = []
+        for angle, half in spans:
+            lo = (angle - half - start) % 360.0
+            hi = lo + 2.0 * half
+            if hi < 360.0 and lo > 0.0:
+                left.append((lo, hi))
+        shots, reach = 1, -1.0
+        for lo, hi in sorted(left, key=lambda s: s[1]):
+            if lo > reach:
+                shots, reach = shots + 1, hi
+        best = min(best, shots)
+    return best
 
 
 def write_level(index, rings):
@@ -54,7 +97,7 @@ def write_level(index, rings):
         f"# Crendle level {index + 1}, written by tools/make_crendle_levels.py",
         "type: LevelDataSO_Crendle",
         "LevelDataSerializable:",
-        f"  IdealBallCount: {sum(count for count, _, _ in rings)}",
+        f"  IdealBallCount: {par(rings)}",
         "  GlassSpawnDataList:",
     ]
     for count, radius, offset in rings:
@@ -66,7 +109,7 @@ def write_level(index, rings):
 def main():
     os.makedirs(OUT, exist_ok=True)
     for i, rings in enumerate(LEVELS):
-        check_clear_of_line(i, rings)
+        check_layout(i, rings)
         write_level(i, rings)
     write_level_list("crendle", OUT, len(LEVELS))
 

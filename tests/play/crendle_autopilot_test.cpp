@@ -435,12 +435,14 @@ TEST(CrendleAutopilot, LeavingTheRingAloneOrTurningItAimlesslyDoesNotWinTheLater
             else
                 EXPECT_FALSE(won) << "won within 45 s";
             if (pilot.FingerDown()) pilot.Lift();
-            if (!pilot.In<GameStateGameplay>()) {
+            // A won level's end screen goes on to the next level at a press; the pause leads from there, as
+            // from any play, back to the menu.
+            if (won) {
                 pilot.Frames(40);
                 pilot.Tap(pilot.Screen() * 0.5f);
                 pilot.Frames(10);
             }
-            pilot.QuitToMenu();
+            if (!pilot.In<GameStateMenu>()) pilot.QuitToMenu();
         }
     }
     EXPECT_LE(spinWins, 3) << "of 60 steady spins won within 45 s";
