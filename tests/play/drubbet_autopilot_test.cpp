@@ -482,7 +482,7 @@ TEST(DrubbetAutopilot, LeftAloneTheFlyerPassesEachLevelsFirstRow) {
 // Crates score at any speed, and every score shows at once: the HUD's count and a "+5" under it, early in
 // the first level, while the flyer is still slow. A lost flight's score is gone when the level is tried
 // again.
-TEST(DrubbetAutopilot, TheFirstLevelsFirstCrateScoresOnTheHudAndALossClearsIt) {
+TEST(DrubbetAutopilot, TheFirstLevelsFirstCrateScoresOnTheHudAndALossSaysWhyAndClearsIt) {
     Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
     pilot.Tap(pilot.Screen() * 0.5f);
     ASSERT_TRUE(pilot.In<GameStateGameplay>());
@@ -506,8 +506,13 @@ TEST(DrubbetAutopilot, TheFirstLevelsFirstCrateScoresOnTheHudAndALossClearsIt) {
     for (int frame = 0; frame < 60 * 10 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
     ASSERT_TRUE(pilot.In<GameStateGameOver>());
     pilot.Frames(40);
+    // The loss says why: every wall gives way to a flyer fast enough.
+    const GameObject& reason = hud.Parent()->Find("Lost/Reason")->GetGameObject();
+    EXPECT_TRUE(reason.ActiveInHierarchy());
+    EXPECT_EQ(reason.GetComponent<RichText>()->GetText(), "Too slow to smash that wall");
     pilot.Tap(pilot.Screen() * 0.5f);
     ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    EXPECT_FALSE(reason.ActiveInHierarchy());
     EXPECT_EQ(ScoreManager::Instance()->CurrentScore, 0);
     EXPECT_EQ(hud.Find("Score")->GetGameObject().GetComponent<RichText>()->GetText(), "0");
 }

@@ -294,6 +294,11 @@ TEST(FennowAutopilot, TheFirstRockMetWithoutABiteEndsTheRun) {
                     stone->GetGameObject().ActiveInHierarchy();
     }
     EXPECT_EQ(standing, 1) << "boulders met and still drawn";
+    // The loss says what a rock wants.
+    const GameObject& reason =
+        World::Current().FindObject("Flow")->GetTransform().Find("UI/Lost/Reason")->GetGameObject();
+    EXPECT_TRUE(reason.ActiveInHierarchy());
+    EXPECT_EQ(reason.GetComponent<RichText>()->GetText(), "Bite rocks and crabs, swim round reefs");
     // The end screen goes on at a tap, and the level is played again.
     pilot.Frames(30);
     pilot.Tap(pilot.Screen() * 0.5f);
