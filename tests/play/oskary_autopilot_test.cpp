@@ -3,6 +3,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -404,7 +405,12 @@ TEST(OskaryAutopilot, TheLossShowsTheSwordsmanAndHisSpikesClearOfItsWords) {
                 spike = &piece->GetGameObject();
         ASSERT_NE(spike, nullptr);
         const auto swordsman = MeshesOnScreen(model, screen), spikes = MeshesOnScreen(*spike, screen);
-        for (const char* words : {"UI/Lost/Banner", "UI/Lost/RetryBack"}) {
+        Transform& lost = *pilot.World()->FindObject("Flow")->GetTransform().Find("UI/Lost");
+        EXPECT_EQ(lost.Find("Reason")->GetGameObject().GetComponent<RichText>()->GetText(),
+                  "No blade cuts the spikes")
+            << "the loss says why";
+        std::optional<testing_support::ScreenBox> above;
+        for (const char* words : {"UI/Lost/Banner", "UI/Lost/Reason", "UI/Lost/RetryBack"}) {
             SCOPED_TRACE(words);
             const auto box = testing_support::ShownBox(
                 pilot.World()->FindObject("Flow")->GetTransform().Find(words)->GetGameObject(), screen);
@@ -415,6 +421,10 @@ TEST(OskaryAutopilot, TheLossShowsTheSwordsmanAndHisSpikesClearOfItsWords) {
             EXPECT_FALSE(Overlap(*box, spikes))
                 << fmt::format("the spikes stand from {:.0f} to {:.0f}, the words from {:.0f} to {:.0f}",
                                spikes.bottom, spikes.top, box->bottom, box->top);
+            if (above) {
+                EXPECT_LE(box->top, above->bottom) << "the words stand into those above them";
+            }
+            above = box;
         }
     }
 }
