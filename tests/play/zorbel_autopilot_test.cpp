@@ -355,7 +355,8 @@ TEST(ZorbelAutopilot, ABombThatLandsFallsOffWithTheLoad) {
     EXPECT_LT(bomb->GetTransform().Position().y, 0.5f) << "it lies on the track";
 }
 
-// A crash leaves the magnet in sight: it tips over where it hit, and what it carried falls off.
+// A crash leaves the magnet in sight: it tips over where it hit, what it carried falls off, and the loss
+// says why.
 TEST(ZorbelAutopilot, ACrashTipsTheMagnetOverAndShedsItsLoad) {
     Autopilot pilot(FreshSaveFolder());
     LevelManager::Instance()->SetCurrentLevelIndex(3);
@@ -370,6 +371,11 @@ TEST(ZorbelAutopilot, ACrashTipsTheMagnetOverAndShedsItsLoad) {
     EXPECT_NEAR(player->GetTransform().Find("Follow/Pulse")->LocalEulerAngles().x, 280.0f, 1.0f)
         << "tipped over";
     EXPECT_EQ(pickups->CurrentPickupCount(), 0);
+    // The loss says what ended the run.
+    const GameObject& reason =
+        pilot.World()->FindObject("Flow")->GetTransform().Find("UI/Lost/Reason")->GetGameObject();
+    EXPECT_TRUE(reason.ActiveInHierarchy());
+    EXPECT_EQ(reason.GetComponent<RichText>()->GetText(), "Steer round the spiked barriers");
 }
 
 // A crash shows what was hit: the barrier the magnet ran into turns red while the others keep their colour,
