@@ -5,7 +5,8 @@ Cells (comma separated, one line per lane, left to right): "_" empty; "0" and "1
 side 2; "A" and "B" walls of side 1 and side 2 (a wall of the other side slows the runner); "g" a grey
 bubble that suits either side; "X" a spiked hazard that kills. The first rows and the last stay empty.
 Every row leaves a lane without a hazard, and a level lasts from about 16 to 31 seconds. The first level
-teaches: a few hazards on the middle lane only, late, so a runner who steers once gets round them. From
+teaches: a gate of walls of the other colour across the road that a runner flips for, then one that asks to
+flip back, and a few hazards on the middle lane only, late, so a runner who steers once gets round them. From
 level 3 on the middle lane holds hazards, and from level 4 on each lane and each gap between two lanes meets
 a hazard somewhere, so no runner held in one place across the road reaches the end. Level 7 brings its own
 runner, who loses on a bubble of the wrong side.
@@ -51,6 +52,7 @@ LEVELS = [
     (30, 0.75, True, 0.45, 10.0, 3.0, ["sprout", "bow", "specs"]),
 ]
 STRICT_LEVEL = 6  # zero-based: level 7
+FIRST_GATES = (3, 9)  # the first level's rows of walls across the road: side 2's, then side 1's
 FIRST_HELD_LEVEL = 3  # zero-based: from level 4 on no held place across the road wins
 # Hazard lanes that, one row each, reach every place across the road: each lane alone and each pair of
 # neighbours (a hazard reaches a runner up to 1.05 from its lane, and lanes lie 2 apart).
@@ -222,6 +224,14 @@ def make_rows(index, rows, hazard, middle, walls):
                 cells[lane] = "X"
         out.append(cells)
     if index == 0:
+        # The runner starts with side 1 on top, among bubbles of that colour. A gate of side 2 across the whole
+        # road asks for the first flip while the hint is still up, side 2's bubbles behind it reward it, and a
+        # gate of side 1 later asks to flip back.
+        for r in range(rows):
+            colour = "1" if FIRST_GATES[0] < r < FIRST_GATES[1] else "0"
+            out[r] = [rng.choice([colour, colour, "g"]) for _ in range(LANES)]
+        for r, wall in zip(FIRST_GATES, ("B", "A")):
+            out[r] = [wall] * LANES
         # The first hazards come late and one at a time, on the middle lane.
         for r in (rows // 2, rows // 2 + 3, rows - 3):
             out[r][1] = "X"

@@ -37,6 +37,17 @@ constexpr float kMoveFactor = 6.0f;  // the player template's sideways factor
 constexpr float kLaneSize = 2.0f;
 constexpr int kLanes = 3;
 
+// Counts the level's bubbles, grey ones too, as they burst in their own colour.
+std::shared_ptr<int> CountBubblesCaught() {
+    auto caught = std::make_shared<int>(0);
+    for (const auto& ref : FindFirst<GenericCurveLevelController>()->InstanceList) {
+        auto* pickup = ref ? ref->GetComponent<PlimsyPickupController>() : nullptr;
+        if (pickup && !pickup->IsObstacle())
+            pickup->OnGoodPickup.AddListener(ref.Get(), [caught] { ++*caught; });
+    }
+    return caught;
+}
+
 // A piece of the road as the pilot sees it: where along the road, in which lane, and what it does.
 struct Seen {
     float distance = 0.0f;
@@ -64,6 +75,29 @@ public:
     void Start() {
         Tap(Screen() * 0.5f);
         _pieces.clear();
+        _wrong = {};
+        _caught = {};
+    }
+
+    // The number on the win card, under "Bubbles".
+    std::string CardCaught() {
+        return World()
+            ->FindObject("Flow")
+            ->GetTransform()
+            .Find("UI/Won/Caught")
+            ->GetGameObject()
+            .GetComponent<RichText>()
+            ->GetText();
+    }
+    // The loss screen's line that is up, or "" for none.
+    std::string LossLine() {
+        const Transform* lost = World()->FindObject("Flow")->GetTransform().Find("UI/Lost");
+        std::string shown;
+        for (const char* name : {"Hazard", "WrongBubble"}) {
+            const GameObject& line = lost->Find(name)->GetGameObject();
+            if (line.ActiveInHierarchy()) shown += line.GetComponent<RichText>()->GetText();
+        }
+        return shown;
     }
 
     // Starts `level` and drags the runner to x across the road, where the finger stays down.
@@ -98,6 +132,9 @@ public:
             return false;
         }
         const bool won = In<GameStateLevelWon>();
+        wrongPickups = _wrong ? *_wrong : 0;
+        caught = _caught ? *_caught : 0;
+        cardCaught = won ? CardCaught() : "";
         WatchPerfect();
         Tap(Screen() * 0.5f);  // the end screen goes on at a press anywhere
         Frames(10);
@@ -113,6 +150,9 @@ public:
     }
 
     bool shownPerfect = false;
+    int wrongPickups = 0;    // bubbles and walls of the other colour met in the last level played
+    int caught = 0;          // bubbles burst in their own colour, grey ones too
+    std::string cardCaught;  // what the win card said of them
     // Over its first 1.2 s on screen: the least opacity of "Perfect!" and the least contrast of its letters
     // with white, the lightest the stage behind it can be (3 reads as large text; the old yellow gave 1.4).
     float perfectOpacity = 0.0f;
@@ -200,7 +240,11 @@ private:
     void Steer(bool crash) {
         PlimsyPlayerMainController* player = Player();
         if (!player || player->CurrentState() != PlimsyPlayerMainController::StateType::Running) return;
-        if (_pieces.empty()) Survey();
+        if (_pieces.empty()) {
+            Survey();
+            _wrong = Count(player->PickupController()->OnBadPickup);
+            _caught = CountBubblesCaught();
+        }
         if (!FingerDown()) {
             Touch(_steer);
             return;
@@ -267,6 +311,8 @@ private:
     // Where the steering finger lands and moves; it lands again where it was lifted.
     Vector2 _steer{540.0f, 600.0f};
     std::vector<Seen> _pieces;
+    std::shared_ptr<int> _wrong;
+    std::shared_ptr<int> _caught;
 };
 
 std::string FreshSaveFolder() { return testing_support::FreshSaveFolder("plimsy"); }
@@ -316,9 +362,17 @@ TEST(PlimsyAutopilot, WinsEveryLevelInItsTimeLosesOnPurposePausesQuitsAndKeepsIt
             }
             EXPECT_TRUE(pilot.PlayLevel(/*crash=*/false, /*pauseAtFrame=*/level == 0 ? 200 : -1))
                 << "the autopilot wins every shipped level";
-            EXPECT_TRUE(pilot.shownPerfect) << "a won level is perfect";
-            EXPECT_GE(pilot.perfectOpacity, 0.95f) << "\"Perfect!\" holds long enough to be read";
-            EXPECT_GE(pilot.perfectContrast, 3.0f) << "\"Perfect!\" stands out from the light stage";
+            EXPECT_EQ(pilot.shownPerfect, pilot.wrongPickups == 0)
+                << "a win is perfect exactly when no wrong colour was met (" << pilot.wrongPickups << ")";
+            if (level == 0) {
+                EXPECT_TRUE(pilot.shownPerfect) << "the first level is won clean by flipping";
+            }
+            if (pilot.shownPerfect) {
+                EXPECT_GE(pilot.perfectOpacity, 0.95f) << "\"Perfect!\" holds long enough to be read";
+                EXPECT_GE(pilot.perfectContrast, 3.0f) << "\"Perfect!\" stands out from the light stage";
+            }
+            EXPECT_GT(pilot.caught, 0);
+            EXPECT_EQ(pilot.cardCaught, std::to_string(pilot.caught)) << "the win card counts the bubbles";
             EXPECT_GE(pilot.seconds, 15.0f);
             EXPECT_LE(pilot.seconds, 45.0f);
             EXPECT_GE(pilot.seconds, last - 1.0f) << "no level is much shorter than the one before";
@@ -351,12 +405,13 @@ TEST(PlimsyAutopilot, TheHintShowsOnTheFirstLevelOnlyAndTheSecondHasItsOwnRoad) 
         ASSERT_TRUE(pilot.In<GameStateGameplay>());
         EXPECT_TRUE(pilot.HintShown());
         EXPECT_TRUE(pilot.ShowsText("Drag to steer"));
-        EXPECT_TRUE(pilot.ShowsText("Catch bubbles of your top colour")) << "the colour rule is told";
+        EXPECT_TRUE(pilot.ShowsText("Catch bubbles of your top colour or white"))
+            << "the colour rule is told, with the grey bubbles that suit both";
         EXPECT_EQ(pilot.ShownLevelNumber(), "1");
         firstRoad =
             dynamic_cast<LevelDataFromTextBaseSerializable&>(*LevelManager::Instance()->CurrentLevelData)
                 .LevelDataAreaString;
-        // Steering alone leaves it up; the first lift of the finger, the first flip, puts it away for the
+        // Steering alone leaves it up; the first flip, at the first lift of the finger, puts it away for the
         // rest of the level, so the road ahead is clear.
         pilot.Touch(pilot.Screen() * Vector2(0.5f, 0.3f));
         pilot.Frames(1);
@@ -524,14 +579,20 @@ TEST(PlimsyAutopilot, TheRunnerShowsOnTheLossAndStopsOnTheStagesMiddleAtTheWin) 
         ASSERT_NE(body, nullptr);
         EXPECT_TRUE(body->GetGameObject().ActiveInHierarchy()) << "the popped runner is gone from the screen";
     }
+    // The loss screen names what popped the runner, and only that.
     // Popped by a hazard, or on the careful runner's level by a bubble of the wrong colour: on the loss
     // screen the runner lies flat and keeps its pained face, without a smile between blinks.
-    for (const int level : {0, 6}) {
+    for (const auto& [level, x] : {std::pair{0, 0.0f}, std::pair{6, 2.0f}}) {
         SCOPED_TRACE(fmt::format("popped on level {}", level + 1));
         Autopilot pilot(FreshSaveFolder());
-        pilot.HoldAt(level, 0.0f);
+        pilot.HoldAt(level, x);
         for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
         ASSERT_TRUE(pilot.In<GameStateGameOver>());
+        const bool wrongColour =
+            pilot.Player()->CurrentState() == PlimsyPlayerMainController::StateType::Lose;
+        EXPECT_EQ(wrongColour, level == 6) << "the careful runner's level pops on a wrong bubble first";
+        EXPECT_EQ(pilot.LossLine(),
+                  wrongColour ? "Popped by a bubble of the other colour" : "Steer round the spiked balls");
         const Transform& model = pilot.Player()->GetTransform();
         const SpriteRenderer* face =
             model.Find("Model/Flip/Squash/Face")->GetGameObject().GetComponent<SpriteRenderer>();
@@ -625,4 +686,47 @@ TEST(PlimsyAutopilot, AFlipSplashesItsNewColourAndOnlyTheRightBubblesBurst) {
     }
     EXPECT_GT(good, 0);
     EXPECT_GT(bad, 0);
+}
+
+// The first level asks for a flip: a gate of the other colour lies across the whole road while the hint is
+// up. A runner who never lifts the finger still wins in a lane clear of hazards, but bumps into the gate and
+// catches the wrong bubbles behind it: no "Perfect!", and the win card counts only the bubbles caught in
+// their own colour.
+TEST(PlimsyAutopilot, TheFirstLevelsGateAsksForAFlip) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.HoldAt(0, -2.0f);
+    PlimsyPlayerPickupController* body = pilot.Player()->PickupController();
+    const auto wrong = Count(body->OnBadPickup);
+    const auto walls = Count(body->OnObstaclePickup);
+    const auto caught = CountBubblesCaught();
+    bool hintAtGate = false;
+    GenericCurveMovementController* movement = pilot.Player()->MovementController();
+    float slowest = movement->UnitSpeed();
+    for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) {
+        pilot.Frames(1);
+        if (*walls == 1 && !hintAtGate) hintAtGate = pilot.HintShown();
+        slowest = std::min(slowest, movement->UnitSpeed());
+    }
+    ASSERT_TRUE(pilot.In<GameStateLevelWon>()) << "the left lane has no hazard";
+    EXPECT_EQ(*walls, 1) << "one gate of the other colour, and one of the runner's own";
+    EXPECT_TRUE(hintAtGate) << "the hint that tells how to flip is still up at the gate";
+    EXPECT_LT(slowest, 5.0f) << "the gate slows a runner of the wrong colour";
+    EXPECT_GT(*wrong, *walls) << "the bubbles behind the gate are of its colour";
+    pilot.Frames(2);
+    EXPECT_FALSE(pilot.ShowsText("Perfect!"));
+    EXPECT_GT(*caught, 0);
+    EXPECT_EQ(pilot.CardCaught(), std::to_string(*caught));
+    EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+}
+
+// The hint goes for a player who never lifts the finger too, once it has had its time.
+TEST(PlimsyAutopilot, TheHintGoesAfterAWhileWithoutAFlip) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.HoldAt(0, -2.0f);
+    pilot.Frames(60 * 11);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    EXPECT_TRUE(pilot.HintShown()) << "gone before it could be read";
+    pilot.Frames(60 * 2);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    EXPECT_FALSE(pilot.HintShown()) << "still over the road for a player who never lifts";
 }

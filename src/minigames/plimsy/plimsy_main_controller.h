@@ -1,13 +1,16 @@
 // Plimsy's level controller: spawns the player on the curve track, lets the camera ride with it, passes
-// drags on as steering and a lift (or a press) as a flip, and clears the player away.
+// drags on as steering and a lift (or a press) as a flip, and clears the player away. It keeps the run's
+// score, a point for each bubble caught in its own colour, praises a win without a wrong colour touched, and
+// names on the loss screen what popped the runner.
 #pragma once
 
 #include "core/flow/gameplay_behaviour_base.h"
 #include "engine/math/vector.h"
+#include "engine/object/game_object.h"
+#include "minigames/plimsy/plimsy_player_main_controller.h"
 
 class GameplayBehaviourInputManagerDraggable;
 class GenericCurveLevelController;
-class PlimsyPlayerMainController;
 
 class PlimsyMainController : public GameplayBehaviourBase {
 public:
@@ -25,11 +28,18 @@ private:
     void OnDragReleased();
     // The spawned player while gameplay runs.
     PlimsyPlayerMainController* PlayerInGameplay() const;
+    void OnBubbleCaught();
+    void OnWrongPickup();
+    void OnPlayerStateChanged(PlimsyPlayerMainController::StateType state);
 
     engine::Ref<engine::GameObject> _playerPrefab;  // unless the level names its own
     engine::Ref<GameplayBehaviourInputManagerDraggable> _inputController;
     engine::Ref<GenericCurveLevelController> _levelController;
     bool _flipOnPress = false;
     engine::Ref<PlimsyPlayerMainController> _playerMainControllerInstance;
+    // The loss screen's lines, one per way of losing; at most one shows.
+    engine::Ref<engine::GameObject> _lostOnHazardText;       // a spiked hazard popped the runner
+    engine::Ref<engine::GameObject> _lostOnWrongBubbleText;  // a bubble of the other colour popped it
     bool _pressedInGameplay = false;  // the lift of the tap that started the level is no flip
+    int _wrongPickups = 0;            // bubbles and walls of the other colour met in this level
 };

@@ -1,16 +1,18 @@
 #include "minigames/plimsy/plimsy_tutorial_hint_view.h"
 
 #include <cmath>
-#include <utility>
 
 #include "core/flow/gameplay_manager.h"
 #include "core/progress/progress_controller.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/object/world_time.h"
-#include "toolkit/input/gameplay_behaviour_input_manager_draggable.h"
+#include "engine/world/world.h"
+#include "minigames/plimsy/plimsy_main_controller.h"
+#include "minigames/plimsy/plimsy_player_main_controller.h"
+#include "minigames/plimsy/plimsy_player_pickup_controller.h"
 
 DESCRIBE(PlimsyTutorialHintView, engine::Component) {
-    FIELDS(Hint, Finger, Input, SwayDistance, SwaySpeed);
+    FIELDS(Hint, Finger, SwayDistance, SwaySpeed, ShowSeconds);
     OPERATIONS(OnGameStart, Hide);
 }
 
@@ -27,19 +29,13 @@ void PlimsyTutorialHintView::Started() {
             if (value >= 1.0f) Hide();
         });
     }
-    if (GameplayBehaviourInputManagerDraggable* input = Input.Get()) {
-        input->OnDragPressed.AddListener(this,
-                                         [this](engine::Vector3) { _pressedWhileShowing = IsShowing(); });
-        input->OnDragReleased.AddListener(this, [this] {
-            if (std::exchange(_pressedWhileShowing, false)) Hide();
-        });
-    }
 }
 
 void PlimsyTutorialHintView::OnGameStart(int levelIndex) {
     if (engine::GameObject* hint = Hint.Get()) hint->SetActive(levelIndex == 0);
+    _watched = {};
     _swayTime = 0.0f;
-    _pressedWhileShowing = false;
+    _shownTime = 0.0f;
 }
 
 void PlimsyTutorialHintView::Hide() {
@@ -52,8 +48,22 @@ bool PlimsyTutorialHintView::IsShowing() const {
 }
 
 void PlimsyTutorialHintView::Tick() {
+    if (!IsShowing()) return;
+    if (!_watched) {
+        const PlimsyMainController* game = engine::World::Current().FindFirst<PlimsyMainController>();
+        const PlimsyPlayerMainController* player = game ? game->Player() : nullptr;
+        if (PlimsyPlayerPickupController* body = player ? player->PickupController() : nullptr) {
+            _watched = body;
+            body->OnFlipStart.AddListener(this, &PlimsyTutorialHintView::Hide);
+        }
+    }
+    _shownTime += engine::Time::Delta();
+    if (_shownTime >= ShowSeconds) {
+        Hide();
+        return;
+    }
     engine::RectTransform* finger = Finger.Get();
-    if (!finger || !IsShowing()) return;
+    if (!finger) return;
     _swayTime += engine::Time::UnscaledDelta();
     finger->SetAnchoredPosition(_fingerHome +
                                 engine::Vector2(SwayDistance * std::sin(_swayTime * SwaySpeed), 0.0f));

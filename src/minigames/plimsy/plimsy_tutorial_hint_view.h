@@ -1,6 +1,6 @@
 // Shows Plimsy's first-level hint, how to steer and flip, while the first level is being played: from the
-// level's start until the player first lifts the finger, which is the first flip, and at most until the
-// runner reaches the road's end. A finger sways under the words to show the drag.
+// level's start until the runner's first flip, for a while at most, and never past the road's end. A finger
+// sways under the words to show the drag.
 #pragma once
 
 #include "engine/object/component.h"
@@ -8,7 +8,7 @@
 #include "engine/object/ref_serializer.h"
 #include "engine/ui/rect_transform.h"
 
-class GameplayBehaviourInputManagerDraggable;
+class PlimsyPlayerPickupController;
 
 class PlimsyTutorialHintView : public engine::Component {
 public:
@@ -21,15 +21,17 @@ public:
 
     engine::Ref<engine::GameObject> Hint;
     engine::Ref<engine::RectTransform> Finger;  // optional; sways sideways about where it was placed
-    engine::Ref<GameplayBehaviourInputManagerDraggable> Input;  // optional; the first lift puts the hint away
-    float SwayDistance = 180.0f;                                // canvas units either side
-    float SwaySpeed = 2.4f;                                     // radians per second of real time
+    float SwayDistance = 180.0f;                // canvas units either side
+    float SwaySpeed = 2.4f;                     // radians per second of real time
+    float ShowSeconds = 12.0f;                  // of game time, for a player who never flips
 
 private:
     void Started() override;
     void Tick() override;
 
     engine::Vector2 _fingerHome{0.0f};
-    bool _pressedWhileShowing = false;  // a press of the menu's start tap lifts before the hint shows
+    // The runner whose first flip puts the hint away; it is spawned after the level's start.
+    engine::Ref<PlimsyPlayerPickupController> _watched;
     float _swayTime = 0.0f;
+    float _shownTime = 0.0f;
 };
