@@ -716,6 +716,15 @@ TEST(PlimsyAutopilot, TheFirstLevelsGateAsksForAFlip) {
     EXPECT_FALSE(pilot.ShowsText("Perfect!"));
     EXPECT_GT(*caught, 0);
     EXPECT_EQ(pilot.CardCaught(), std::to_string(*caught));
+    EXPECT_EQ(pilot.World()
+                  ->FindObject("Flow")
+                  ->GetTransform()
+                  .Find("UI/Hud/Caught")
+                  ->GetGameObject()
+                  .GetComponent<RichText>()
+                  ->GetText(),
+              std::to_string(*caught))
+        << "the HUD counted them on the way";
     EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
 }
 
