@@ -592,7 +592,7 @@ TEST(PlimsyAutopilot, TheRunnerShowsOnTheLossAndStopsOnTheStagesMiddleAtTheWin) 
             pilot.Player()->CurrentState() == PlimsyPlayerMainController::StateType::Lose;
         EXPECT_EQ(wrongColour, level == 6) << "the careful runner's level pops on a wrong bubble first";
         EXPECT_EQ(pilot.LossLine(),
-                  wrongColour ? "Popped by a bubble of the other colour" : "Steer round the spiked balls");
+                  wrongColour ? "Popped by the wrong colour" : "Steer round the spiked balls");
         const Transform& model = pilot.Player()->GetTransform();
         const SpriteRenderer* face =
             model.Find("Model/Flip/Squash/Face")->GetGameObject().GetComponent<SpriteRenderer>();
