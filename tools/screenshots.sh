@@ -37,15 +37,15 @@ tap 20 > "$work/start.txt"
 } > "$work/left.txt"
 
 # game: play finale win lose (frames; 0 = not taken). The first level is won untouched at about
-# zorbel 1100, vantic 1010 (see --trace); Plimsy and Oskary, steered left, at 1045 and 960; Crendle, aimed, at
+# zorbel 1100, vantic 1010 (see --trace); Plimsy and Oskary, steered left, at 1057 and 960; Crendle, aimed, at
 # 1282; Fennow, biting through its wall, at 1143; Drubbet, moved to the right lane between his first two rows of
-# walls, at 1177. The lose runs below are lost at about zorbel 1389, vantic 1378, plimsy 512, oskary 394,
+# walls, at 1177. The lose runs below are lost at about zorbel 1389, vantic 1378, plimsy 526, oskary 394,
 # fennow 848, drubbet 461.
 frames() {
     case "$1" in
         zorbel) echo "500 1070 1190 1396" ;;
         vantic) echo "300 850 1040 1400" ;;
-        plimsy) echo "300 980 1130 520" ;;
+        plimsy) echo "300 980 1075 560" ;;
         oskary) echo "360 900 1060 460" ;;
         crendle) echo "400 1276 1385 0" ;;
         fennow) echo "300 1075 1225 870" ;;
@@ -73,14 +73,16 @@ lose_run() {
     esac
 }
 
-# The winning run's input where a tap is not enough: Crendle is aimed; Plimsy and Oskary steer to the left lane;
+# The winning run's input where a tap is not enough: Crendle is aimed; Oskary steers to the left lane, and so
+# does Plimsy, who lifts the finger to flip before each of its first level's two gates and lands it again;
 # Fennow's finger lands at frame 600 and lifts, a bite, just before its first level's wall of rocks; Drubbet's
 # flyer passes the first row in the middle lane, the only free one, then moves to the right lane before the
 # middle one's wall.
 win_run() {
     case "$1" in
         crendle) cat "$work/aim.txt" ;;
-        plimsy | oskary) cat "$work/left.txt" ;;
+        plimsy) cat "$work/left.txt"; printf '%s\n' "240 up 0.17 0.3" "246 down 0.17 0.3" "550 up 0.17 0.3" "556 down 0.17 0.3" ;;
+        oskary) cat "$work/left.txt" ;;
         fennow) tap 20; echo "600 down 0.5 0.3"; echo "825 up 0.5 0.3" ;;
         drubbet) tap 20; steer 400 0.75 ;;
         *) cat "$work/start.txt" ;;

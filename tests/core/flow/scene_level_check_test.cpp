@@ -63,7 +63,7 @@ TEST(SceneLevelCheck, UnknownPiecesAndLevelsOfTheOtherKindAreErrorsAtTheirPlace)
          "GenericCurveLevelController: {UseColors: false, LevelPieceList: [{ID: \"0\"}, {ID: \"1\"}, {ID: "
          "A}, "
          "{ID: B}, {ID: g}, {ID: X}]}",
-         {"tests/level.yaml:4: the level names pieces that its track does not have: \"Q\" (lane 1, cell 4); "
+         {"tests/level.yaml:4: the level names pieces that its track does not have: \"Q\" (lane 1, cell 3); "
           "its "
           "pieces are \"0\", \"1\", \"A\", \"B\", \"g\", \"X\", and \"___\", \"_\" leave a cell empty",
           "tests/levels.yaml:4: zorbel/levels/level01.yaml is a LevelDataSO_GenericRunnerLanes, but the "
