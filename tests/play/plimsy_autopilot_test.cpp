@@ -37,17 +37,6 @@ constexpr float kMoveFactor = 6.0f;  // the player template's sideways factor
 constexpr float kLaneSize = 2.0f;
 constexpr int kLanes = 3;
 
-// Counts the level's bubbles, grey ones too, as they burst in their own colour.
-std::shared_ptr<int> CountBubblesCaught() {
-    auto caught = std::make_shared<int>(0);
-    for (const auto& ref : FindFirst<GenericCurveLevelController>()->InstanceList) {
-        auto* pickup = ref ? ref->GetComponent<PlimsyPickupController>() : nullptr;
-        if (pickup && !pickup->IsObstacle())
-            pickup->OnGoodPickup.AddListener(ref.Get(), [caught] { ++*caught; });
-    }
-    return caught;
-}
-
 // A piece of the road as the pilot sees it: where along the road, in which lane, and what it does.
 struct Seen {
     float distance = 0.0f;
@@ -75,20 +64,8 @@ public:
     void Start() {
         Tap(Screen() * 0.5f);
         _pieces.clear();
-        _wrong = {};
-        _caught = {};
     }
 
-    // The number on the win card, under "Bubbles".
-    std::string CardCaught() {
-        return World()
-            ->FindObject("Flow")
-            ->GetTransform()
-            .Find("UI/Won/Caught")
-            ->GetGameObject()
-            .GetComponent<RichText>()
-            ->GetText();
-    }
     // The loss screen's line that is up, or "" for none.
     std::string LossLine() {
         const Transform* lost = World()->FindObject("Flow")->GetTransform().Find("UI/Lost");
@@ -132,9 +109,6 @@ public:
             return false;
         }
         const bool won = In<GameStateLevelWon>();
-        wrongPickups = _wrong ? *_wrong : 0;
-        caught = _caught ? *_caught : 0;
-        cardCaught = won ? CardCaught() : "";
         WatchPerfect();
         Tap(Screen() * 0.5f);  // the end screen goes on at a press anywhere
         Frames(10);
@@ -150,9 +124,6 @@ public:
     }
 
     bool shownPerfect = false;
-    int wrongPickups = 0;    // bubbles and walls of the other colour met in the last level played
-    int caught = 0;          // bubbles burst in their own colour, grey ones too
-    std::string cardCaught;  // what the win card said of them
     // Over its first 1.2 s on screen: the least opacity of "Perfect!" and the least contrast of its letters
     // with white, the lightest the stage behind it can be (3 reads as large text; the old yellow gave 1.4).
     float perfectOpacity = 0.0f;
@@ -240,11 +211,7 @@ private:
     void Steer(bool crash) {
         PlimsyPlayerMainController* player = Player();
         if (!player || player->CurrentState() != PlimsyPlayerMainController::StateType::Running) return;
-        if (_pieces.empty()) {
-            Survey();
-            _wrong = Count(player->PickupController()->OnBadPickup);
-            _caught = CountBubblesCaught();
-        }
+        if (_pieces.empty()) Survey();
         if (!FingerDown()) {
             Touch(_steer);
             return;
@@ -311,8 +278,6 @@ private:
     // Where the steering finger lands and moves; it lands again where it was lifted.
     Vector2 _steer{540.0f, 600.0f};
     std::vector<Seen> _pieces;
-    std::shared_ptr<int> _wrong;
-    std::shared_ptr<int> _caught;
 };
 
 std::string FreshSaveFolder() { return testing_support::FreshSaveFolder("plimsy"); }
@@ -362,17 +327,9 @@ TEST(PlimsyAutopilot, WinsEveryLevelInItsTimeLosesOnPurposePausesQuitsAndKeepsIt
             }
             EXPECT_TRUE(pilot.PlayLevel(/*crash=*/false, /*pauseAtFrame=*/level == 0 ? 200 : -1))
                 << "the autopilot wins every shipped level";
-            EXPECT_EQ(pilot.shownPerfect, pilot.wrongPickups == 0)
-                << "a win is perfect exactly when no wrong colour was met (" << pilot.wrongPickups << ")";
-            if (level == 0) {
-                EXPECT_TRUE(pilot.shownPerfect) << "the first level is won clean by flipping";
-            }
-            if (pilot.shownPerfect) {
-                EXPECT_GE(pilot.perfectOpacity, 0.95f) << "\"Perfect!\" holds long enough to be read";
-                EXPECT_GE(pilot.perfectContrast, 3.0f) << "\"Perfect!\" stands out from the light stage";
-            }
-            EXPECT_GT(pilot.caught, 0);
-            EXPECT_EQ(pilot.cardCaught, std::to_string(pilot.caught)) << "the win card counts the bubbles";
+            EXPECT_TRUE(pilot.shownPerfect) << "a won level is perfect";
+            EXPECT_GE(pilot.perfectOpacity, 0.95f) << "\"Perfect!\" holds long enough to be read";
+            EXPECT_GE(pilot.perfectContrast, 3.0f) << "\"Perfect!\" stands out from the light stage";
             EXPECT_GE(pilot.seconds, 15.0f);
             EXPECT_LE(pilot.seconds, 45.0f);
             EXPECT_GE(pilot.seconds, last - 1.0f) << "no level is much shorter than the one before";
@@ -689,16 +646,14 @@ TEST(PlimsyAutopilot, AFlipSplashesItsNewColourAndOnlyTheRightBubblesBurst) {
 }
 
 // The first level asks for a flip: a gate of the other colour lies across the whole road while the hint is
-// up. A runner who never lifts the finger still wins in a lane clear of hazards, but bumps into the gate and
-// catches the wrong bubbles behind it: no "Perfect!", and the win card counts only the bubbles caught in
-// their own colour.
+// up. A runner who never lifts the finger still wins in a lane clear of hazards, but bumps into the gate, is
+// slowed by it and meets the wrong bubbles behind it.
 TEST(PlimsyAutopilot, TheFirstLevelsGateAsksForAFlip) {
     Autopilot pilot(FreshSaveFolder());
     pilot.HoldAt(0, -2.0f);
     PlimsyPlayerPickupController* body = pilot.Player()->PickupController();
     const auto wrong = Count(body->OnBadPickup);
     const auto walls = Count(body->OnObstaclePickup);
-    const auto caught = CountBubblesCaught();
     bool hintAtGate = false;
     GenericCurveMovementController* movement = pilot.Player()->MovementController();
     float slowest = movement->UnitSpeed();
@@ -712,19 +667,6 @@ TEST(PlimsyAutopilot, TheFirstLevelsGateAsksForAFlip) {
     EXPECT_TRUE(hintAtGate) << "the hint that tells how to flip is still up at the gate";
     EXPECT_LT(slowest, 5.0f) << "the gate slows a runner of the wrong colour";
     EXPECT_GT(*wrong, *walls) << "the bubbles behind the gate are of its colour";
-    pilot.Frames(2);
-    EXPECT_FALSE(pilot.ShowsText("Perfect!"));
-    EXPECT_GT(*caught, 0);
-    EXPECT_EQ(pilot.CardCaught(), std::to_string(*caught));
-    EXPECT_EQ(pilot.World()
-                  ->FindObject("Flow")
-                  ->GetTransform()
-                  .Find("UI/Hud/Caught")
-                  ->GetGameObject()
-                  .GetComponent<RichText>()
-                  ->GetText(),
-              std::to_string(*caught))
-        << "the HUD counted them on the way";
     EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
 }
 

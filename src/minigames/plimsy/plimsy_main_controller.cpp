@@ -4,7 +4,6 @@
 
 #include "core/flow/gameplay_manager.h"
 #include "core/flow/level_manager.h"
-#include "core/progression/score_manager.h"
 #include "core/services/camera_manager.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -14,8 +13,6 @@
 #include "geometry/track/generic_curve_level_controller.h"
 #include "geometry/track/generic_curve_movement_controller.h"
 #include "geometry/track/level_data_generic_curve.h"
-#include "interface/views/score_view.h"
-#include "minigames/plimsy/plimsy_pickup_controller.h"
 #include "minigames/plimsy/plimsy_player_main_controller.h"
 #include "minigames/plimsy/plimsy_player_pickup_controller.h"
 #include "toolkit/input/gameplay_behaviour_input_manager_draggable.h"
@@ -79,41 +76,15 @@ void PlimsyMainController::Setup() {
     if (CameraManager* camera = CameraManager::Instance())
         camera->GetTransform().SetParent(_playerMainControllerInstance->PositionRotationTransformRoot(),
                                          true);
-    // A fresh count for every level, whatever the last one left.
-    _wrongPickups = 0;
-    if (ScoreManager* score = ScoreManager::Instance()) {
-        score->SetCurrentScore(0);
-        score->SetDisplayScore(0);
-    }
-    for (const auto& ref : _levelController->InstanceList) {
-        PlimsyPickupController* pickup = ref ? ref->GetComponent<PlimsyPickupController>() : nullptr;
-        if (pickup && !pickup->IsObstacle())
-            pickup->OnGoodPickup.AddListener(this, &PlimsyMainController::OnBubbleCaught);
-    }
     for (engine::GameObject* line : {_lostOnHazardText.Get(), _lostOnWrongBubbleText.Get()})
         if (line) line->SetActive(false);
-    _playerMainControllerInstance->PickupController()->OnBadPickup.AddListener(
-        this, &PlimsyMainController::OnWrongPickup);
     _playerMainControllerInstance->OnCurrentStateChanged.AddListener(
         this, &PlimsyMainController::OnPlayerStateChanged);
     _playerMainControllerInstance->Setup(*_levelController);
 }
 
-void PlimsyMainController::OnBubbleCaught() {
-    if (ScoreManager* score = ScoreManager::Instance()) {
-        score->AddToCurrentScore(1);
-        score->SetDisplayScore(score->CurrentScore);
-    }
-}
-
-void PlimsyMainController::OnWrongPickup() { ++_wrongPickups; }
-
 void PlimsyMainController::OnPlayerStateChanged(PlimsyPlayerMainController::StateType state) {
     using State = PlimsyPlayerMainController::StateType;
-    if (state == State::Win && _wrongPickups == 0) {
-        if (ScoreView* view = engine::World::Current().FindFirst<ScoreView>()) view->ApplyPerfectWin();
-        return;
-    }
     // A hazard met after a wrong bubble popped the runner changes nothing: the first cause is the one named.
     if (state != State::Dead && state != State::Lose) return;
     engine::GameObject* hazard = _lostOnHazardText.Get();

@@ -1,7 +1,6 @@
 // Plimsy's level controller: spawns the player on the curve track, lets the camera ride with it, passes
-// drags on as steering and a lift (or a press) as a flip, and clears the player away. It keeps the run's
-// score, a point for each bubble caught in its own colour, praises a win without a wrong colour touched, and
-// names on the loss screen what popped the runner.
+// drags on as steering and a lift (or a press) as a flip, and clears the player away. It names on the loss
+// screen what popped the runner.
 #pragma once
 
 #include "core/flow/gameplay_behaviour_base.h"
@@ -28,8 +27,6 @@ private:
     void OnDragReleased();
     // The spawned player while gameplay runs.
     PlimsyPlayerMainController* PlayerInGameplay() const;
-    void OnBubbleCaught();
-    void OnWrongPickup();
     void OnPlayerStateChanged(PlimsyPlayerMainController::StateType state);
 
     engine::Ref<engine::GameObject> _playerPrefab;  // unless the level names its own
@@ -41,5 +38,4 @@ private:
     engine::Ref<engine::GameObject> _lostOnHazardText;       // a spiked hazard popped the runner
     engine::Ref<engine::GameObject> _lostOnWrongBubbleText;  // a bubble of the other colour popped it
     bool _pressedInGameplay = false;  // the lift of the tap that started the level is no flip
-    int _wrongPickups = 0;            // bubbles and walls of the other colour met in this level
 };
