@@ -5,8 +5,9 @@ Cells: "_" empty; gates "+5" "+10" "+20" "+30" (add), "x2" "x3" (multiply), "-5"
 "r" (adds 10, 25 or 50), "g" (adds 5 to 14), "k" and "f" (remove 10 onto their flowers), "o" an obstacle
 wall, "d" a draining patch. The first rows stay empty, so that a player has some seconds to see the gates before
 the first; then a gate row comes every other row and always offers one gate
-that helps, so a player who picks well can finish every level. From level 3 on the middle lane turns bad,
-so a swarm left alone does not reach the finish; from level 4 on neither does one held in a side lane, so the
+that helps, so a player who picks well can finish every level. The first gate row adds in every lane, since the
+swarm starts with one bee right behind it; after it the middle lane turns bad, so a swarm left alone does not
+reach the finish, even on the first level; from level 4 on neither does one held in a side lane, so the
 player has to cross from side to side.
 """
 import os
@@ -69,20 +70,15 @@ def make_level(index, gate_rows, good, bad, second_good):
     for g in range(gate_rows):
         row = FIRST_GATE_ROW + g * 2
         cells = [rng.choice(bad) for _ in range(LANES)]
-        good_lane = rng.randrange(LANES)
-        if index >= 2 and good_lane == 1:
-            good_lane = rng.choice([0, 2])
+        good_lane = rng.choice([0, 2])
         if g == 0:
-            # The swarm starts with one bee: the first row only adds.
+            # The swarm starts with one bee, in the middle: the first row only adds, and least in the middle,
+            # so that no gate ends a run before the player has had time to steer.
             cells = [rng.choice(["+5", "+10", "g"]) for _ in range(LANES)]
-            if index >= 2:
-                cells[1] = "-5"
+            cells[1] = "+5"
         cells[good_lane] = rng.choice(good)
         if g > 0 and rng.random() < second_good:
-            other = rng.choice([lane for lane in range(LANES) if lane != good_lane and (index < 2 or lane != 1)])
-            cells[other] = rng.choice(good)
-        if index >= 2 and cells[1] in GOOD:
-            cells[1] = "-20"
+            cells[2 - good_lane] = rng.choice(good)
         for lane in range(LANES):
             lanes[lane][row] = cells[lane]
         good_lanes[row] = good_lane
@@ -104,6 +100,8 @@ def make_level(index, gate_rows, good, bad, second_good):
             good_lanes[row] = side
         for lane in (0, 2):
             assert held_count(lanes, lane) == 0, f"level {index + 1}: a swarm held in lane {lane} wins"
+    assert held_count(lanes, 1) == 0, f"level {index + 1}: a swarm left alone wins"
+    assert all(after(lanes[lane][FIRST_GATE_ROW], 1) > 1 for lane in range(LANES)), f"level {index + 1}: a first gate takes"
     return "\n".join(";".join(lane) for lane in lanes)
 
 

@@ -27,6 +27,7 @@
 #include "minigames/vantic/vantic_swarm_element_controller.h"
 #include "minigames/vantic/vantic_swarm_pickup_controller.h"
 #include "minigames/vantic/vantic_swarm_pickup_timed_controller.h"
+#include "play/held_positions.h"
 #include "play/hud_band.h"
 #include "play/laps.h"
 #include "play/pointer_player.h"
@@ -240,11 +241,16 @@ TEST(VanticAutopilot, NoLaterLevelIsWonLeftAloneOrHeldInOnePlace) {
         "vantic", {0.0f, -1.5f, -1.1f, -0.75f, -0.4f, 0.4f, 0.75f, 1.1f, 1.5f});
 }
 
-// Every level gives a player time: the swarm left alone, or held anywhere across the track, still flies two
-// and a half seconds after the start tap.
+// Every level gives a player time: the swarm left alone, or held anywhere across the track, still flies
+// past the first row of gates, three and a half seconds after the start tap, for every gate of that row adds.
 TEST(VanticAutopilot, NothingEndsARunInItsFirstSeconds) {
     testing_support::ExpectNoLossInTheFirstSeconds<Autopilot>(
-        "vantic", {0.0f, -1.5f, -1.1f, -0.75f, -0.4f, 0.4f, 0.75f, 1.1f, 1.5f}, 2.5f);
+        "vantic", {0.0f, -1.5f, -1.1f, -0.75f, -0.4f, 0.4f, 0.75f, 1.1f, 1.5f}, 3.5f);
+}
+
+// The first levels ask for a steer as well: a swarm left in the middle runs out of bees there.
+TEST(VanticAutopilot, NoFirstLevelIsWonLeftAlone) {
+    testing_support::ExpectNoLazyWin("vantic", 0, 2, {{std::nullopt}});
 }
 
 // The count's pill, seen on a tall phone: whole on the screen at either edge of the track, and clear of
