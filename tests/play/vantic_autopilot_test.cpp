@@ -16,6 +16,7 @@
 #include "engine/input/input.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -405,6 +406,29 @@ TEST(VanticAutopilot, TheEndScreensSayWhatHappenedAndALostRunEarnsNothing) {
         EXPECT_EQ(reason, "Your swarm ran out of bees");
         EXPECT_EQ(pilot.Coins(), coins);
     }
+}
+
+// The loss line stands on a plate far darker than its words, which the pale road behind it would wash out.
+TEST(VanticAutopilot, TheLossLineStandsOnADarkPlate) {
+    Autopilot pilot(FreshSaveFolder());
+    ASSERT_FALSE(pilot.PlayHeldAt(0.0f));
+    pilot.Frames(30);
+    const auto corners = [](const char* path) {
+        const GameObject& object = testing_support::ObjectAt(path);
+        EXPECT_TRUE(object.ActiveInHierarchy()) << path;
+        return object.GetComponent<RectTransform>()->WorldCorners();
+    };
+    const auto words = corners("Flow/UI/Lost/Reason");
+    const auto plate = corners("Flow/UI/Lost/ReasonBack");
+    EXPECT_GE(words[0].x, plate[0].x);
+    EXPECT_GE(words[0].y, plate[0].y);
+    EXPECT_LE(words[2].x, plate[2].x);
+    EXPECT_LE(words[2].y, plate[2].y);
+    const Color back = testing_support::ObjectAt("Flow/UI/Lost/ReasonBack").GetComponent<Image>()->GetColor();
+    // Laid over the palest road there is: white.
+    const Color seen = Lerp(kWhite, Color{back.r, back.g, back.b, 1.0f}, back.a);
+    const Color ink = testing_support::ObjectAt("Flow/UI/Lost/Reason").GetComponent<RichText>()->GetColor();
+    EXPECT_GE(Grayscale(ink) - Grayscale(seen), 0.6f);
 }
 
 // The count is drawn over the world: no gate flown through, nearer the camera, covers it.
