@@ -355,8 +355,9 @@ TEST(VanticAutopilot, NoLabelAheadSitsUnderTheBeeCountOrABanner) {
     }
 }
 
-// The end screens say what happened: the win card names the multiplier the swarm reached, the loss says the
-// swarm ran out of bees; a lost run earns nothing, and the coins shown hold still through it.
+// The end screens say what happened: the win card names the multiplier the swarm reached and the coins
+// earned, the loss says the swarm ran out of bees; a lost run earns nothing, and the coins shown hold still
+// through it.
 TEST(VanticAutopilot, TheEndScreensSayWhatHappenedAndALostRunEarnsNothing) {
     Autopilot pilot(FreshSaveFolder());
     auto text = [](const char* path) -> std::string {
@@ -366,11 +367,13 @@ TEST(VanticAutopilot, TheEndScreensSayWhatHappenedAndALostRunEarnsNothing) {
     };
     EXPECT_TRUE(pilot.PlayLevel());
     const int coinsAfterWin = pilot.Coins();
-    // Looked at again on the next win, while the card is up.
-    std::string named, reached;
+    // Looked at again on the next win, while the card is up: it names the multiplier and the coins that
+    // level brought, not the balance.
+    std::string named, reached, earned;
     pilot.eachFrame = [&] {
         if (!pilot.In<GameStateLevelWon>() || !named.empty()) return;
-        named = text("Flow/UI/Won/Multiplier");
+        named = text("Flow/UI/Won/Result/Multiplier");
+        earned = text("Flow/UI/Won/Result/Coins");
         const auto* area = FindFirst<VanticMultiplierAreaMainController>()->LastEnteredArea();
         reached = area ? "x" + area->MultiplierDisplayText() : "none";
     };
@@ -378,6 +381,7 @@ TEST(VanticAutopilot, TheEndScreensSayWhatHappenedAndALostRunEarnsNothing) {
     EXPECT_FALSE(named.empty());
     EXPECT_EQ(named, reached);
     ASSERT_GT(pilot.Coins(), coinsAfterWin);
+    EXPECT_EQ(earned, "+" + std::to_string(pilot.Coins() - coinsAfterWin));
 
     // Lost steering into the worst gates, and left alone, on the fourth level and on the last.
     const std::string amount = "Flow/UI/Coins/Amount";
