@@ -497,7 +497,7 @@ TEST(VanticUpgrades, AStartUpgradeBoughtInTheMenuAddsBeesAndSurvivesARestart) {
         pilot.TapOn(bees.Buy());
         EXPECT_EQ(pilot.Coins(), 10);
         EXPECT_EQ(bees.Level(), "2");
-        EXPECT_EQ(bees.Price(), "100");
+        EXPECT_EQ(bees.Price(), "300");
         EXPECT_FALSE(bees.Enabled());
         ASSERT_TRUE(pilot.In<GameStateMenu>()) << "a purchase does not start the level";
 
@@ -521,6 +521,26 @@ TEST(VanticUpgrades, AStartUpgradeBoughtInTheMenuAddsBeesAndSurvivesARestart) {
     again.Tap(again.Screen() * 0.5f);
     ASSERT_TRUE(again.In<GameStateGameplay>());
     EXPECT_EQ(again.Bees(), 1 + 2);
+}
+
+// A first level won the plainest way, slid once to either side and held there, pays for the first upgrade,
+// which the menu sells at the next start.
+TEST(VanticUpgrades, AnyWinOfTheFirstLevelBuysTheFirstUpgrade) {
+    for (const float side : {-1.5f, 1.5f}) {
+        SCOPED_TRACE(fmt::format("held at {}", side));
+        const std::string saves = FreshSaveFolder();
+        {
+            Autopilot pilot(saves);
+            ASSERT_TRUE(pilot.PlayHeldAt(side));
+            pilot.Frames(30);
+        }
+        Autopilot again(saves);
+        ASSERT_TRUE(again.In<GameStateMenu>());
+        Row bees = RowOf("StartBees");
+        EXPECT_TRUE(bees.Enabled()) << again.Coins() << " coins for a price of " << bees.Price();
+        again.TapOn(bees.Buy());
+        EXPECT_EQ(bees.Level(), "2");
+    }
 }
 
 // "Tap anywhere to start" holds over the upgrade rows: a tap on a row's words, on a price the coins do not
@@ -561,18 +581,18 @@ TEST(VanticUpgrades, ATapOnTheRowsThatBuysNothingStartsTheLevel) {
 // The red hints mark every row the coins still cover, not only until the first purchase.
 TEST(VanticUpgrades, HintsStayOnTheRowsTheCoinsStillCover) {
     const std::string saves = FreshSaveFolder();
-    SaveCoins(saves, 200);
+    SaveCoins(saves, 500);
     Autopilot pilot(saves);
     Row bees = RowOf("StartBees");
     Row coins = RowOf("BeeCoins");
     EXPECT_TRUE(bees.Hinted());
     EXPECT_TRUE(coins.Hinted());
     pilot.TapOn(bees.Buy());  // 40
-    EXPECT_EQ(pilot.Coins(), 160);
-    EXPECT_TRUE(bees.Hinted()) << "100 for the next level is covered";
+    EXPECT_EQ(pilot.Coins(), 460);
+    EXPECT_TRUE(bees.Hinted()) << "300 for the next level is covered";
     EXPECT_TRUE(coins.Hinted());
     pilot.TapOn(coins.Buy());  // 60
-    EXPECT_EQ(pilot.Coins(), 100);
+    EXPECT_EQ(pilot.Coins(), 400);
     EXPECT_TRUE(bees.Hinted());
     EXPECT_EQ(coins.Hinted(), coins.Enabled()) << "a hint only where a tap would buy";
 }
