@@ -435,6 +435,26 @@ TEST(VanticAutopilot, TheLossLineStandsOnADarkPlate) {
     EXPECT_GE(Grayscale(ink) - Grayscale(seen), 0.6f);
 }
 
+// The count keeps to one line inside its pill, however many bees the gates have multiplied.
+TEST(VanticAutopilot, TheBeeCountKeepsToOneLineInItsPill) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.Tap(pilot.Screen() * 0.5f);
+    auto* swarm = FindFirst<VanticPlayerSwarmMainController>();
+    const GameObject& pill = FindFirst<VanticPlayerView>()->GetGameObject();
+    const auto* label = pill.GetTransform().Find("Text")->GetGameObject().GetComponent<RichText>();
+    const float width = pill.GetComponent<RectTransform>()->Rect().width;
+    for (const int count : {7, 88, 1848, 56160}) {
+        SCOPED_TRACE(count);
+        swarm->SetCurrentCount(count);
+        pilot.Frames(1);
+        ASSERT_EQ(label->GetText(), std::to_string(count));
+        const TextLayout& layout = label->Layout();
+        EXPECT_EQ(layout.lineCount, 1);
+        EXPECT_FALSE(layout.truncated);
+        EXPECT_LE(layout.bounds.width, width * 0.9f) << "room is left for the pill's round ends";
+    }
+}
+
 // The count is drawn over the world: no gate flown through, nearer the camera, covers it.
 TEST(VanticAutopilot, TheBeeCountIsDrawnOverTheWorld) {
     Autopilot pilot(FreshSaveFolder());
