@@ -35,6 +35,7 @@
 #include "support/test_world.h"
 #include "toolkit/camera/main_camera.h"
 #include "toolkit/movement/generic_straight_runner_movement_controller.h"
+#include "toolkit/track/generic_straight_runner_level_controller.h"
 
 using namespace engine;
 
@@ -249,9 +250,10 @@ TEST(VanticAutopilot, NothingEndsARunInItsFirstSeconds) {
         "vantic", {0.0f, -1.5f, -1.1f, -0.75f, -0.4f, 0.4f, 0.75f, 1.1f, 1.5f}, 3.5f);
 }
 
-// The first levels ask for a steer as well: a swarm left in the middle runs out of bees there.
-TEST(VanticAutopilot, NoFirstLevelIsWonLeftAlone) {
-    testing_support::ExpectNoLazyWin("vantic", 0, 2, {{std::nullopt}});
+// The first levels ask for steering as well: a swarm left in the middle, or slid once to a side and held
+// there, runs out of bees.
+TEST(VanticAutopilot, NoFirstLevelIsWonLeftAloneOrHeldToOneSide) {
+    testing_support::ExpectNoLazyWin("vantic", 0, 2, testing_support::LazyWays({0.25f}));
 }
 
 // The count's pill, seen on a tall phone: whole on the screen at either edge of the track, and clear of
@@ -435,6 +437,34 @@ TEST(VanticAutopilot, TheLossLineStandsOnADarkPlate) {
     EXPECT_GE(Grayscale(ink) - Grayscale(seen), 0.6f);
 }
 
+// A swarm that reaches the finish line with fewer bees than the first area takes has still reached the
+// finale: it runs out inside the first area and wins there, with its multiplier.
+TEST(VanticAutopilot, FewBeesAtTheFinishLineWinTheFirstArea) {
+    for (const int bees : {1, 3, 5}) {
+        SCOPED_TRACE(fmt::format("{} bees", bees));
+        Autopilot pilot(FreshSaveFolder());
+        std::string named;
+        bool cut = false;
+        pilot.eachFrame = [&] {
+            auto* swarm = FindFirst<VanticPlayerSwarmMainController>();
+            const auto* track = FindFirst<GenericStraightRunnerLevelController>();
+            if (!cut && swarm && track &&
+                swarm->GetTransform().Position().z > track->FinishLineTransform->Position().z - 3.0f) {
+                // As a draining patch would, bee objects and all.
+                swarm->ApplyOffset(bees - swarm->CurrentCount(), false, false, nullptr);
+                cut = true;
+            }
+            if (pilot.In<GameStateLevelWon>() && named.empty())
+                named = testing_support::ObjectAt("Flow/UI/Won/Result/Multiplier")
+                            .GetComponent<RichText>()
+                            ->GetText();
+        };
+        EXPECT_TRUE(pilot.PlayLevel());
+        EXPECT_TRUE(cut);
+        EXPECT_EQ(named, "x1");
+    }
+}
+
 // The count keeps to one line inside its pill, however many bees the gates have multiplied.
 TEST(VanticAutopilot, TheBeeCountKeepsToOneLineInItsPill) {
     Autopilot pilot(FreshSaveFolder());
@@ -543,24 +573,20 @@ TEST(VanticUpgrades, AStartUpgradeBoughtInTheMenuAddsBeesAndSurvivesARestart) {
     EXPECT_EQ(again.Bees(), 1 + 2);
 }
 
-// A first level won the plainest way, slid once to either side and held there, pays for the first upgrade,
-// which the menu sells at the next start.
-TEST(VanticUpgrades, AnyWinOfTheFirstLevelBuysTheFirstUpgrade) {
-    for (const float side : {-1.5f, 1.5f}) {
-        SCOPED_TRACE(fmt::format("held at {}", side));
-        const std::string saves = FreshSaveFolder();
-        {
-            Autopilot pilot(saves);
-            ASSERT_TRUE(pilot.PlayHeldAt(side));
-            pilot.Frames(30);
-        }
-        Autopilot again(saves);
-        ASSERT_TRUE(again.In<GameStateMenu>());
-        Row bees = RowOf("StartBees");
-        EXPECT_TRUE(bees.Enabled()) << again.Coins() << " coins for a price of " << bees.Price();
-        again.TapOn(bees.Buy());
-        EXPECT_EQ(bees.Level(), "2");
+// A first level played well pays for the first upgrade, which the menu sells at the next start.
+TEST(VanticUpgrades, AGoodFirstLevelBuysTheFirstUpgrade) {
+    const std::string saves = FreshSaveFolder();
+    {
+        Autopilot pilot(saves);
+        ASSERT_TRUE(pilot.PlayLevel());
+        pilot.Frames(30);
     }
+    Autopilot again(saves);
+    ASSERT_TRUE(again.In<GameStateMenu>());
+    Row bees = RowOf("StartBees");
+    EXPECT_TRUE(bees.Enabled()) << again.Coins() << " coins for a price of " << bees.Price();
+    again.TapOn(bees.Buy());
+    EXPECT_EQ(bees.Level(), "2");
 }
 
 // "Tap anywhere to start" holds over the upgrade rows: a tap on a row's words, on a price the coins do not
