@@ -5,9 +5,10 @@ Cells: "_" empty; gates "+5" "+10" "+20" "+30" (add), "x2" "x3" (multiply), "-5"
 "r" (adds 10, 25 or 50), "g" (adds 5 to 14), "k" and "f" (remove 10 onto their flowers), "o" an obstacle
 wall, "d" a draining patch. The first rows stay empty, so that a player has some seconds to see the gates before
 the first; then a gate row comes every other row and always offers one gate
-that helps, so a player who picks well can finish every level. From level 3 on the middle lane turns bad,
-so a swarm left alone does not reach the finish; from level 4 on neither does one held in a side lane, so the
-player has to cross from side to side.
+that helps, so a player who picks well can finish every level. The first gate row adds in every lane, since the
+swarm starts with one bee right behind it; after it the middle lane turns bad, so a swarm left alone does not
+reach the finish, nor does one held in a side lane: the player has to cross from side to side, on the first
+level too.
 """
 import os
 import random
@@ -69,41 +70,43 @@ def make_level(index, gate_rows, good, bad, second_good):
     for g in range(gate_rows):
         row = FIRST_GATE_ROW + g * 2
         cells = [rng.choice(bad) for _ in range(LANES)]
-        good_lane = rng.randrange(LANES)
-        if index >= 2 and good_lane == 1:
-            good_lane = rng.choice([0, 2])
+        good_lane = rng.choice([0, 2])
         if g == 0:
-            # The swarm starts with one bee: the first row only adds.
+            # The swarm starts with one bee, in the middle: the first row only adds, and least in the middle,
+            # so that no gate ends a run before the player has had time to steer.
             cells = [rng.choice(["+5", "+10", "g"]) for _ in range(LANES)]
-            if index >= 2:
-                cells[1] = "-5"
+            cells[1] = "+5"
         cells[good_lane] = rng.choice(good)
         if g > 0 and rng.random() < second_good:
-            other = rng.choice([lane for lane in range(LANES) if lane != good_lane and (index < 2 or lane != 1)])
-            cells[other] = rng.choice(good)
-        if index >= 2 and cells[1] in GOOD:
-            cells[1] = "-20"
+            cells[2 - good_lane] = rng.choice(good)
         for lane in range(LANES):
             lanes[lane][row] = cells[lane]
         good_lanes[row] = good_lane
-    if index >= 3:
-        # The first row adds little; the three after it cross the swarm over: a small gift on one side with -20
-        # on the other, then twice the other way round. A swarm held on either side runs out there, before the gates that
-        # multiply come.
-        for side in (0, 2):
-            if lanes[side][FIRST_GATE_ROW] not in ("+5", "+10", "g"):
-                lanes[side][FIRST_GATE_ROW] = rng.choice(["+5", "+10", "g"])
-        first = rng.choice([0, 2])
-        for g, side, gift in ((1, first, rng.choice(["+5", "+10", "x2"])), (2, 2 - first, None), (3, 2 - first, None)):
-            row = FIRST_GATE_ROW + g * 2
-            lanes[2 - side][row] = "-20"
-            # The middle stays open where the swarm crosses over, so that a wide swarm on its way does not
-            # clip it; a swarm left there has run out on the first row already.
-            lanes[1][row] = "_" if g < 3 else "-20"
-            lanes[side][row] = gift or (lanes[side][row] if lanes[side][row] in GOOD else rng.choice(good))
-            good_lanes[row] = side
-        for lane in (0, 2):
-            assert held_count(lanes, lane) == 0, f"level {index + 1}: a swarm held in lane {lane} wins"
+    # The first row adds little; the three after it cross the swarm over: a small gift on one side with -20
+    # on the other, then twice the other way round. A swarm held on either side runs out there, before the
+    # gates that multiply come; on the first level the first row gives five everywhere and the gift is ten,
+    # against a -10 that takes those five and the first bee.
+    for side in (0, 2):
+        if index == 0:
+            lanes[side][FIRST_GATE_ROW] = "+5"
+        elif lanes[side][FIRST_GATE_ROW] not in ("+5", "+10", "g"):
+            lanes[side][FIRST_GATE_ROW] = rng.choice(["+5", "+10", "g"])
+    first = rng.choice([0, 2])
+    gift = rng.choice(["+5", "+10", "x2"])
+    if index == 0:
+        gift = "+10"
+    for g, side, given in ((1, first, gift), (2, 2 - first, None), (3, 2 - first, None)):
+        row = FIRST_GATE_ROW + g * 2
+        lanes[2 - side][row] = "-10" if index == 0 and g == 1 else "-20"
+        # The middle stays open where the swarm crosses over, so that a wide swarm on its way does not
+        # clip it; a swarm left there runs out on the row after.
+        lanes[1][row] = "_" if g < 3 else "-20"
+        lanes[side][row] = given or (lanes[side][row] if lanes[side][row] in GOOD else rng.choice(good))
+        good_lanes[row] = side
+    for lane in (0, 2):
+        assert held_count(lanes, lane) == 0, f"level {index + 1}: a swarm held in lane {lane} wins"
+    assert held_count(lanes, 1) == 0, f"level {index + 1}: a swarm left alone wins"
+    assert all(after(lanes[lane][FIRST_GATE_ROW], 1) > 1 for lane in range(LANES)), f"level {index + 1}: a first gate takes"
     return "\n".join(";".join(lane) for lane in lanes)
 
 

@@ -16,6 +16,7 @@
 #include "engine/input/input.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -27,12 +28,14 @@
 #include "minigames/vantic/vantic_swarm_element_controller.h"
 #include "minigames/vantic/vantic_swarm_pickup_controller.h"
 #include "minigames/vantic/vantic_swarm_pickup_timed_controller.h"
+#include "play/held_positions.h"
 #include "play/hud_band.h"
 #include "play/laps.h"
 #include "play/pointer_player.h"
 #include "support/test_world.h"
 #include "toolkit/camera/main_camera.h"
 #include "toolkit/movement/generic_straight_runner_movement_controller.h"
+#include "toolkit/track/generic_straight_runner_level_controller.h"
 
 using namespace engine;
 
@@ -240,11 +243,17 @@ TEST(VanticAutopilot, NoLaterLevelIsWonLeftAloneOrHeldInOnePlace) {
         "vantic", {0.0f, -1.5f, -1.1f, -0.75f, -0.4f, 0.4f, 0.75f, 1.1f, 1.5f});
 }
 
-// Every level gives a player time: the swarm left alone, or held anywhere across the track, still flies two
-// and a half seconds after the start tap.
+// Every level gives a player time: the swarm left alone, or held anywhere across the track, still flies
+// past the first row of gates, three and a half seconds after the start tap, for every gate of that row adds.
 TEST(VanticAutopilot, NothingEndsARunInItsFirstSeconds) {
     testing_support::ExpectNoLossInTheFirstSeconds<Autopilot>(
-        "vantic", {0.0f, -1.5f, -1.1f, -0.75f, -0.4f, 0.4f, 0.75f, 1.1f, 1.5f}, 2.5f);
+        "vantic", {0.0f, -1.5f, -1.1f, -0.75f, -0.4f, 0.4f, 0.75f, 1.1f, 1.5f}, 3.5f);
+}
+
+// The first levels ask for steering as well: a swarm left in the middle, or slid once to a side and held
+// there, runs out of bees.
+TEST(VanticAutopilot, NoFirstLevelIsWonLeftAloneOrHeldToOneSide) {
+    testing_support::ExpectNoLazyWin("vantic", 0, 2, testing_support::LazyWays({0.25f}));
 }
 
 // The count's pill, seen on a tall phone: whole on the screen at either edge of the track, and clear of
@@ -348,8 +357,9 @@ TEST(VanticAutopilot, NoLabelAheadSitsUnderTheBeeCountOrABanner) {
     }
 }
 
-// The end screens say what happened: the win card names the multiplier the swarm reached, the loss says the
-// swarm ran out of bees; a lost run earns nothing, and the coins shown hold still through it.
+// The end screens say what happened: the win card names the multiplier the swarm reached and the coins
+// earned, the loss says the swarm ran out of bees; a lost run earns nothing, and the coins shown hold still
+// through it.
 TEST(VanticAutopilot, TheEndScreensSayWhatHappenedAndALostRunEarnsNothing) {
     Autopilot pilot(FreshSaveFolder());
     auto text = [](const char* path) -> std::string {
@@ -359,11 +369,13 @@ TEST(VanticAutopilot, TheEndScreensSayWhatHappenedAndALostRunEarnsNothing) {
     };
     EXPECT_TRUE(pilot.PlayLevel());
     const int coinsAfterWin = pilot.Coins();
-    // Looked at again on the next win, while the card is up.
-    std::string named, reached;
+    // Looked at again on the next win, while the card is up: it names the multiplier and the coins that
+    // level brought, not the balance.
+    std::string named, reached, earned;
     pilot.eachFrame = [&] {
         if (!pilot.In<GameStateLevelWon>() || !named.empty()) return;
-        named = text("Flow/UI/Won/Multiplier");
+        named = text("Flow/UI/Won/Result/Multiplier");
+        earned = text("Flow/UI/Won/Result/Coins");
         const auto* area = FindFirst<VanticMultiplierAreaMainController>()->LastEnteredArea();
         reached = area ? "x" + area->MultiplierDisplayText() : "none";
     };
@@ -371,6 +383,7 @@ TEST(VanticAutopilot, TheEndScreensSayWhatHappenedAndALostRunEarnsNothing) {
     EXPECT_FALSE(named.empty());
     EXPECT_EQ(named, reached);
     ASSERT_GT(pilot.Coins(), coinsAfterWin);
+    EXPECT_EQ(earned, "+" + std::to_string(pilot.Coins() - coinsAfterWin));
 
     // Lost steering into the worst gates, and left alone, on the fourth level and on the last.
     const std::string amount = "Flow/UI/Coins/Amount";
@@ -398,6 +411,77 @@ TEST(VanticAutopilot, TheEndScreensSayWhatHappenedAndALostRunEarnsNothing) {
         EXPECT_TRUE(held) << "the coins moved during a lost run";
         EXPECT_EQ(reason, "Your swarm ran out of bees");
         EXPECT_EQ(pilot.Coins(), coins);
+    }
+}
+
+// The loss line stands on a plate far darker than its words, which the pale road behind it would wash out.
+TEST(VanticAutopilot, TheLossLineStandsOnADarkPlate) {
+    Autopilot pilot(FreshSaveFolder());
+    ASSERT_FALSE(pilot.PlayHeldAt(0.0f));
+    pilot.Frames(30);
+    const auto corners = [](const char* path) {
+        const GameObject& object = testing_support::ObjectAt(path);
+        EXPECT_TRUE(object.ActiveInHierarchy()) << path;
+        return object.GetComponent<RectTransform>()->WorldCorners();
+    };
+    const auto words = corners("Flow/UI/Lost/Reason");
+    const auto plate = corners("Flow/UI/Lost/ReasonBack");
+    EXPECT_GE(words[0].x, plate[0].x);
+    EXPECT_GE(words[0].y, plate[0].y);
+    EXPECT_LE(words[2].x, plate[2].x);
+    EXPECT_LE(words[2].y, plate[2].y);
+    const Color back = testing_support::ObjectAt("Flow/UI/Lost/ReasonBack").GetComponent<Image>()->GetColor();
+    // Laid over the palest road there is: white.
+    const Color seen = Lerp(kWhite, Color{back.r, back.g, back.b, 1.0f}, back.a);
+    const Color ink = testing_support::ObjectAt("Flow/UI/Lost/Reason").GetComponent<RichText>()->GetColor();
+    EXPECT_GE(Grayscale(ink) - Grayscale(seen), 0.6f);
+}
+
+// A swarm that reaches the finish line with fewer bees than the first area takes has still reached the
+// finale: it runs out inside the first area and wins there, with its multiplier.
+TEST(VanticAutopilot, FewBeesAtTheFinishLineWinTheFirstArea) {
+    for (const int bees : {1, 3, 5}) {
+        SCOPED_TRACE(fmt::format("{} bees", bees));
+        Autopilot pilot(FreshSaveFolder());
+        std::string named;
+        bool cut = false;
+        pilot.eachFrame = [&] {
+            auto* swarm = FindFirst<VanticPlayerSwarmMainController>();
+            const auto* track = FindFirst<GenericStraightRunnerLevelController>();
+            if (!cut && swarm && track &&
+                swarm->GetTransform().Position().z > track->FinishLineTransform->Position().z - 3.0f) {
+                // As a draining patch would, bee objects and all.
+                swarm->ApplyOffset(bees - swarm->CurrentCount(), false, false, nullptr);
+                cut = true;
+            }
+            if (pilot.In<GameStateLevelWon>() && named.empty())
+                named = testing_support::ObjectAt("Flow/UI/Won/Result/Multiplier")
+                            .GetComponent<RichText>()
+                            ->GetText();
+        };
+        EXPECT_TRUE(pilot.PlayLevel());
+        EXPECT_TRUE(cut);
+        EXPECT_EQ(named, "x1");
+    }
+}
+
+// The count keeps to one line inside its pill, however many bees the gates have multiplied.
+TEST(VanticAutopilot, TheBeeCountKeepsToOneLineInItsPill) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.Tap(pilot.Screen() * 0.5f);
+    auto* swarm = FindFirst<VanticPlayerSwarmMainController>();
+    const GameObject& pill = FindFirst<VanticPlayerView>()->GetGameObject();
+    const auto* label = pill.GetTransform().Find("Text")->GetGameObject().GetComponent<RichText>();
+    const float width = pill.GetComponent<RectTransform>()->Rect().width;
+    for (const int count : {7, 88, 1848, 56160}) {
+        SCOPED_TRACE(count);
+        swarm->SetCurrentCount(count);
+        pilot.Frames(1);
+        ASSERT_EQ(label->GetText(), std::to_string(count));
+        const TextLayout& layout = label->Layout();
+        EXPECT_EQ(layout.lineCount, 1);
+        EXPECT_FALSE(layout.truncated);
+        EXPECT_LE(layout.bounds.width, width * 0.9f) << "room is left for the pill's round ends";
     }
 }
 
@@ -463,7 +547,7 @@ TEST(VanticUpgrades, AStartUpgradeBoughtInTheMenuAddsBeesAndSurvivesARestart) {
         pilot.TapOn(bees.Buy());
         EXPECT_EQ(pilot.Coins(), 10);
         EXPECT_EQ(bees.Level(), "2");
-        EXPECT_EQ(bees.Price(), "100");
+        EXPECT_EQ(bees.Price(), "300");
         EXPECT_FALSE(bees.Enabled());
         ASSERT_TRUE(pilot.In<GameStateMenu>()) << "a purchase does not start the level";
 
@@ -487,6 +571,22 @@ TEST(VanticUpgrades, AStartUpgradeBoughtInTheMenuAddsBeesAndSurvivesARestart) {
     again.Tap(again.Screen() * 0.5f);
     ASSERT_TRUE(again.In<GameStateGameplay>());
     EXPECT_EQ(again.Bees(), 1 + 2);
+}
+
+// A first level played well pays for the first upgrade, which the menu sells at the next start.
+TEST(VanticUpgrades, AGoodFirstLevelBuysTheFirstUpgrade) {
+    const std::string saves = FreshSaveFolder();
+    {
+        Autopilot pilot(saves);
+        ASSERT_TRUE(pilot.PlayLevel());
+        pilot.Frames(30);
+    }
+    Autopilot again(saves);
+    ASSERT_TRUE(again.In<GameStateMenu>());
+    Row bees = RowOf("StartBees");
+    EXPECT_TRUE(bees.Enabled()) << again.Coins() << " coins for a price of " << bees.Price();
+    again.TapOn(bees.Buy());
+    EXPECT_EQ(bees.Level(), "2");
 }
 
 // "Tap anywhere to start" holds over the upgrade rows: a tap on a row's words, on a price the coins do not
@@ -527,18 +627,18 @@ TEST(VanticUpgrades, ATapOnTheRowsThatBuysNothingStartsTheLevel) {
 // The red hints mark every row the coins still cover, not only until the first purchase.
 TEST(VanticUpgrades, HintsStayOnTheRowsTheCoinsStillCover) {
     const std::string saves = FreshSaveFolder();
-    SaveCoins(saves, 200);
+    SaveCoins(saves, 500);
     Autopilot pilot(saves);
     Row bees = RowOf("StartBees");
     Row coins = RowOf("BeeCoins");
     EXPECT_TRUE(bees.Hinted());
     EXPECT_TRUE(coins.Hinted());
     pilot.TapOn(bees.Buy());  // 40
-    EXPECT_EQ(pilot.Coins(), 160);
-    EXPECT_TRUE(bees.Hinted()) << "100 for the next level is covered";
+    EXPECT_EQ(pilot.Coins(), 460);
+    EXPECT_TRUE(bees.Hinted()) << "300 for the next level is covered";
     EXPECT_TRUE(coins.Hinted());
     pilot.TapOn(coins.Buy());  // 60
-    EXPECT_EQ(pilot.Coins(), 100);
+    EXPECT_EQ(pilot.Coins(), 400);
     EXPECT_TRUE(bees.Hinted());
     EXPECT_EQ(coins.Hinted(), coins.Enabled()) << "a hint only where a tap would buy";
 }

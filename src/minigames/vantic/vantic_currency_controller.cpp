@@ -1,5 +1,7 @@
 #include "minigames/vantic/vantic_currency_controller.h"
 
+#include <algorithm>
+
 #include "core/progression/currency_controller.h"
 
 DESCRIBE(VanticCurrencyController, GameplayBehaviourBase) {
@@ -8,6 +10,13 @@ DESCRIBE(VanticCurrencyController, GameplayBehaviourBase) {
 }
 
 void VanticCurrencyController::Setup() {
-    if (!_resetCurrencyOnLevelStart) return;
-    if (CurrencyController* currency = CurrencyController::Instance()) currency->SetCurrentCurrency(0);
+    CurrencyController* currency = CurrencyController::Instance();
+    if (!currency) return;
+    if (_resetCurrencyOnLevelStart) currency->SetCurrentCurrency(0);
+    _balanceAtLevelStart = currency->CurrentCurrency();
+}
+
+int VanticCurrencyController::EarnedThisLevel() const {
+    const CurrencyController* currency = CurrencyController::Instance();
+    return currency ? std::max(0, currency->CurrentCurrency() - _balanceAtLevelStart) : 0;
 }

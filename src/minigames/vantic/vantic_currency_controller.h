@@ -11,6 +11,11 @@ public:
     void Setup() override;
     void Unsetup(bool /*isQuittingGameplay*/) override {}
 
+    // The coins the level under way, or the one just ended, has brought in so far; only the bees earn
+    // during a level.
+    int EarnedThisLevel() const;
+
 private:
     bool _resetCurrencyOnLevelStart = true;
+    int _balanceAtLevelStart = 0;
 };
