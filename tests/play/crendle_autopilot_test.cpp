@@ -293,6 +293,39 @@ TEST(CrendleAutopilot, TheWinCardLeavesTheRimInViewAndShowsOnlyABonusEarned) {
     }
 }
 
+// The win card goes on at a tap begun on it, and at nothing else: not at a finger pressed in play and lifted
+// on the card, nor at a drag begun on it, as a player who goes on turning the ring after the last glass
+// makes.
+TEST(CrendleAutopilot, TheWinCardGoesOnAtATapAndNotAtADrag) {
+    Autopilot pilot(FreshSaveFolder());
+    EXPECT_FALSE(pilot.PlayLevel([&](int) { return !pilot.LastGlassInFlight(); }));
+    const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.35f);
+    if (!pilot.FingerDown()) pilot.Touch(from);
+    for (int frame = 0; frame < 600 && !pilot.In<GameStateLevelWon>(); ++frame) pilot.Frames(1);
+    ASSERT_TRUE(pilot.In<GameStateLevelWon>());
+    pilot.Frames(20);
+    pilot.Lift();
+    pilot.Frames(5);
+    EXPECT_TRUE(pilot.In<GameStateLevelWon>()) << "a finger pressed in play and lifted on the card";
+    const struct {
+        const char* what;
+        float dx;
+    } drags[] = {{"a short drag to the right", 30.0f}, {"a long drag to the left", -240.0f}};
+    for (const auto& drag : drags) {
+        pilot.Touch(from);
+        for (int i = 1; i <= 10; ++i) {
+            pilot.DragTo(from + Vector2(drag.dx * i / 10.0f, 0.0f));
+            pilot.Frames(1);
+        }
+        pilot.Lift();
+        pilot.Frames(5);
+        EXPECT_TRUE(pilot.In<GameStateLevelWon>()) << drag.what << " begun on the card";
+    }
+    pilot.Tap(from);
+    pilot.Frames(10);
+    EXPECT_FALSE(pilot.In<GameStateLevelWon>()) << "a tap on the card";
+}
+
 TEST(CrendleAutopilot, AnEndScreenLeftInTheSlowMotionStartsTheNextLevelAtFullSpeed) {
     Autopilot pilot(FreshSaveFolder());
     EXPECT_TRUE(pilot.PlayLevel({}, /*endScreenFrames=*/1));
