@@ -326,6 +326,39 @@ TEST(CrendleAutopilot, TheWinCardGoesOnAtATapAndNotAtADrag) {
     EXPECT_FALSE(pilot.In<GameStateLevelWon>()) << "a tap on the card";
 }
 
+// A player who leaves the ring alone for a few seconds of play is shown the drag again; a touch puts it away,
+// and it never shows in the menu or on the win card.
+TEST(CrendleAutopilot, TheDragHintShowsAgainWhenTheRingIsLeftAlone) {
+    Autopilot pilot(FreshSaveFolder());
+    const GameObject& hint = testing_support::ObjectAt("Flow/UI/Hud/IdleHint");
+    pilot.Frames(60 * 6);
+    EXPECT_FALSE(hint.ActiveInHierarchy()) << "in the menu";
+    pilot.Tap(pilot.Screen() * 0.5f);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    pilot.Frames(60 * 3);
+    EXPECT_FALSE(hint.ActiveInHierarchy()) << "after 3 s of play";
+    pilot.Frames(60 * 2);
+    EXPECT_TRUE(hint.ActiveInHierarchy()) << "after 5 s without a touch";
+    const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.35f);
+    pilot.Touch(from);
+    pilot.Frames(1);
+    EXPECT_FALSE(hint.ActiveInHierarchy()) << "under a finger";
+    // A finger held still, lining a glass up, is not idle.
+    pilot.Frames(60 * 6);
+    EXPECT_FALSE(hint.ActiveInHierarchy()) << "under a finger held for 6 s";
+    pilot.Lift();
+    pilot.Frames(60 * 3);
+    EXPECT_FALSE(hint.ActiveInHierarchy()) << "3 s after a lift";
+    pilot.Frames(60 * 2);
+    EXPECT_TRUE(hint.ActiveInHierarchy()) << "5 s after a lift";
+    pilot.OpenPause();
+    EXPECT_FALSE(hint.ActiveInHierarchy()) << "paused";
+    pilot.Resume();
+    pilot.onEndScreen = [&] { EXPECT_FALSE(hint.ActiveInHierarchy()) << "on the win card"; };
+    pilot.QuitToMenu();
+    EXPECT_TRUE(pilot.PlayLevel());
+}
+
 TEST(CrendleAutopilot, AnEndScreenLeftInTheSlowMotionStartsTheNextLevelAtFullSpeed) {
     Autopilot pilot(FreshSaveFolder());
     EXPECT_TRUE(pilot.PlayLevel({}, /*endScreenFrames=*/1));
