@@ -566,6 +566,40 @@ TEST(CrendleAutopilot, EveryLevelsGlassesStayUpOnTheTurningRingUntilABallComes) 
     }
 }
 
+// Every glass on the ring shows the player a face, whichever way its face turns to watch a ball coming from
+// the cannon across the table, and however the ring is turned: some eye of it looks out toward the camera.
+TEST(CrendleAutopilot, EveryGlassShowsTheCameraAFaceThroughTheShots) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.Tap(pilot.Screen() * 0.5f);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    const Vector3 camera = MainCamera()->GetTransform().Position();
+    int looks = 0, faceless = 0;  // glasses times frames, and those of them with no eye turned to the camera
+    const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.35f);
+    pilot.Touch(from);
+    for (int frame = 0; frame < 60 * 9 && pilot.In<GameStateGameplay>(); ++frame) {
+        pilot.DragTo(from + Vector2(90.0f * std::sin(frame / 40.0f), 0.0f));
+        pilot.Frames(1);
+        for (const auto& glass : pilot.Glasses().GlassInstances) {
+            if (!glass || !glass->HasParent) continue;
+            const Vector3 axis = glass->GetTransform().Position();
+            bool seen = false;
+            for (const MeshRenderer* part : glass->GetGameObject().GetComponentsInChildren<MeshRenderer>()) {
+                if (part->GetGameObject().Name() != "EyeL") continue;
+                Vector3 out = part->GetTransform().Position() - axis;
+                out.y = 0.0f;
+                seen =
+                    seen || Dot(Normalize(out), Normalize(camera - part->GetTransform().Position())) > 0.3f;
+            }
+            ++looks;
+            faceless += seen ? 0 : 1;
+        }
+    }
+    pilot.Lift();
+    EXPECT_GT(looks, 1000);
+    // A face that follows a ball passing close beside its glass shows its profile for a moment.
+    EXPECT_LT(faceless, looks / 10) << "of " << looks << " glasses times frames showed the camera no face";
+}
+
 // A player who has not yet touched the table loses no glass: every level's glasses stand settled, and clear
 // of the cannon's line, through the first shots.
 TEST(CrendleAutopilot, NoGlassFallsBeforeTheRingIsTurned) {
