@@ -600,6 +600,44 @@ TEST(CrendleAutopilot, EveryGlassShowsTheCameraAFaceThroughTheShots) {
     EXPECT_LT(faceless, looks / 10) << "of " << looks << " glasses times frames showed the camera no face";
 }
 
+// On a slow phone, a level played, paused, resumed and left for the menu, and started again, is not won at
+// its start: every glass of it stands.
+TEST(CrendleAutopilot, ALevelStartedAgainOnASlowPhoneIsNotWonAtItsStart) {
+    Autopilot pilot(FreshSaveFolder());
+    constexpr float kSlow = 0.25f;  // seconds a frame
+    const auto tap = [&](Vector2 at) {
+        pilot.World().Press(at);
+        pilot.Frames(1, kSlow);
+        pilot.World().Release(at);
+        pilot.Frames(2, kSlow);
+    };
+    const Vector2 start = pilot.Screen() * 0.5f;
+    tap(start);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    const size_t spawned = pilot.Glasses().GlassInstances.size();
+    pilot.Frames(30, kSlow);
+    pilot.Touch(pilot.Screen() * Vector2(0.74f, 0.375f));
+    for (const float x : {0.6f, 0.5f}) {
+        pilot.Frames(1, kSlow);
+        pilot.DragTo(pilot.Screen() * Vector2(x, 0.375f));
+    }
+    pilot.Frames(1, kSlow);
+    pilot.Untouch();
+    pilot.Frames(16, kSlow);
+    tap(pilot.Canvas(-540 + 110, 960 - 130));
+    ASSERT_TRUE(pilot.In<GameStatePaused>());
+    tap(pilot.Canvas(0, 40));
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    tap(pilot.Canvas(-540 + 110, 960 - 130));
+    tap(pilot.Canvas(0, -160));
+    ASSERT_TRUE(pilot.In<GameStateMenu>());
+    pilot.Frames(8, kSlow);
+    tap(start);
+    pilot.Frames(4, kSlow);
+    EXPECT_TRUE(pilot.In<GameStateGameplay>()) << "won at the start";
+    EXPECT_EQ(pilot.Standing(), static_cast<int>(spawned));
+}
+
 // A player who has not yet touched the table loses no glass: every level's glasses stand settled, and clear
 // of the cannon's line, through the first shots.
 TEST(CrendleAutopilot, NoGlassFallsBeforeTheRingIsTurned) {
