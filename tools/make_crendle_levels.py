@@ -6,11 +6,12 @@ glass stands to the middle, the narrower the turn that lines it up. A ball flies
 knocks, so a glass on the outer ring that stands behind one on an inner ring, or near enough to it, falls to
 the same ball when the player aims well. The par is the fewest balls that line up every glass.
 
-The first tables hold one ring. From the fourth on, three inner rings of three glasses, turned against each
-other by other angles on every table, stand nine glasses unevenly near the middle, where the turn that lines
-one up is narrow; two to four glasses near the rim, most behind an inner one, fall with it to a well aimed
-ball. The longest a level lasts brings twelve balls, so turning the ring at random, or spinning it at a
-steady speed, almost always leaves some inner glass standing then; aiming clears the table.
+The first tables hold one ring. From the fourth on, two inner rings of three glasses, turned against each
+other by other angles on every table, and up to two glasses more stand six to eight glasses unevenly near
+the middle, where the turn that lines one up is narrow; two to four glasses near the rim, most behind an
+inner one, fall with it to a well aimed ball. A player who aims clears a table in six to eight balls, well
+inside the twelve that the longest a level lasts brings, while turning the ring at random, or spinning it
+at a steady speed, almost always leaves some inner glass standing then.
 """
 import math
 import os
@@ -26,13 +27,14 @@ LEVELS = [
     [(6, 1.75, 30)],
     [(6, 1.72, 30)],
     [(7, 1.68, 26)],
-    [(3, 1.63, 25), (3, 1.63, 58), (3, 1.63, 95), (1, OUTER, 145), (1, OUTER, 215)],
-    [(3, 1.63, 22), (3, 1.63, 66), (3, 1.63, 96), (1, OUTER, 66), (1, OUTER, 186), (1, OUTER, 262)],
-    [(3, 1.63, 30), (3, 1.63, 62), (3, 1.63, 100), (1, 1.72, 240), (1, OUTER, 142), (1, OUTER, 224)],
-    [(3, 1.63, 20), (3, 1.63, 61), (3, 1.63, 98), (1, OUTER, 61), (1, OUTER, 138), (1, OUTER, 181), (1, OUTER, 258)],
-    [(3, 1.63, 27), (3, 1.63, 53), (3, 1.63, 90), (2, OUTER, 90), (1, OUTER, 173), (1, OUTER, 233)],
-    [(3, 1.63, 25), (3, 1.63, 70), (3, 1.63, 100), (2, OUTER, 70), (1, OUTER, 150), (1, OUTER, 222)],
-    [(3, 1.63, 33), (3, 1.63, 71), (3, 1.63, 97), (1, 1.72, 172), (2, OUTER, 97), (1, OUTER, 151), (1, OUTER, 217)],
+    [(3, 1.63, 25), (3, 1.63, 70), (1, OUTER, 145), (1, OUTER, 215)],
+    [(3, 1.63, 22), (3, 1.63, 66), (1, OUTER, 66), (1, OUTER, 186), (1, OUTER, 262)],
+    [(3, 1.63, 30), (3, 1.63, 75), (1, 1.72, 100), (1, OUTER, 142), (1, OUTER, 224)],
+    [(3, 1.63, 20), (3, 1.63, 61), (1, 1.63, 98), (1, OUTER, 61), (1, OUTER, 138), (1, OUTER, 181), (1, OUTER, 258)],
+    [(3, 1.63, 27), (3, 1.63, 53), (1, 1.63, 90), (2, OUTER, 90), (1, OUTER, 173), (1, OUTER, 233)],
+    [(3, 1.63, 25), (3, 1.63, 70), (2, 1.63, 110), (2, OUTER, 70), (1, OUTER, 150), (1, OUTER, 222)],
+    [(3, 1.63, 33), (3, 1.63, 71), (1, 1.63, 120), (1, 1.63, 250), (1, 1.72, 172), (2, OUTER, 97), (1, OUTER, 151),
+     (1, OUTER, 217)],
 ]
 
 # The balls fly along x = 2.3 and reach 0.7 to either side (ball and glass together), so a glass at angle a on a

@@ -293,6 +293,72 @@ TEST(CrendleAutopilot, TheWinCardLeavesTheRimInViewAndShowsOnlyABonusEarned) {
     }
 }
 
+// The win card goes on at a tap begun on it, and at nothing else: not at a finger pressed in play and lifted
+// on the card, nor at a drag begun on it, as a player who goes on turning the ring after the last glass
+// makes.
+TEST(CrendleAutopilot, TheWinCardGoesOnAtATapAndNotAtADrag) {
+    Autopilot pilot(FreshSaveFolder());
+    EXPECT_FALSE(pilot.PlayLevel([&](int) { return !pilot.LastGlassInFlight(); }));
+    const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.35f);
+    if (!pilot.FingerDown()) pilot.Touch(from);
+    for (int frame = 0; frame < 600 && !pilot.In<GameStateLevelWon>(); ++frame) pilot.Frames(1);
+    ASSERT_TRUE(pilot.In<GameStateLevelWon>());
+    pilot.Frames(20);
+    pilot.Lift();
+    pilot.Frames(5);
+    EXPECT_TRUE(pilot.In<GameStateLevelWon>()) << "a finger pressed in play and lifted on the card";
+    const struct {
+        const char* what;
+        float dx;
+    } drags[] = {{"a short drag to the right", 30.0f}, {"a long drag to the left", -240.0f}};
+    for (const auto& drag : drags) {
+        pilot.Touch(from);
+        for (int i = 1; i <= 10; ++i) {
+            pilot.DragTo(from + Vector2(drag.dx * i / 10.0f, 0.0f));
+            pilot.Frames(1);
+        }
+        pilot.Lift();
+        pilot.Frames(5);
+        EXPECT_TRUE(pilot.In<GameStateLevelWon>()) << drag.what << " begun on the card";
+    }
+    pilot.Tap(from);
+    pilot.Frames(10);
+    EXPECT_FALSE(pilot.In<GameStateLevelWon>()) << "a tap on the card";
+}
+
+// A player who leaves the ring alone for a few seconds of play is shown the drag again; a touch puts it away,
+// and it never shows in the menu or on the win card.
+TEST(CrendleAutopilot, TheDragHintShowsAgainWhenTheRingIsLeftAlone) {
+    Autopilot pilot(FreshSaveFolder());
+    const GameObject& hint = testing_support::ObjectAt("Flow/UI/Hud/IdleHint");
+    pilot.Frames(60 * 6);
+    EXPECT_FALSE(hint.ActiveInHierarchy()) << "in the menu";
+    pilot.Tap(pilot.Screen() * 0.5f);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    pilot.Frames(60 * 3);
+    EXPECT_FALSE(hint.ActiveInHierarchy()) << "after 3 s of play";
+    pilot.Frames(60 * 2);
+    EXPECT_TRUE(hint.ActiveInHierarchy()) << "after 5 s without a touch";
+    const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.35f);
+    pilot.Touch(from);
+    pilot.Frames(1);
+    EXPECT_FALSE(hint.ActiveInHierarchy()) << "under a finger";
+    // A finger held still, lining a glass up, is not idle.
+    pilot.Frames(60 * 6);
+    EXPECT_FALSE(hint.ActiveInHierarchy()) << "under a finger held for 6 s";
+    pilot.Lift();
+    pilot.Frames(60 * 3);
+    EXPECT_FALSE(hint.ActiveInHierarchy()) << "3 s after a lift";
+    pilot.Frames(60 * 2);
+    EXPECT_TRUE(hint.ActiveInHierarchy()) << "5 s after a lift";
+    pilot.OpenPause();
+    EXPECT_FALSE(hint.ActiveInHierarchy()) << "paused";
+    pilot.Resume();
+    pilot.onEndScreen = [&] { EXPECT_FALSE(hint.ActiveInHierarchy()) << "on the win card"; };
+    pilot.QuitToMenu();
+    EXPECT_TRUE(pilot.PlayLevel());
+}
+
 TEST(CrendleAutopilot, AnEndScreenLeftInTheSlowMotionStartsTheNextLevelAtFullSpeed) {
     Autopilot pilot(FreshSaveFolder());
     EXPECT_TRUE(pilot.PlayLevel({}, /*endScreenFrames=*/1));
@@ -498,6 +564,78 @@ TEST(CrendleAutopilot, EveryLevelsGlassesStayUpOnTheTurningRingUntilABallComes) 
         for (const auto& glass : pilot.Glasses().GlassInstances)
             EXPECT_GT(Dot(glass->MyRigidbody->Rotation() * kUp, kUp), 0.99f) << "a glass tipped over";
     }
+}
+
+// Every glass on the ring shows the player a face, whichever way its face turns to watch a ball coming from
+// the cannon across the table, and however the ring is turned: some eye of it looks out toward the camera.
+TEST(CrendleAutopilot, EveryGlassShowsTheCameraAFaceThroughTheShots) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.Tap(pilot.Screen() * 0.5f);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    const Vector3 camera = MainCamera()->GetTransform().Position();
+    int looks = 0, faceless = 0;  // glasses times frames, and those of them with no eye turned to the camera
+    const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.35f);
+    pilot.Touch(from);
+    for (int frame = 0; frame < 60 * 9 && pilot.In<GameStateGameplay>(); ++frame) {
+        pilot.DragTo(from + Vector2(90.0f * std::sin(frame / 40.0f), 0.0f));
+        pilot.Frames(1);
+        for (const auto& glass : pilot.Glasses().GlassInstances) {
+            if (!glass || !glass->HasParent) continue;
+            const Vector3 axis = glass->GetTransform().Position();
+            bool seen = false;
+            for (const MeshRenderer* part : glass->GetGameObject().GetComponentsInChildren<MeshRenderer>()) {
+                if (part->GetGameObject().Name() != "EyeL") continue;
+                Vector3 out = part->GetTransform().Position() - axis;
+                out.y = 0.0f;
+                seen =
+                    seen || Dot(Normalize(out), Normalize(camera - part->GetTransform().Position())) > 0.3f;
+            }
+            ++looks;
+            faceless += seen ? 0 : 1;
+        }
+    }
+    pilot.Lift();
+    EXPECT_GT(looks, 1000);
+    // A face that follows a ball passing close beside its glass shows its profile for a moment.
+    EXPECT_LT(faceless, looks / 10) << "of " << looks << " glasses times frames showed the camera no face";
+}
+
+// On a slow phone, a level played, paused, resumed and left for the menu, and started again, is not won at
+// its start: every glass of it stands.
+TEST(CrendleAutopilot, ALevelStartedAgainOnASlowPhoneIsNotWonAtItsStart) {
+    Autopilot pilot(FreshSaveFolder());
+    constexpr float kSlow = 0.25f;  // seconds a frame
+    const auto tap = [&](Vector2 at) {
+        pilot.World().Press(at);
+        pilot.Frames(1, kSlow);
+        pilot.World().Release(at);
+        pilot.Frames(2, kSlow);
+    };
+    const Vector2 start = pilot.Screen() * 0.5f;
+    tap(start);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    const size_t spawned = pilot.Glasses().GlassInstances.size();
+    pilot.Frames(30, kSlow);
+    pilot.Touch(pilot.Screen() * Vector2(0.74f, 0.375f));
+    for (const float x : {0.6f, 0.5f}) {
+        pilot.Frames(1, kSlow);
+        pilot.DragTo(pilot.Screen() * Vector2(x, 0.375f));
+    }
+    pilot.Frames(1, kSlow);
+    pilot.Untouch();
+    pilot.Frames(16, kSlow);
+    tap(pilot.Canvas(-540 + 110, 960 - 130));
+    ASSERT_TRUE(pilot.In<GameStatePaused>());
+    tap(pilot.Canvas(0, 40));
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    tap(pilot.Canvas(-540 + 110, 960 - 130));
+    tap(pilot.Canvas(0, -160));
+    ASSERT_TRUE(pilot.In<GameStateMenu>());
+    pilot.Frames(8, kSlow);
+    tap(start);
+    pilot.Frames(4, kSlow);
+    EXPECT_TRUE(pilot.In<GameStateGameplay>()) << "won at the start";
+    EXPECT_EQ(pilot.Standing(), static_cast<int>(spawned));
 }
 
 // A player who has not yet touched the table loses no glass: every level's glasses stand settled, and clear

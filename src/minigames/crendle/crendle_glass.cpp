@@ -39,7 +39,13 @@ void CrendleGlass::Enabled() {
     // A glass from the pool comes back as it was hit: collider off, gravity off, maybe picked to watch the
     // camera. Without this it could not be hit again.
     SetCollidersEnabled(true);
-    if (MyRigidbody) MyRigidbody->SetUseGravity(_authoredGravity);
+    if (MyRigidbody) {
+        MyRigidbody->SetUseGravity(_authoredGravity);
+        // Its body stays where the glass was put away until the next physics step, which a slow frame's
+        // check of the glasses may come before: the level would be won with every glass standing.
+        MyRigidbody->SetPosition(MyTransform->Position());
+        MyRigidbody->SetRotation(MyTransform->Rotation());
+    }
     if (RotateScript) RotateScript->IsChanceRollToWatchInCamera = false;
     MyParent = MyTransform->Parent();
     HasParent = true;

@@ -1,0 +1,54 @@
+#include "minigames/crendle/crendle_idle_hint_view.h"
+
+#include <cmath>
+
+#include "core/flow/gameplay_manager.h"
+#include "engine/input/input.h"
+#include "engine/object/world_time.h"
+#include "engine/world/world.h"
+#include "toolkit/input/horizontal_position_input.h"
+
+DESCRIBE(CrendleIdleHintView, engine::Component) {
+    FIELDS(Hint, Finger, Input, IdleSeconds, SwayDistance, SwaySpeed);
+}
+
+bool CrendleIdleHintView::IsShowing() const {
+    const engine::GameObject* hint = Hint.Get();
+    return hint && hint->ActiveInHierarchy();
+}
+
+void CrendleIdleHintView::Show(bool value) {
+    engine::GameObject* hint = Hint.Get();
+    if (hint && hint->ActiveSelf() != value) hint->SetActive(value);
+}
+
+void CrendleIdleHintView::Started() {
+    if (engine::RectTransform* finger = Finger.Get()) _fingerHome = finger->AnchoredPosition();
+    Show(false);
+}
+
+void CrendleIdleHintView::Tick() {
+    const HorizontalPositionInput* input = Input.Get();
+    const GameplayManager* manager = GameplayManager::Instance();
+    // The input stays on in the menu before the first level; only play counts.
+    if (!input || !input->CanUseInput || !manager || !manager->IsInGameplay()) {
+        _idle = 0.0f;
+        Show(false);
+        return;
+    }
+    const engine::Input& pointer = engine::World::Current().GetInput();
+    const bool touched = pointer.TouchCount() > 0 || pointer.MouseButton(0) || pointer.MouseButtonUp(0);
+    if (touched || input->CurrentValue != _lastValue) {
+        _lastValue = input->CurrentValue;
+        _idle = 0.0f;
+        Show(false);
+        return;
+    }
+    _idle += engine::Time::Delta();
+    if (_idle < IdleSeconds) return;
+    Show(true);
+    if (engine::RectTransform* finger = Finger.Get()) {
+        const float swing = SwayDistance * std::sin((_idle - IdleSeconds) * SwaySpeed);
+        finger->SetAnchoredPosition(_fingerHome + engine::Vector2(swing, 0.0f));
+    }
+}
