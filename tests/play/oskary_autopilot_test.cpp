@@ -48,8 +48,8 @@ int Worth(GameObject& piece, bool passOver = false) {
 
 class Autopilot : public testing_support::PointerPlayer {
 public:
-    explicit Autopilot(const std::string& saves, int screenHeight = 960)
-        : PointerPlayer("oskary", saves, 540, screenHeight) {}
+    explicit Autopilot(const std::string& saves, int screenHeight = 960, int screenWidth = 540)
+        : PointerPlayer("oskary", saves, screenWidth, screenHeight) {}
 
     bool careless = false;  // steers round the cuttables of two rows in three
 
@@ -365,17 +365,26 @@ TEST(OskaryAutopilot, TheBestBreakTakesMostOfTheCuts) {
 
 namespace {
 
-// Where the shown meshes under `root` stand on the screen.
-testing_support::ScreenBox MeshesOnScreen(GameObject& root, Vector2Int screen) {
+// Where the shown meshes under `root` stand on the screen; with `corners`, the corners of their bounds, a
+// little larger and far quicker to find every frame.
+testing_support::ScreenBox MeshesOnScreen(GameObject& root, Vector2Int screen, bool corners = false) {
     const float inf = std::numeric_limits<float>::infinity();
     testing_support::ScreenBox box{inf, inf, -inf, -inf, inf, -inf};
-    for (MeshFilter* filter : root.GetComponentsInChildren<MeshFilter>(false))
-        for (const Vector3& vertex : filter->Mesh()->Vertices()) {
+    for (MeshFilter* filter : root.GetComponentsInChildren<MeshFilter>(false)) {
+        std::vector<Vector3> points;
+        if (corners) {
+            const Bounds bounds = filter->Mesh()->GetBounds();
+            for (int i = 0; i < 8; ++i)
+                points.push_back(glm::mix(bounds.Min(), bounds.Max(),
+                                          Vector3(float(i & 1), float((i >> 1) & 1), float((i >> 2) & 1))));
+        }
+        for (const Vector3& vertex : corners ? points : filter->Mesh()->Vertices()) {
             const Vector3 p =
                 MainCamera()->WorldToScreenPoint(filter->GetTransform().TransformPoint(vertex), screen);
             box.left = std::min(box.left, p.x), box.right = std::max(box.right, p.x);
             box.bottom = std::min(box.bottom, p.y), box.top = std::max(box.top, p.y);
         }
+    }
     return box;
 }
 
@@ -425,6 +434,45 @@ TEST(OskaryAutopilot, TheLossShowsTheSwordsmanAndHisSpikesClearOfItsWords) {
                 EXPECT_LE(box->top, above->bottom) << "the words stand into those above them";
             }
             above = box;
+        }
+    }
+}
+
+// The swordsman stays whole on the screen, blade and all, wherever he is steered and whatever he slices: held
+// at either edge of the track through a level of bamboo and one of melons, on a phone's screen, a tall one
+// and a wide one.
+TEST(OskaryAutopilot, TheSwordsmanStaysWholeOnEveryScreen) {
+    for (const Vector2Int& screen : {Vector2Int(540, 960), Vector2Int(540, 1260), Vector2Int(720, 960)}) {
+        for (const int level : {0, 1}) {
+            for (const float x : {-1.6f, 1.6f}) {
+                SCOPED_TRACE(fmt::format("{}x{}, level {} held at x {}", screen.x, screen.y, level + 1, x));
+                Autopilot pilot(FreshSaveFolder(), screen.y, screen.x);
+                LevelManager::Instance()->SetCurrentLevelIndex(level);
+                pilot.Start();
+                const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
+                pilot.Touch(from);
+                pilot.Frames(1);
+                pilot.DragTo(from + Vector2(x * pilot.Screen().x / kMoveFactor, 0.0f));
+                pilot.Frames(30);  // the camera has caught up with the run
+                int slashes = 0, outside = 0;
+                pilot.Player()->OnEnterCuttable.AddListener(nullptr, [&] { ++slashes; });
+                for (int frame = 0; frame < 60 * 8 && pilot.In<GameStateGameplay>(); ++frame) {
+                    pilot.Frames(1);
+                    if (pilot.Player()->CurrentGameState() != Run::Running) break;
+                    const auto box =
+                        MeshesOnScreen(pilot.Player()->GetTransform().Find("Model")->GetGameObject(), screen,
+                                       /*corners=*/true);
+                    if ((box.left < 0.0f || box.right > float(screen.x) || box.bottom < 0.0f ||
+                         box.top > float(screen.y)) &&
+                        outside++ == 0)
+                        ADD_FAILURE() << fmt::format(
+                            "at frame {} he stands from {:.0f} to {:.0f} across, {:.0f} "
+                            "to {:.0f} up",
+                            frame, box.left, box.right, box.bottom, box.top);
+                }
+                EXPECT_GE(slashes, 3) << "cuts on his side lane";
+                EXPECT_EQ(outside, 0) << "frames with him partly off the screen";
+            }
         }
     }
 }
