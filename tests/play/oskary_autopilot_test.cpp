@@ -477,6 +477,37 @@ TEST(OskaryAutopilot, TheSwordsmanStaysWholeOnEveryScreen) {
     }
 }
 
+// A slash in passing lets go of the sword arm when it ends: through the rest of the run the arm goes back to
+// the run's hold, the blade ahead of him, and not where the last cut left it, out to the side.
+TEST(OskaryAutopilot, TheSwordArmComesBackAfterEverySlash) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.Start();
+    const Transform& arm = *pilot.Player()->GetTransform().Find("Model/Hips/ArmR");
+    // Degrees the arm points round from straight ahead, to the right.
+    const auto turned = [&] {
+        const Vector3 along = arm.LocalRotation() * Vector3(0.0f, -1.0f, 0.0f);
+        return glm::degrees(std::atan2(along.x, along.z));
+    };
+    pilot.Frames(10);
+    const float held = turned();
+    int cuts = 0;
+    pilot.Player()->OnEnterCuttable.AddListener(nullptr, [&] { ++cuts; });
+    for (int frame = 0; frame < 60 * 8 && cuts < 4; ++frame) {
+        const int before = cuts;
+        pilot.Frames(1);
+        if (cuts == before) continue;
+        float widest = 0.0f;
+        for (int step = 0; step < 10; ++step, pilot.Frames(1))
+            widest = std::max(widest, std::abs(turned() - held));
+        EXPECT_GT(widest, 20.0f) << "the slash swings the arm";
+        // The slash and its fade take 0.42 s; the next row comes 0.57 s after this one.
+        pilot.Frames(16);
+        for (int step = 0; step < 6 && cuts == before + 1; ++step, pilot.Frames(1))
+            EXPECT_NEAR(turned(), held, 1.0f) << "back in the run's hold after cut " << cuts;
+    }
+    EXPECT_EQ(cuts, 4);
+}
+
 // Every level gives the swordsman something to cut at once, even left on his own lane, and a mixed level
 // mixes: its bamboo and its melons each make a third of its cuttables at least.
 TEST(OskaryAutopilot, EveryLevelOpensWithACutAndItsMixesMix) {
