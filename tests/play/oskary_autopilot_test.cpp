@@ -575,8 +575,10 @@ TEST(OskaryAutopilot, NothingEndsARunInItsFirstSeconds) {
         "oskary", {0.0f, -1.6f, -1.1f, -0.75f, -0.4f, 0.4f, 0.75f, 1.1f, 1.6f}, 2.5f);
 }
 
-TEST(OskaryAutopilot, NoPlaceHeldAcrossTheTrackWinsFromTheFourthLevelOn) {
-    for (int level = 3; level < 10; ++level) {
+// A single drag wins no level that counts: not the first, whose lone spikes stand on each lane in turn, nor
+// any from the fourth on.
+TEST(OskaryAutopilot, NoPlaceHeldAcrossTheTrackWinsTheFirstLevelOrAnyFromTheFourthOn) {
+    for (const int level : {0, 3, 4, 5, 6, 7, 8, 9}) {
         for (const float x : {-1.6f, -1.1f, -0.75f, -0.4f, 0.0f, 0.4f, 0.75f, 1.1f, 1.6f}) {
             SCOPED_TRACE(fmt::format("level {} held at x {}", level + 1, x));
             Autopilot pilot(FreshSaveFolder());
