@@ -58,6 +58,16 @@ public:
     void Start() { Tap(Screen() * 0.5f); }
     void SlideTo(float x) { SlideRunnerTo(Player()->GetTransform(), x, kMoveFactor); }
 
+    // Starts the current level with the finger held where it steers the swordsman to `x`.
+    void StartHeldAt(float x) {
+        Start();
+        const Vector2 from = Screen() * Vector2(0.5f, 0.3f);
+        Touch(from);
+        Frames(1);
+        DragTo(from + Vector2(x * Screen().x / kMoveFactor, 0.0f));
+        Frames(5);  // a long drag goes by physics steps of at most half a unit
+    }
+
     // Plays the current level until the swordsman stops at the block (or the level ends).
     void RunToTheBlock(bool crash = false, int pauseAtFrame = -1) {
         for (int frame = 0; frame < 60 * 90; ++frame) {
@@ -448,12 +458,8 @@ TEST(OskaryAutopilot, TheSwordsmanStaysWholeOnEveryScreen) {
                 SCOPED_TRACE(fmt::format("{}x{}, level {} held at x {}", screen.x, screen.y, level + 1, x));
                 Autopilot pilot(FreshSaveFolder(), screen.y, screen.x);
                 LevelManager::Instance()->SetCurrentLevelIndex(level);
-                pilot.Start();
-                const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
-                pilot.Touch(from);
-                pilot.Frames(1);
-                pilot.DragTo(from + Vector2(x * pilot.Screen().x / kMoveFactor, 0.0f));
-                pilot.Frames(30);  // the camera has caught up with the run
+                pilot.StartHeldAt(x);
+                pilot.Frames(25);  // the camera has caught up with the run
                 int slashes = 0, outside = 0;
                 pilot.Player()->OnEnterCuttable.AddListener(nullptr, [&] { ++slashes; });
                 for (int frame = 0; frame < 60 * 8 && pilot.In<GameStateGameplay>(); ++frame) {
@@ -583,12 +589,7 @@ TEST(OskaryAutopilot, NoPlaceHeldAcrossTheTrackWinsTheFirstLevelOrAnyFromTheFour
             SCOPED_TRACE(fmt::format("level {} held at x {}", level + 1, x));
             Autopilot pilot(FreshSaveFolder());
             LevelManager::Instance()->SetCurrentLevelIndex(level);
-            pilot.Start();
-            const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
-            pilot.Touch(from);
-            pilot.Frames(1);
-            pilot.DragTo(from + Vector2(x * pilot.Screen().x / kMoveFactor, 0.0f));
-            pilot.Frames(5);  // a long drag goes by physics steps of at most half a unit
+            pilot.StartHeldAt(x);
             EXPECT_NEAR(pilot.Player()->GetTransform().Position().x, x, 0.05f);
             for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
             EXPECT_TRUE(pilot.In<GameStateGameOver>());
