@@ -48,8 +48,8 @@ int Worth(GameObject& piece, bool passOver = false) {
 
 class Autopilot : public testing_support::PointerPlayer {
 public:
-    explicit Autopilot(const std::string& saves, int screenHeight = 960)
-        : PointerPlayer("oskary", saves, 540, screenHeight) {}
+    explicit Autopilot(const std::string& saves, int screenHeight = 960, int screenWidth = 540)
+        : PointerPlayer("oskary", saves, screenWidth, screenHeight) {}
 
     bool careless = false;  // steers round the cuttables of two rows in three
 
@@ -57,6 +57,16 @@ public:
 
     void Start() { Tap(Screen() * 0.5f); }
     void SlideTo(float x) { SlideRunnerTo(Player()->GetTransform(), x, kMoveFactor); }
+
+    // Starts the current level with the finger held where it steers the swordsman to `x`.
+    void StartHeldAt(float x) {
+        Start();
+        const Vector2 from = Screen() * Vector2(0.5f, 0.3f);
+        Touch(from);
+        Frames(1);
+        DragTo(from + Vector2(x * Screen().x / kMoveFactor, 0.0f));
+        Frames(5);  // a long drag goes by physics steps of at most half a unit
+    }
 
     // Plays the current level until the swordsman stops at the block (or the level ends).
     void RunToTheBlock(bool crash = false, int pauseAtFrame = -1) {
@@ -365,17 +375,26 @@ TEST(OskaryAutopilot, TheBestBreakTakesMostOfTheCuts) {
 
 namespace {
 
-// Where the shown meshes under `root` stand on the screen.
-testing_support::ScreenBox MeshesOnScreen(GameObject& root, Vector2Int screen) {
+// Where the shown meshes under `root` stand on the screen; with `corners`, the corners of their bounds, a
+// little larger and far quicker to find every frame.
+testing_support::ScreenBox MeshesOnScreen(GameObject& root, Vector2Int screen, bool corners = false) {
     const float inf = std::numeric_limits<float>::infinity();
     testing_support::ScreenBox box{inf, inf, -inf, -inf, inf, -inf};
-    for (MeshFilter* filter : root.GetComponentsInChildren<MeshFilter>(false))
-        for (const Vector3& vertex : filter->Mesh()->Vertices()) {
+    for (MeshFilter* filter : root.GetComponentsInChildren<MeshFilter>(false)) {
+        std::vector<Vector3> points;
+        if (corners) {
+            const Bounds bounds = filter->Mesh()->GetBounds();
+            for (int i = 0; i < 8; ++i)
+                points.push_back(glm::mix(bounds.Min(), bounds.Max(),
+                                          Vector3(float(i & 1), float((i >> 1) & 1), float((i >> 2) & 1))));
+        }
+        for (const Vector3& vertex : corners ? points : filter->Mesh()->Vertices()) {
             const Vector3 p =
                 MainCamera()->WorldToScreenPoint(filter->GetTransform().TransformPoint(vertex), screen);
             box.left = std::min(box.left, p.x), box.right = std::max(box.right, p.x);
             box.bottom = std::min(box.bottom, p.y), box.top = std::max(box.top, p.y);
         }
+    }
     return box;
 }
 
@@ -427,6 +446,72 @@ TEST(OskaryAutopilot, TheLossShowsTheSwordsmanAndHisSpikesClearOfItsWords) {
             above = box;
         }
     }
+}
+
+// The swordsman stays whole on the screen, blade and all, wherever he is steered and whatever he slices: held
+// at either edge of the track through a level of bamboo and one of melons, on a phone's screen, a tall one
+// and a wide one.
+TEST(OskaryAutopilot, TheSwordsmanStaysWholeOnEveryScreen) {
+    for (const Vector2Int& screen : {Vector2Int(540, 960), Vector2Int(540, 1260), Vector2Int(720, 960)}) {
+        for (const int level : {0, 1}) {
+            for (const float x : {-1.6f, 1.6f}) {
+                SCOPED_TRACE(fmt::format("{}x{}, level {} held at x {}", screen.x, screen.y, level + 1, x));
+                Autopilot pilot(FreshSaveFolder(), screen.y, screen.x);
+                LevelManager::Instance()->SetCurrentLevelIndex(level);
+                pilot.StartHeldAt(x);
+                pilot.Frames(25);  // the camera has caught up with the run
+                int slashes = 0, outside = 0;
+                pilot.Player()->OnEnterCuttable.AddListener(nullptr, [&] { ++slashes; });
+                for (int frame = 0; frame < 60 * 8 && pilot.In<GameStateGameplay>(); ++frame) {
+                    pilot.Frames(1);
+                    if (pilot.Player()->CurrentGameState() != Run::Running) break;
+                    const auto box =
+                        MeshesOnScreen(pilot.Player()->GetTransform().Find("Model")->GetGameObject(), screen,
+                                       /*corners=*/true);
+                    if ((box.left < 0.0f || box.right > float(screen.x) || box.bottom < 0.0f ||
+                         box.top > float(screen.y)) &&
+                        outside++ == 0)
+                        ADD_FAILURE() << fmt::format(
+                            "at frame {} he stands from {:.0f} to {:.0f} across, {:.0f} "
+                            "to {:.0f} up",
+                            frame, box.left, box.right, box.bottom, box.top);
+                }
+                EXPECT_GE(slashes, 3) << "cuts on his side lane";
+                EXPECT_EQ(outside, 0) << "frames with him partly off the screen";
+            }
+        }
+    }
+}
+
+// A slash in passing lets go of the sword arm when it ends: through the rest of the run the arm goes back to
+// the run's hold, the blade ahead of him, and not where the last cut left it, out to the side.
+TEST(OskaryAutopilot, TheSwordArmComesBackAfterEverySlash) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.Start();
+    const Transform& arm = *pilot.Player()->GetTransform().Find("Model/Hips/ArmR");
+    // Degrees the arm points round from straight ahead, to the right.
+    const auto turned = [&] {
+        const Vector3 along = arm.LocalRotation() * Vector3(0.0f, -1.0f, 0.0f);
+        return glm::degrees(std::atan2(along.x, along.z));
+    };
+    pilot.Frames(10);
+    const float held = turned();
+    int cuts = 0;
+    pilot.Player()->OnEnterCuttable.AddListener(nullptr, [&] { ++cuts; });
+    for (int frame = 0; frame < 60 * 8 && cuts < 4; ++frame) {
+        const int before = cuts;
+        pilot.Frames(1);
+        if (cuts == before) continue;
+        float widest = 0.0f;
+        for (int step = 0; step < 10; ++step, pilot.Frames(1))
+            widest = std::max(widest, std::abs(turned() - held));
+        EXPECT_GT(widest, 20.0f) << "the slash swings the arm";
+        // The slash and its fade take 0.42 s; the next row comes 0.57 s after this one.
+        pilot.Frames(16);
+        for (int step = 0; step < 6 && cuts == before + 1; ++step, pilot.Frames(1))
+            EXPECT_NEAR(turned(), held, 1.0f) << "back in the run's hold after cut " << cuts;
+    }
+    EXPECT_EQ(cuts, 4);
 }
 
 // Every level gives the swordsman something to cut at once, even left on his own lane, and a mixed level
@@ -496,18 +581,15 @@ TEST(OskaryAutopilot, NothingEndsARunInItsFirstSeconds) {
         "oskary", {0.0f, -1.6f, -1.1f, -0.75f, -0.4f, 0.4f, 0.75f, 1.1f, 1.6f}, 2.5f);
 }
 
-TEST(OskaryAutopilot, NoPlaceHeldAcrossTheTrackWinsFromTheFourthLevelOn) {
-    for (int level = 3; level < 10; ++level) {
+// A single drag wins no level that counts: not the first, whose lone spikes stand on each lane in turn, nor
+// any from the fourth on.
+TEST(OskaryAutopilot, NoPlaceHeldAcrossTheTrackWinsTheFirstLevelOrAnyFromTheFourthOn) {
+    for (const int level : {0, 3, 4, 5, 6, 7, 8, 9}) {
         for (const float x : {-1.6f, -1.1f, -0.75f, -0.4f, 0.0f, 0.4f, 0.75f, 1.1f, 1.6f}) {
             SCOPED_TRACE(fmt::format("level {} held at x {}", level + 1, x));
             Autopilot pilot(FreshSaveFolder());
             LevelManager::Instance()->SetCurrentLevelIndex(level);
-            pilot.Start();
-            const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
-            pilot.Touch(from);
-            pilot.Frames(1);
-            pilot.DragTo(from + Vector2(x * pilot.Screen().x / kMoveFactor, 0.0f));
-            pilot.Frames(5);  // a long drag goes by physics steps of at most half a unit
+            pilot.StartHeldAt(x);
             EXPECT_NEAR(pilot.Player()->GetTransform().Position().x, x, 0.05f);
             for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
             EXPECT_TRUE(pilot.In<GameStateGameOver>());
