@@ -2,7 +2,9 @@
 // pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <utility>
 
 #include "core/flow/game_logic.h"
@@ -10,10 +12,12 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/progression/score_manager.h"
+#include "engine/content/content.h"
 #include "engine/input/input.h"
 #include "engine/object/world_time.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
@@ -428,6 +432,61 @@ TEST(DrubbetAutopilot, TheGaugeHidesNoLaneAheadAndTheWinCardShowsTheScore) {
     EXPECT_TRUE(card->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(card->GetGameObject().GetComponent<RichText>()->GetText(), std::to_string(score));
     EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+}
+
+// The road's lines part the lanes the walls stand in: one line between each two neighbouring lanes, none
+// beside the outer lanes where it would read as a lane of its own, and each runs from the start to the
+// finish.
+TEST(DrubbetAutopilot, TheRoadsLinesPartTheLanesTheWallsStandIn) {
+    for (const int level : {0, kShippedLevels - 1}) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        pilot.Tap(pilot.Screen() * 0.5f);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        const auto centimetres = [](float x) { return static_cast<int>(std::lround(x * 100.0f)); };
+        std::set<int> walls;
+        for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>())
+            if (o->CanSlowDown()) walls.insert(centimetres(o->GetTransform().Position().x));
+        ASSERT_EQ(walls.size(), static_cast<size_t>(kLanes));
+        std::set<int> between;
+        for (auto lane = walls.begin(); std::next(lane) != walls.end(); ++lane)
+            between.insert((*lane + *std::next(lane)) / 2);
+
+        const Material* paint =
+            pilot.World()->GetContent().Load<Material>("drubbet/materials/lane_line.yaml");
+        const float finish = pilot.Player()->FinalPositionZ();
+        std::set<int> lines;
+        // The latest start of a line, and the farthest that a line's far end lies from the finish.
+        float latestStart = -1.0e9f, farthestMiss = 0.0f;
+        for (MeshRenderer* renderer : engine::World::Current().FindAll<MeshRenderer>()) {
+            if (renderer->Material().Get() != paint) continue;
+            const Transform& line = renderer->GetTransform();
+            const Mesh& mesh = *renderer->GetGameObject().GetComponent<MeshFilter>()->Mesh();
+            float nearEnd = 1.0e9f, farEnd = -1.0e9f;
+            for (const Vector3& vertex : mesh.Vertices()) {
+                const Vector3 at = line.TransformPoint(vertex);
+                nearEnd = std::min(nearEnd, at.z);
+                farEnd = std::max(farEnd, at.z);
+                lines.insert(centimetres(at.x));
+            }
+            latestStart = std::max(latestStart, nearEnd);
+            farthestMiss = std::max(farthestMiss, std::abs(farEnd - finish));
+        }
+        EXPECT_LE(latestStart, 0.0f) << "every line starts behind the flyer";
+        EXPECT_LT(farthestMiss, 0.5f) << "every line ends at the finish";
+        // Each line is a thin strip: its two long edges lie within a few centimetres of its middle.
+        for (const int mid : between) {
+            EXPECT_TRUE(
+                std::any_of(lines.begin(), lines.end(), [&](int x) { return std::abs(x - mid) <= 5; }))
+                << "no line between the lanes at " << mid << " cm";
+        }
+        for (const int x : lines) {
+            EXPECT_TRUE(
+                std::any_of(between.begin(), between.end(), [&](int mid) { return std::abs(x - mid) <= 5; }))
+                << "a line at " << x << " cm parts no two lanes";
+        }
+    }
 }
 
 // A drag of one lane's width, slid over a tenth of a second, carries the flyer into that lane within a fifth
