@@ -22,8 +22,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text/text_layout.h"
 #include "engine/world/census.h"
 #include "interface/countdown/start_countdown_view.h"
+#include "interface/localization/localization_data_manager.h"
 #include "minigames/drubbet/drubbet_obstacle_controller.h"
 #include "minigames/drubbet/drubbet_player_main_controller.h"
 #include "minigames/drubbet/drubbet_player_speed_controller.h"
@@ -486,6 +488,33 @@ TEST(DrubbetAutopilot, TheRoadsLinesPartTheLanesTheWallsStandIn) {
                 std::any_of(between.begin(), between.end(), [&](int mid) { return std::abs(x - mid) <= 5; }))
                 << "a line at " << x << " cm parts no two lanes";
         }
+    }
+}
+
+// The menu's hint breaks where its words part, in every language: two lines of a like length at a size that
+// reads, and never one word left alone on a line of its own.
+TEST(DrubbetAutopilot, TheMenuHintLeavesNoWordAloneOnALine) {
+    Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+    auto* data = pilot.World()->GetContent().Load<LocalizationDataManager>("common/localization.yaml");
+    Transform* hintAt = pilot.World()->FindObject("Flow")->GetTransform().Find("UI/Menu/Hint");
+    ASSERT_NE(hintAt, nullptr);
+    RichText& hint = *hintAt->GetGameObject().GetComponent<RichText>();
+    for (int i = 0; i < data->LanguageCount; ++i) {
+        const auto& language = data->LanguageDataList[static_cast<size_t>(i)];
+        SCOPED_TRACE(language.LanguageID);
+        hint.SetFontName(language.FontDataAssetList.front().FontAsset);
+        hint.SetText(data->LoadLanguage(i).at("hint_fly"));
+        pilot.Frames(2);
+        const TextLayout& layout = hint.Layout();
+        EXPECT_EQ(layout.lineCount, 2);
+        EXPECT_GE(layout.fontSize, 48.0f) << "pixels of the design screen";
+        std::vector<int> inked(static_cast<size_t>(std::max(layout.lineCount, 1)), 0);
+        for (const GlyphQuad& quad : layout.quads)
+            if (quad.visible && quad.line >= 0 && quad.line < layout.lineCount)
+                ++inked[static_cast<size_t>(quad.line)];
+        const auto [shortest, longest] = std::minmax_element(inked.begin(), inked.end());
+        EXPECT_GE(*shortest * 3, *longest)
+            << "characters on its shortest and longest lines: \"" << hint.GetText() << "\"";
     }
 }
 
