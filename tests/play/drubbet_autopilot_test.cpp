@@ -491,6 +491,55 @@ TEST(DrubbetAutopilot, TheRoadsLinesPartTheLanesTheWallsStandIn) {
     }
 }
 
+// The gauge's bands mark where the walls give way: the needle stands over the dim band while every wall
+// would stop the flyer, over the red band while the brick walls break and the steel ones hold, and over the
+// violet band once every wall breaks.
+TEST(DrubbetAutopilot, TheGaugesBandsTurnWhereTheWallsGiveWay) {
+    Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+    LevelManager::Instance()->SetCurrentLevelIndex(1);  // brick and steel walls both
+    pilot.Tap(pilot.Screen() * 0.5f);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    DrubbetPlayerMainController& player = *pilot.Player();
+    const Transform& gauge = *player.GetTransform().Find("Gauge");
+    // Degrees from the gauge's top, growing toward the slow end on the left.
+    const auto degrees = [&](const Vector3& world) {
+        const Vector3 at = gauge.InverseTransformPoint(world);
+        return std::atan2(-at.x, at.y) * 180.0f / 3.14159265f;
+    };
+    struct Band {
+        const char* name;
+        float from = 1.0e9f, to = -1.0e9f;
+    };
+    Band bands[] = {{"Slow"}, {"Brick"}, {"Steel"}};
+    for (Band& band : bands) {
+        const Transform* at = gauge.Find(band.name);
+        ASSERT_NE(at, nullptr) << band.name;
+        for (const Vector3& vertex : at->GetGameObject().GetComponent<MeshFilter>()->Mesh()->Vertices()) {
+            const float a = degrees(at->TransformPoint(vertex));
+            band.from = std::min(band.from, a);
+            band.to = std::max(band.to, a);
+        }
+    }
+    const Transform& needle = *gauge.Find("Needle");
+    std::vector<DrubbetObstacleController*> walls;
+    for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>())
+        if (o->CanSlowDown()) walls.push_back(o);
+    for (float speed = 2.25f; speed < 20.0f; speed += 0.5f) {
+        SCOPED_TRACE(fmt::format("speed {:.2f}", speed));
+        player.SpeedController()->SetCurrentSpeed(speed);
+        const auto holding =
+            std::count_if(walls.begin(), walls.end(), [](auto* wall) { return wall->IsInSlowSpeedMode(); });
+        const char* expected = holding == static_cast<long>(walls.size()) ? "Slow"
+                               : holding > 0                              ? "Brick"
+                                                                          : "Steel";
+        const float pointing = degrees(needle.TransformPoint(Vector3(0.0f, 0.4f, 0.0f)));
+        std::string under;
+        for (const Band& band : bands)
+            if (pointing >= band.from && pointing <= band.to) under += band.name;
+        EXPECT_EQ(under, expected) << "the needle at " << pointing << " degrees";
+    }
+}
+
 // The menu's hint breaks where its words part, in every language: two lines of a like length at a size that
 // reads, and never one word left alone on a line of its own.
 TEST(DrubbetAutopilot, TheMenuHintLeavesNoWordAloneOnALine) {
