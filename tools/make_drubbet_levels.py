@@ -64,6 +64,7 @@ def make_level(index, seconds, gap, kinds, per_row, barrels):
     unshut = list(range(LANES))
     rng.shuffle(unshut)
     free = 1
+    held = 0  # deadly rows in a row that left the same lane free
     for row in range(FIRST_ROW, cells, gap):
         z = 4.0 * row
         v = straight_speed(z)
@@ -79,7 +80,12 @@ def make_level(index, seconds, gap, kinds, per_row, barrels):
             elif stops_all and unshut:
                 # Keep the free lane off the lanes that still wait for their wall.
                 choices = [lane for lane in choices if lane not in unshut[:1]] or choices
+            if held >= 2:
+                # A free lane that stays put for row after row asks nothing of the player: it moves on.
+                choices = [lane for lane in choices if lane != free] or choices
+            last = free
             free = rng.choice(choices)
+            held = held + 1 if free == last else 1
             blocked = [lane for lane in range(LANES) if lane != free]
             rng.shuffle(blocked)
             # Lanes still waiting for their wall come first.

@@ -2,7 +2,9 @@
 // pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <utility>
 
 #include "core/flow/game_logic.h"
@@ -10,16 +12,20 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/progression/score_manager.h"
+#include "engine/content/content.h"
 #include "engine/input/input.h"
 #include "engine/object/world_time.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text/text_layout.h"
 #include "engine/world/census.h"
 #include "interface/countdown/start_countdown_view.h"
+#include "interface/localization/localization_data_manager.h"
 #include "minigames/drubbet/drubbet_obstacle_controller.h"
 #include "minigames/drubbet/drubbet_player_main_controller.h"
 #include "minigames/drubbet/drubbet_player_speed_controller.h"
@@ -428,6 +434,137 @@ TEST(DrubbetAutopilot, TheGaugeHidesNoLaneAheadAndTheWinCardShowsTheScore) {
     EXPECT_TRUE(card->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(card->GetGameObject().GetComponent<RichText>()->GetText(), std::to_string(score));
     EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+}
+
+// The road's lines part the lanes the walls stand in: one line between each two neighbouring lanes, none
+// beside the outer lanes where it would read as a lane of its own, and each runs from the start to the
+// finish.
+TEST(DrubbetAutopilot, TheRoadsLinesPartTheLanesTheWallsStandIn) {
+    for (const int level : {0, kShippedLevels - 1}) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        pilot.Tap(pilot.Screen() * 0.5f);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        const auto centimetres = [](float x) { return static_cast<int>(std::lround(x * 100.0f)); };
+        std::set<int> walls;
+        for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>())
+            if (o->CanSlowDown()) walls.insert(centimetres(o->GetTransform().Position().x));
+        ASSERT_EQ(walls.size(), static_cast<size_t>(kLanes));
+        std::set<int> between;
+        for (auto lane = walls.begin(); std::next(lane) != walls.end(); ++lane)
+            between.insert((*lane + *std::next(lane)) / 2);
+
+        const Material* paint =
+            pilot.World()->GetContent().Load<Material>("drubbet/materials/lane_line.yaml");
+        const float finish = pilot.Player()->FinalPositionZ();
+        std::set<int> lines;
+        // The latest start of a line, and the farthest that a line's far end lies from the finish.
+        float latestStart = -1.0e9f, farthestMiss = 0.0f;
+        for (MeshRenderer* renderer : engine::World::Current().FindAll<MeshRenderer>()) {
+            if (renderer->Material().Get() != paint) continue;
+            const Transform& line = renderer->GetTransform();
+            const Mesh& mesh = *renderer->GetGameObject().GetComponent<MeshFilter>()->Mesh();
+            float nearEnd = 1.0e9f, farEnd = -1.0e9f;
+            for (const Vector3& vertex : mesh.Vertices()) {
+                const Vector3 at = line.TransformPoint(vertex);
+                nearEnd = std::min(nearEnd, at.z);
+                farEnd = std::max(farEnd, at.z);
+                lines.insert(centimetres(at.x));
+            }
+            latestStart = std::max(latestStart, nearEnd);
+            farthestMiss = std::max(farthestMiss, std::abs(farEnd - finish));
+        }
+        EXPECT_LE(latestStart, 0.0f) << "every line starts behind the flyer";
+        EXPECT_LT(farthestMiss, 0.5f) << "every line ends at the finish";
+        // Each line is a thin strip: its two long edges lie within a few centimetres of its middle.
+        for (const int mid : between) {
+            EXPECT_TRUE(
+                std::any_of(lines.begin(), lines.end(), [&](int x) { return std::abs(x - mid) <= 5; }))
+                << "no line between the lanes at " << mid << " cm";
+        }
+        for (const int x : lines) {
+            EXPECT_TRUE(
+                std::any_of(between.begin(), between.end(), [&](int mid) { return std::abs(x - mid) <= 5; }))
+                << "a line at " << x << " cm parts no two lanes";
+        }
+    }
+}
+
+// The gauge's bands mark where the walls give way: the needle stands over the dim band while every wall
+// would stop the flyer, over the red band while the brick walls break and the steel ones hold, and over the
+// violet band once every wall breaks.
+TEST(DrubbetAutopilot, TheGaugesBandsTurnWhereTheWallsGiveWay) {
+    Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+    LevelManager::Instance()->SetCurrentLevelIndex(1);  // brick and steel walls both
+    pilot.Tap(pilot.Screen() * 0.5f);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    DrubbetPlayerMainController& player = *pilot.Player();
+    const Transform& gauge = *player.GetTransform().Find("Gauge");
+    // Degrees from the gauge's top, growing toward the slow end on the left.
+    const auto degrees = [&](const Vector3& world) {
+        const Vector3 at = gauge.InverseTransformPoint(world);
+        return std::atan2(-at.x, at.y) * 180.0f / 3.14159265f;
+    };
+    struct Band {
+        const char* name;
+        float from = 1.0e9f, to = -1.0e9f;
+    };
+    Band bands[] = {{"Slow"}, {"Brick"}, {"Steel"}};
+    for (Band& band : bands) {
+        const Transform* at = gauge.Find(band.name);
+        ASSERT_NE(at, nullptr) << band.name;
+        for (const Vector3& vertex : at->GetGameObject().GetComponent<MeshFilter>()->Mesh()->Vertices()) {
+            const float a = degrees(at->TransformPoint(vertex));
+            band.from = std::min(band.from, a);
+            band.to = std::max(band.to, a);
+        }
+    }
+    const Transform& needle = *gauge.Find("Needle");
+    std::vector<DrubbetObstacleController*> walls;
+    for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>())
+        if (o->CanSlowDown()) walls.push_back(o);
+    for (float speed = 2.25f; speed < 20.0f; speed += 0.5f) {
+        SCOPED_TRACE(fmt::format("speed {:.2f}", speed));
+        player.SpeedController()->SetCurrentSpeed(speed);
+        const auto holding =
+            std::count_if(walls.begin(), walls.end(), [](auto* wall) { return wall->IsInSlowSpeedMode(); });
+        const char* expected = holding == static_cast<long>(walls.size()) ? "Slow"
+                               : holding > 0                              ? "Brick"
+                                                                          : "Steel";
+        const float pointing = degrees(needle.TransformPoint(Vector3(0.0f, 0.4f, 0.0f)));
+        std::string under;
+        for (const Band& band : bands)
+            if (pointing >= band.from && pointing <= band.to) under += band.name;
+        EXPECT_EQ(under, expected) << "the needle at " << pointing << " degrees";
+    }
+}
+
+// The menu's hint breaks where its words part, in every language: two lines of a like length at a size that
+// reads, and never one word left alone on a line of its own.
+TEST(DrubbetAutopilot, TheMenuHintLeavesNoWordAloneOnALine) {
+    Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+    auto* data = pilot.World()->GetContent().Load<LocalizationDataManager>("common/localization.yaml");
+    Transform* hintAt = pilot.World()->FindObject("Flow")->GetTransform().Find("UI/Menu/Hint");
+    ASSERT_NE(hintAt, nullptr);
+    RichText& hint = *hintAt->GetGameObject().GetComponent<RichText>();
+    for (int i = 0; i < data->LanguageCount; ++i) {
+        const auto& language = data->LanguageDataList[static_cast<size_t>(i)];
+        SCOPED_TRACE(language.LanguageID);
+        hint.SetFontName(language.FontDataAssetList.front().FontAsset);
+        hint.SetText(data->LoadLanguage(i).at("hint_fly"));
+        pilot.Frames(2);
+        const TextLayout& layout = hint.Layout();
+        EXPECT_EQ(layout.lineCount, 2);
+        EXPECT_GE(layout.fontSize, 48.0f) << "pixels of the design screen";
+        std::vector<int> inked(static_cast<size_t>(std::max(layout.lineCount, 1)), 0);
+        for (const GlyphQuad& quad : layout.quads)
+            if (quad.visible && quad.line >= 0 && quad.line < layout.lineCount)
+                ++inked[static_cast<size_t>(quad.line)];
+        const auto [shortest, longest] = std::minmax_element(inked.begin(), inked.end());
+        EXPECT_GE(*shortest * 3, *longest)
+            << "characters on its shortest and longest lines: \"" << hint.GetText() << "\"";
+    }
 }
 
 // A drag of one lane's width, slid over a tenth of a second, carries the flyer into that lane within a fifth

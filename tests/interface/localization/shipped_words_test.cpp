@@ -116,7 +116,9 @@ TEST(ShippedWords, EveryTranslationHasItsGlyphsInItsLanguagesFont) {
             for (char32_t c : engine::DecodeUtf8(WithoutParameters(value))) {
                 const bool drawn = std::any_of(chain.begin(), chain.end(),
                                                [c](const engine::Font* font) { return font->HasGlyph(c); });
-                EXPECT_TRUE(drawn || c == U' ') << key << ": U+" << std::hex << static_cast<uint32_t>(c);
+                // Spaces and line breaks are laid out, not drawn.
+                EXPECT_TRUE(drawn || c == U' ' || c == U'\n')
+                    << key << ": U+" << std::hex << static_cast<uint32_t>(c);
             }
     }
 }
