@@ -346,7 +346,7 @@ TEST(FennowAutopilot, ABiteShowsTheJawsAndTheTipShowsForTheFirstSeconds) {
 namespace {
 
 // Swims the first level straight down the middle, where only its wall stands, and lifts a finger `lead`
-// frames before the nose meets the wall. True when the shark is through the wall.
+// frames before the body meets the wall. True when the shark is through the wall.
 bool BitesThroughTheWall(int lead) {
     Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
     pilot.Start();
@@ -375,7 +375,7 @@ bool BitesThroughTheWall(int lead) {
 
 }  // namespace
 
-// The wall of rocks is got through by one bite lifted anywhere in the bite's span before the nose meets it.
+// The wall of rocks is got through by one bite lifted anywhere in the bite's span before the body meets it.
 TEST(FennowAutopilot, ATimedBiteGetsThroughTheWall) {
     for (const int lead : {6, 15, 25, 35, 42})
         EXPECT_TRUE(BitesThroughTheWall(lead))
