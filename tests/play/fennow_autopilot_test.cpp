@@ -11,6 +11,7 @@
 #include "core/flow/level_manager.h"
 #include "engine/input/input.h"
 #include "engine/object/world_time.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
@@ -53,8 +54,9 @@ Kind KindOf(FennowEdibleObjectController& thing) {
                : Kind::Food;
 }
 
-// How far in front of the piece's centre its contact with the shark's nose begins.
-float Reach(Kind kind) { return kind == Kind::Crab ? 2.4f : 1.45f; }
+// How far in front of the piece's centre its contact with the shark's body begins: the body ends half a
+// unit in front of the shark; a rock's ball reaches 0.55 in front of it, a crab's strip 1.5.
+float Reach(Kind kind) { return kind == Kind::Crab ? 2.0f : 1.05f; }
 
 class Autopilot : public testing_support::PointerPlayer {
 public:
@@ -161,7 +163,7 @@ private:
             const Kind kind = KindOf(*thing);
             const int lane = laneOf(piece->Position().x);
             if ((kind == Kind::Rock || kind == Kind::Crab) && lane >= 0 && lane < kLanes &&
-                piece->Position().z - Reach(kind) + 0.5f <= at.z && piece->Position().z + 1.6f > at.z)
+                piece->Position().z - Reach(kind) - 0.4f <= at.z && piece->Position().z + 1.6f > at.z)
                 beside[lane] = true;
         }
         Kind lanes[kLanes] = {Kind::Empty, Kind::Empty, Kind::Empty};
@@ -187,11 +189,20 @@ private:
         for (int lane = 0; lane < kLanes; ++lane)
             if (score(lane) > score(best)) best = lane;
         const float targetX = static_cast<float>(best - 1) * kLaneSize;
-        // Bite into what waits in this lane just before the nose meets it.
+        // Bite into what waits in this lane just before the body meets it: late enough that the bite still
+        // covers a rock a cell behind it.
         const Kind here = lanes[current];
         const float ahead = rowZ - at.z;
+        const float early = here == Kind::Crab ? 1.0f : here == Kind::Rock ? 0.6f : 0.4f;
         if (!crash && here != Kind::Empty && !eating->IsEating() && std::abs(at.x - targetX) < 0.3f &&
-            ahead < Reach(here) + 1.0f && ahead > Reach(here) - 0.2f) {
+            ahead < Reach(here) + early && ahead > Reach(here) - 0.2f) {
+            Untouch();
+            return;
+        }
+        // A rock or a crab in the lane being left, met before the shark is clear of it, is bitten as well.
+        const float currentX = static_cast<float>(current - 1) * kLaneSize;
+        if (!crash && (here == Kind::Rock || here == Kind::Crab) && !eating->IsEating() &&
+            std::abs(at.x - currentX) < 0.8f && ahead < Reach(here) + 0.3f && ahead > Reach(here) - 0.2f) {
             Untouch();
             return;
         }
@@ -335,7 +346,7 @@ TEST(FennowAutopilot, ABiteShowsTheJawsAndTheTipShowsForTheFirstSeconds) {
 namespace {
 
 // Swims the first level straight down the middle, where only its wall stands, and lifts a finger `lead`
-// frames before the nose meets the wall. True when the shark is through the wall.
+// frames before the body meets the wall. True when the shark is through the wall.
 bool BitesThroughTheWall(int lead) {
     Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
     pilot.Start();
@@ -364,11 +375,107 @@ bool BitesThroughTheWall(int lead) {
 
 }  // namespace
 
-// The wall of rocks is got through by one bite lifted anywhere in the bite's span before the nose meets it.
+// The wall of rocks is got through by one bite lifted anywhere in the bite's span before the body meets it.
 TEST(FennowAutopilot, ATimedBiteGetsThroughTheWall) {
     for (const int lead : {6, 15, 25, 35, 42})
         EXPECT_TRUE(BitesThroughTheWall(lead))
             << "a bite lifted " << lead << " frames before the wall does not get through";
+}
+
+namespace {
+
+// Where the nearest of an object's shown meshes comes along the track, in world z.
+float NearestMeshZ(GameObject& object) {
+    float nearest = 1.0e9f;
+    for (MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>()) {
+        auto* filter = renderer->GetGameObject().GetComponent<MeshFilter>();
+        if (!renderer->IsActiveAndEnabled() || !filter || !filter->Mesh()) continue;
+        for (const Vector3& vertex : filter->Mesh()->Vertices())
+            nearest = std::min(nearest, renderer->GetTransform().TransformPoint(vertex).z);
+    }
+    return nearest;
+}
+
+struct Meal {
+    bool eaten = false;
+    float count = 0.0f;  // the growth count after it
+    int sinceShut = 0;   // frames from the jaws' shutting to the meal; less than 0 when it came before
+};
+
+// Steers the second level's shark, finger held, into the first swimmer, a side lane's, and lifts the finger
+// `lag` frames after the first frame that shows the swimmer's front at the jaws (before it when less than 0).
+// Frames last `seconds`.
+Meal BiteASwimmer(int lag, float seconds) {
+    Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
+    LevelManager::Instance()->SetCurrentLevelIndex(1);
+    pilot.Start();
+    pilot.Frames(60);  // the start tap's lift is a bite too: let it end
+    Transform& shark = pilot.Shark()->GetTransform();
+    FennowEdibleObjectController* swimmer = nullptr;
+    for (auto* thing : World::Current().FindAll<FennowEdibleObjectController>()) {
+        const Vector3 at = thing->GetTransform().Position();
+        if (thing->GetGameObject().Name() == "Person" && std::abs(at.x) > 1.0f &&
+            at.z > shark.Position().z + 10.0f && (!swimmer || at.z < swimmer->GetTransform().Position().z))
+            swimmer = thing;
+    }
+    EXPECT_NE(swimmer, nullptr) << "no swimmer in a side lane";
+    if (!swimmer) return {};
+    const float x = swimmer->GetTransform().Position().x;
+    pilot.Touch(pilot.Screen() * Vector2(0.5f, 0.3f));
+    pilot.Frames(1);
+    for (int step = 0; step < 30; ++step) {
+        const float dx = std::clamp(x - shark.Position().x, -0.25f, 0.25f);
+        pilot.DragTo(pilot.Finger() + Vector2(dx * pilot.Screen().x / kMoveFactor, 0.0f));
+        pilot.Frames(1);
+    }
+    EXPECT_NEAR(shark.Position().x, x, 0.01f);
+    const Transform& jaws = *shark.Find("Lift/Pitch/Scale/Model/Jaws");
+    const Transform& gape = *shark.Find("Lift/Pitch/Scale/Model/Jaws/Gape");
+    auto& growth = *pilot.Shark()->GetGameObject().GetComponent<FennowPlayerEvolutionController>();
+    // The frame at which the swimmer's front is first shown at the jaws, from the speed and the distance.
+    const float perFrame = 6.0f * seconds;
+    const int meet =
+        static_cast<int>(std::ceil((NearestMeshZ(swimmer->GetGameObject()) - jaws.Position().z) / perFrame));
+    const int lift = meet + lag;
+    EXPECT_GT(lift, 0) << "the swimmer is too near already";
+    bool opened = false;
+    int shut = -1;
+    int eaten = -1;
+    for (int frame = 0; frame < lift + static_cast<int>(1.5f / seconds); ++frame) {
+        if (frame == lift) pilot.Untouch();
+        pilot.Frames(1, seconds);
+        opened = opened || (frame >= lift && gape.LocalScale().y > 1.0f);
+        if (shut < 0 && opened && gape.LocalScale().y < 0.5f) shut = frame;
+        if (eaten < 0 && swimmer->IsEaten()) eaten = frame;
+    }
+    EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+    return {eaten >= 0, growth.CurrentEdibleCount(), eaten - shut};
+}
+
+}  // namespace
+
+// A swimmer steered into is eaten by a bite lifted as the screen shows it meet the jaws, a little before or
+// a frame or two after, at 60 frames a second and at a loaded machine's 25; the meal lands as the jaws shut
+// on it.
+TEST(FennowAutopilot, ABiteLiftedAsTheJawsMeetASwimmerEatsIt) {
+    const struct {
+        int lag;
+        float seconds;
+    } cases[] = {
+        {-40, 1.0f / 60.0f}, {-9, 1.0f / 60.0f}, {0, 1.0f / 60.0f},
+        {8, 1.0f / 60.0f},   {0, 1.0f / 25.0f},  {3, 1.0f / 25.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(
+            fmt::format("lifted {} frames of {:.3f} s after the swimmer meets the jaws", c.lag, c.seconds));
+        const Meal meal = BiteASwimmer(c.lag, c.seconds);
+        EXPECT_TRUE(meal.eaten) << "the swimmer passes uneaten";
+        EXPECT_EQ(meal.count, 1.0f) << "the count does not rise";
+        if (c.lag >= -9 && meal.eaten) {
+            EXPECT_LE(std::abs(static_cast<float>(meal.sinceShut) * c.seconds), 0.15f)
+                << "the meal lands " << meal.sinceShut << " frames from the jaws' shutting";
+        }
+    }
 }
 
 // Growing a stage shows: the shark swells past its new size for a moment and settles back to it.
@@ -528,16 +635,33 @@ TEST(FennowAutopilot, TheWinStandsWholeOnScreen) {
         if (pilot.FingerDown()) pilot.Untouch();
         for (int wait = 0; wait < 600 && !pilot.In<GameStateLevelWon>(); ++wait) pilot.Frames(1);
         ASSERT_TRUE(pilot.In<GameStateLevelWon>());
-        pilot.Frames(90);  // the camera has come to rest over the shark
         const Vector2Int screen(width, height);
         const Camera& camera = *MainCamera();
         GameObject& finale =
             pilot.World()->FindObject("Track")->GetTransform().Find("FinishLine/Finale")->GetGameObject();
+        // Both bursts of confetti, the one as the shark comes in and the one after; the camera comes to
+        // rest over the shark meanwhile.
+        float confetti = 0.0f;
+        int pieces = 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            pilot.Frames(1);
+            for (const char* path : {"ConfettiL", "ConfettiR"})
+                for (const Particle& piece : finale.GetTransform()
+                                                 .Find(path)
+                                                 ->GetGameObject()
+                                                 .GetComponent<ParticleSystem>()
+                                                 ->Particles()) {
+                    confetti = std::max(confetti, camera.WorldToScreenPoint(piece.position, screen).y);
+                    ++pieces;
+                }
+        }
         float banner = static_cast<float>(height);
         for (const Vector3& corner :
              testing_support::ObjectAt("Flow/UI/Won/Banner").GetComponent<RectTransform>()->WorldCorners())
             banner = std::min(banner, corner.y);
         ASSERT_LT(banner, static_cast<float>(height)) << "no banner on the win";
+        EXPECT_GT(pieces, 0) << "no confetti at the win";
+        EXPECT_LT(confetti, banner) << "confetti flies over the win's banner";
         for (const char* path : {"Prize", "Sandbank/UmbrellaL", "Sandbank/UmbrellaR"}) {
             SCOPED_TRACE(path);
             const auto box =
