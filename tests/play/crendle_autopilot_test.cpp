@@ -12,6 +12,7 @@
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/flow/level_manager.h"
+#include "core/progression/score_manager.h"
 #include "engine/input/input.h"
 #include "engine/math/scalar.h"
 #include "engine/object/world_time.h"
@@ -291,6 +292,26 @@ TEST(CrendleAutopilot, TheWinCardLeavesTheRimInViewAndShowsOnlyABonusEarned) {
         EXPECT_TRUE(pilot.PlayLevel());
         EXPECT_TRUE(looked);
     }
+}
+
+// The win card's number is the points of every level played so far, as the count in play is: its label says
+// so in the same words, and a second level's card shows the first level's points with its own.
+TEST(CrendleAutopilot, TheWinCardNamesItsScoreAsTheCountInPlayDoes) {
+    Autopilot pilot(FreshSaveFolder());
+    std::vector<int> shown;
+    pilot.onEndScreen = [&] {
+        const auto text = [](const char* path) {
+            return testing_support::ObjectAt(path).GetComponent<RichText>()->GetText();
+        };
+        EXPECT_EQ(text("Flow/UI/Won/ScoreLabel"), text("Flow/UI/Hud/ScoreLabel"));
+        EXPECT_EQ(text("Flow/UI/Won/ScoreLabel"), "Total score");
+        shown.push_back(std::stoi(text("Flow/UI/Won/Score")));
+        EXPECT_EQ(shown.back(), ScoreManager::Instance()->CurrentScore);
+    };
+    ASSERT_TRUE(pilot.PlayLevel());
+    ASSERT_TRUE(pilot.PlayLevel());
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_GT(shown[1], shown[0]) << "the second card started the count again";
 }
 
 // The win card goes on at a tap begun on it, and at nothing else: not at a finger pressed in play and lifted
