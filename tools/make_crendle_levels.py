@@ -8,8 +8,8 @@ the same ball when the player aims well. The par is the fewest balls that line u
 
 The first tables hold one ring. From the fourth on, two inner rings of three glasses, turned against each
 other by other angles on every table, and up to two glasses more stand six to eight glasses unevenly near
-the middle, where the turn that lines one up is narrow; two to four glasses near the rim, most behind an
-inner one, fall with it to a well aimed ball. A player who aims clears a table in six to eight balls, well
+the middle, where the turn that lines one up is narrow; two to four glasses near the rim, each beside or
+behind an inner one but clear of it, fall with it to a well aimed ball. A player who aims clears a table in six to eight balls, well
 inside the twelve that the longest a level lasts brings, while turning the ring at random, or spinning it
 at a steady speed, almost always leaves some inner glass standing then.
 """
@@ -27,13 +27,13 @@ LEVELS = [
     [(6, 1.75, 30)],
     [(6, 1.72, 30)],
     [(7, 1.68, 26)],
-    [(3, 1.63, 25), (3, 1.63, 70), (1, OUTER, 145), (1, OUTER, 215)],
-    [(3, 1.63, 22), (3, 1.63, 66), (1, OUTER, 66), (1, OUTER, 186), (1, OUTER, 262)],
-    [(3, 1.63, 30), (3, 1.63, 75), (1, 1.72, 100), (1, OUTER, 142), (1, OUTER, 224)],
-    [(3, 1.63, 20), (3, 1.63, 61), (1, 1.63, 98), (1, OUTER, 61), (1, OUTER, 138), (1, OUTER, 181), (1, OUTER, 258)],
-    [(3, 1.63, 27), (3, 1.63, 53), (1, 1.63, 90), (2, OUTER, 90), (1, OUTER, 173), (1, OUTER, 233)],
-    [(3, 1.63, 25), (3, 1.63, 70), (2, 1.63, 110), (2, OUTER, 70), (1, OUTER, 150), (1, OUTER, 222)],
-    [(3, 1.63, 33), (3, 1.63, 71), (1, 1.63, 120), (1, 1.63, 250), (1, 1.72, 172), (2, OUTER, 97), (1, OUTER, 151),
+    [(3, 1.63, 25), (3, 1.63, 70), (1, OUTER, 105), (1, OUTER, 216)],
+    [(3, 1.63, 22), (3, 1.63, 66), (1, OUTER, 92), (1, OUTER, 211), (1, OUTER, 237)],
+    [(3, 1.63, 30), (3, 1.63, 75), (1, 1.78, 107), (1, OUTER, 172), (1, OUTER, 224)],
+    [(3, 1.63, 20), (3, 1.63, 61), (1, 1.63, 106), (1, OUTER, 83), (1, OUTER, 160), (1, OUTER, 207), (1, OUTER, 234)],
+    [(3, 1.63, 27), (3, 1.63, 53), (1, 1.63, 90), (2, OUTER, 130), (1, OUTER, 199), (1, OUTER, 233)],
+    [(3, 1.63, 25), (3, 1.63, 70), (2, 1.63, 108), (2, OUTER, 97), (1, OUTER, 168), (1, OUTER, 222)],
+    [(3, 1.63, 33), (3, 1.63, 71), (1, 1.63, 120), (1, 1.63, 250), (1, 1.72, 172), (2, OUTER, 107), (1, OUTER, 151),
      (1, OUTER, 217)],
 ]
 
@@ -44,7 +44,7 @@ BALL_LINE_X = 2.3
 BALL_REACH = 0.7
 START_CLEARANCE = 6.0  # degrees beyond the line's edge
 AIM = 2.0  # degrees inside the line's edge that a good player needs to be sure of a glass
-GLASS_GAP = 0.52  # between two glasses' centres: they are 0.5 wide
+GLASS_GAP = 0.55  # between two glasses' centres: they are 0.5 wide
 
 
 def glasses(rings):
