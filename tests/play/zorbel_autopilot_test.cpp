@@ -307,6 +307,13 @@ TEST(ZorbelAutopilot, NoLaterLevelIsWonLeftAloneOrHeldInOnePlace) {
         "zorbel", {0.0f, -2.0f, -1.5f, -1.0f, -0.5f, 0.5f, 1.0f, 1.5f, 2.0f});
 }
 
+// The first level is easy, but the magnet has to be steered: left alone, or held in any one place across the
+// track, it meets a barrier. (The autopilot above wins it.)
+TEST(ZorbelAutopilot, TheFirstLevelIsNotWonWithoutSteering) {
+    testing_support::ExpectNoLevelWonHeld<Autopilot>(
+        "zorbel", {0.0f, -2.0f, -1.5f, -1.0f, -0.5f, 0.5f, 1.0f, 1.5f, 2.0f}, 0, 1);
+}
+
 // Every level gives a player time: the magnet left alone, or held anywhere across the track, still runs two
 // and a half seconds after the start tap.
 TEST(ZorbelAutopilot, NothingEndsARunInItsFirstSeconds) {
