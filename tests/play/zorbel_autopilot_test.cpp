@@ -19,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/preference_store.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "interface/localization/localized_assigners.h"
@@ -596,6 +597,18 @@ TEST(ZorbelRewardScreen, AnAwardClaimedAfterAWonLevelIsOwnedAfterARestart) {
         GameObject* towerLabels = &tower->GetTransform().Find("Labels")->GetGameObject();
         EXPECT_FALSE(towerLabels->ActiveSelf()) << "the tower's labels would show through the shade";
         EXPECT_FALSE(screen.RewardButtonsList[2]->RevealedRoot->ActiveSelf()) << "no prize before the pick";
+        // A first pick comes before the menu's shop was ever opened: the cards say they hold magnet colours,
+        // each with a mystery magnet drawn under its question mark.
+        const Sprite* mystery =
+            engine::World::Current().GetContent().Load<Sprite>("zorbel/sprites/magnet_mystery.yaml");
+        for (const auto& card : screen.RewardButtonsList) {
+            const GameObject& picture = card->GetTransform().Find("Hidden/Picture")->GetGameObject();
+            EXPECT_TRUE(picture.ActiveInHierarchy());
+            EXPECT_TRUE(picture.GetComponent<Image>()->IsEnabled());
+            EXPECT_EQ(picture.GetComponent<Image>()->GetSprite(), mystery);
+        }
+        EXPECT_EQ(screen.GetTransform().Find("Hint")->GetGameObject().GetComponent<RichText>()->GetText(),
+                  "Each card hides a new magnet colour");
 
         pilot.TapOn(*screen.RewardButtonsList[2]);
         awarded = screen.AwardIDList[2];
