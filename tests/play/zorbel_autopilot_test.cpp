@@ -602,12 +602,15 @@ TEST(ZorbelRewardScreen, AnAwardClaimedAfterAWonLevelIsOwnedAfterARestart) {
         const Sprite* mystery =
             engine::World::Current().GetContent().Load<Sprite>("zorbel/sprites/magnet_mystery.yaml");
         for (const auto& card : screen.RewardButtonsList) {
-            const GameObject& picture = card->GetTransform().Find("Hidden/Picture")->GetGameObject();
-            EXPECT_TRUE(picture.ActiveInHierarchy());
-            EXPECT_TRUE(picture.GetComponent<Image>()->IsEnabled());
-            EXPECT_EQ(picture.GetComponent<Image>()->GetSprite(), mystery);
+            const Transform* picture = card->GetTransform().Find("Hidden/Picture");
+            ASSERT_NE(picture, nullptr);
+            EXPECT_TRUE(picture->GetGameObject().ActiveInHierarchy());
+            EXPECT_TRUE(picture->GetGameObject().GetComponent<Image>()->IsEnabled());
+            EXPECT_EQ(picture->GetGameObject().GetComponent<Image>()->GetSprite(), mystery);
         }
-        EXPECT_EQ(screen.GetTransform().Find("Hint")->GetGameObject().GetComponent<RichText>()->GetText(),
+        const Transform* hint = screen.GetTransform().Find("Hint");
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->GetGameObject().GetComponent<RichText>()->GetText(),
                   "Each card hides a new magnet colour");
 
         pilot.TapOn(*screen.RewardButtonsList[2]);
@@ -679,6 +682,24 @@ TEST(ZorbelAutopilot, TheWinCardNamesTheWeightReachedAndTheCoinsEarned) {
         const float block = tower.Find(fmt::format("A{:02}", area + 1))->Position().y;
         const float cloth = engine::World::Current().FindObject("Cloth")->GetTransform().Position().y + 0.33f;
         EXPECT_NEAR(cloth, block, 0.48f) << weighed << " pieces";
+        // And the camera shows that block large enough to read its weight, between the banner and the card.
+        Camera* camera = nullptr;
+        for (Camera* each : pilot.World()->FindAll<Camera>())
+            if (each->IsActiveAndEnabled()) camera = each;
+        ASSERT_NE(camera, nullptr);
+        const Vector2Int screen(pilot.Screen());
+        const Vector3 face = tower.Find(fmt::format("A{:02}", area + 1))->Position() - Vector3(0, 0, 0.62f);
+        const float low = camera->WorldToScreenPoint(face - Vector3(0, 0.48f, 0), screen).y;
+        const float high = camera->WorldToScreenPoint(face + Vector3(0, 0.48f, 0), screen).y;
+        // Bottom and top of an interface object on the screen.
+        const auto edges = [](const GameObject& object) {
+            const auto corners = object.GetComponent<RectTransform>()->WorldCorners();
+            return std::pair(corners[0].y, corners[2].y);
+        };
+        const GameObject& banner = card.GetTransform().Parent()->Find("Banner")->GetGameObject();
+        EXPECT_GE(high - low, 30.0f) << "pixels of a 960 high screen for the block reached";
+        EXPECT_LT(high, edges(banner).first) << "under the banner";
+        EXPECT_GT(low, edges(card).second) << "over the card";
         pilot.Tap(pilot.Screen() * 0.5f);
         pilot.Frames(10);
         pilot.PassRewardScreen();
