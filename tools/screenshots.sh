@@ -30,14 +30,23 @@ tap 20 > "$work/start.txt"
             printf "%d up %.4f 0.3\n", f + 11, 0.3 + px / 540 }
         BEGIN { turn(45, 30); for (k = 0; k < 5; ++k) turn(180 + 225 * k, 60) }'
 } > "$work/aim.txt"
+# Zorbel's first level has barriers in the middle lane, then on the left: the magnet goes a lane right, then
+# back to the middle.
+{
+    tap 20
+    steer 40 0.6667
+    echo "75 up 0.6667 0.3"
+    steer 380 0.3333
+    echo "415 up 0.3333 0.3"
+} > "$work/round.txt"
 # Plimsy's and Oskary's first levels hold hazards on the middle lane: the runner is steered to the left lane.
 {
     tap 20
     steer 40 0.17
 } > "$work/left.txt"
 
-# game: play finale win lose (frames; 0 = not taken). The first level is won untouched at about
-# zorbel 1100, vantic 1010 (see --trace); Plimsy and Oskary, steered left, at 1045 and 960; Crendle, aimed, at
+# game: play finale win lose (frames; 0 = not taken). The first level is won untouched at about vantic 1010
+# (see --trace); Zorbel, steered round its barriers, at 1101; Plimsy and Oskary, steered left, at 1045 and 960; Crendle, aimed, at
 # 1282; Fennow, biting through its wall, at 1143; Drubbet, moved to the right lane between his first two rows of
 # walls, at 1177. The lose runs below are lost at about zorbel 1389, vantic 1378, plimsy 512, oskary 394,
 # fennow 848, drubbet 461.
@@ -64,7 +73,7 @@ frames() {
 # of rocks, met without a bite; Drubbet's first is lost untouched, at the wall in the middle lane.
 lose_run() {
     case "$1" in
-        zorbel) tap 20; tap 1110; tap 1150 0.29; steer 1230 0.67 ;;
+        zorbel) cat "$work/round.txt"; tap 1110; tap 1150 0.29; steer 1230 0.67 ;;
         vantic) tap 20; tap 1060; steer 1080 0.33 ;;
         plimsy) tap 20 ;;
         oskary) tap 20 ;;
@@ -73,13 +82,14 @@ lose_run() {
     esac
 }
 
-# The winning run's input where a tap is not enough: Crendle is aimed; Plimsy and Oskary steer to the left lane;
+# The winning run's input where a tap is not enough: Crendle is aimed; Zorbel steers round its barriers; Plimsy and Oskary steer to the left lane;
 # Fennow's finger lands at frame 600 and lifts, a bite, just before its first level's wall of rocks; Drubbet's
 # flyer passes the first row in the middle lane, the only free one, then moves to the right lane before the
 # middle one's wall.
 win_run() {
     case "$1" in
         crendle) cat "$work/aim.txt" ;;
+        zorbel) cat "$work/round.txt" ;;
         plimsy | oskary) cat "$work/left.txt" ;;
         fennow) tap 20; echo "600 down 0.5 0.3"; echo "825 up 0.5 0.3" ;;
         drubbet) tap 20; steer 400 0.75 ;;
