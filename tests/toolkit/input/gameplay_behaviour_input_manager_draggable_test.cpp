@@ -80,6 +80,22 @@ TEST(GameplayBehaviourInputManagerDraggable, ReportsPressMovesAndRelease) {
     EXPECT_EQ(log.Take(), Lines{"pressed 50,50"});
 }
 
+// On a slow frame a finger lands and moves on before the next frame: the press is where it landed and the
+// move follows in the next frame, so a drag keeps its first stretch.
+TEST(GameplayBehaviourInputManagerDraggable, AFingerThatLandsAndMovesInOneFrameKeepsItsWholeDrag) {
+    TestWorld world;
+    auto& drag = world.Spawn<GameplayBehaviourInputManagerDraggable>("Input");
+    DragLog log(drag);
+    drag.Setup();
+
+    world.Press({100, 200});
+    world.Drag({160, 200});
+    world.Frame(0.3f);
+    EXPECT_EQ(log.Take(), Lines{"pressed 100,200"});
+    world.Frame(0.3f);
+    EXPECT_EQ(log.Take(), (Lines{"step 60,0", "delta 60,0", "at 160,200"}));
+}
+
 TEST(GameplayBehaviourInputManagerDraggable, ListensOnlyWhileTracking) {
     TestWorld world;
     auto& drag = world.Spawn<GameplayBehaviourInputManagerDraggable>("Input");
