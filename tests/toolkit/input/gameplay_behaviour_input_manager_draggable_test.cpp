@@ -78,16 +78,11 @@ TEST(GameplayBehaviourInputManagerDraggable, ReportsPressMovesAndRelease) {
     world.Release({50, 50});
     world.Frame();
     EXPECT_EQ(log.Take(), Lines{"pressed 50,50"});
-}
 
-// On a slow frame a finger lands and moves on before the next frame: the press is where it landed and the
-// move follows in the next frame, so a drag keeps its first stretch.
-TEST(GameplayBehaviourInputManagerDraggable, AFingerThatLandsAndMovesInOneFrameKeepsItsWholeDrag) {
-    TestWorld world;
-    auto& drag = world.Spawn<GameplayBehaviourInputManagerDraggable>("Input");
-    DragLog log(drag);
-    drag.Setup();
-
+    // On a slow frame a finger lands and moves on before the next frame: the press is where it landed and
+    // the move follows in the next frame, so the drag keeps its first stretch.
+    world.Frame();
+    log.Take();
     world.Press({100, 200});
     world.Drag({160, 200});
     world.Frame(0.3f);
