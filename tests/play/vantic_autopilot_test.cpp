@@ -16,6 +16,7 @@
 #include "engine/input/input.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
@@ -291,6 +292,40 @@ TEST(VanticAutopilot, TheBeeCountStaysOnATallScreenAndOffTheSwarm) {
 TEST(VanticAutopilot, NoWorldLabelReachesTheHudBand) {
     testing_support::ExpectWorldTextsBelowTheHud(
         [](int height) { return std::make_unique<Autopilot>(FreshSaveFolder(), 540, height); }, 600);
+}
+
+// Far down the track the gates' labels fade out before they shrink into a band of figures at the horizon: on
+// a tall screen, which shows the track furthest, every gate label that shows is drawn large enough to read.
+TEST(VanticAutopilot, FarGateLabelsFadeBeforeTheyCrowdTheHorizon) {
+    const Vector2Int tall(540, 1260);
+    Autopilot pilot(FreshSaveFolder(), tall.x, tall.y);
+    float smallest = 1.0e9f;
+    std::string smallestText;
+    int shown = 0;
+    pilot.eachFrame = [&] {
+        for (VanticSwarmPickupView* view : FindAll<VanticSwarmPickupView>()) {
+            const GameObject& label = view->GetGameObject();
+            const auto* group = label.GetComponent<CanvasGroup>();
+            if (!label.ActiveInHierarchy() || !group || group->Alpha() <= 0.0f) continue;
+            float low = 1.0e9f, high = -1.0e9f;
+            bool onScreen = true;
+            for (const Vector3& corner : label.GetComponent<RectTransform>()->WorldCorners()) {
+                const Vector3 p = MainCamera()->WorldToScreenPoint(corner, tall);
+                onScreen = onScreen && p.z > 0.0f && p.y >= 0.0f && p.y <= static_cast<float>(tall.y);
+                low = std::min(low, p.y);
+                high = std::max(high, p.y);
+            }
+            if (!onScreen) continue;
+            ++shown;
+            if (high - low < smallest) {
+                smallest = high - low;
+                smallestText = label.GetComponent<RichText>()->GetText();
+            }
+        }
+    };
+    EXPECT_TRUE(pilot.PlayLevel());
+    EXPECT_GT(shown, 600) << "gate labels show on the way";
+    EXPECT_GE(smallest, 26.0f) << "pixels tall, \"" << smallestText << "\"";
 }
 
 // Among the gates the bee count hides no label of the gates ahead, over the finale's floor it hides no
