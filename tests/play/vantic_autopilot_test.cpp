@@ -287,6 +287,38 @@ TEST(VanticAutopilot, TheBeeCountStaysOnATallScreenAndOffTheSwarm) {
     }
 }
 
+// However many bees the gates have given it, the swarm stays on the screen at either edge of the track and
+// in its middle, on short and tall screens alike: no bee leaves the screen's sides.
+TEST(VanticAutopilot, ALargeSwarmStaysOnTheScreenAtTheTracksEdges) {
+    for (const int height : {960, 1260}) {
+        const Vector2Int screen(540, height);
+        Autopilot pilot(FreshSaveFolder(), screen.x, screen.y);
+        pilot.Tap(pilot.Screen() * 0.5f);
+        auto* swarm = FindFirst<VanticPlayerSwarmMainController>();
+        for (const int count : {30, 90, 200, 1000}) {
+            // As an adding gate would, bee objects and all.
+            swarm->ApplyOffset(count - swarm->CurrentCount(), false, false, nullptr);
+            for (const float x : {-1.5f, 1.5f, 0.0f}) {
+                SCOPED_TRACE(fmt::format("540x{}, {} bees at {}", height, count, x));
+                pilot.SlideTo(x);
+                pilot.Frames(40);
+                ASSERT_EQ(pilot.In<GameStateGameplay>(), true);
+                float left = 1.0e9f, right = -1.0e9f;
+                for (const auto& bee : swarm->SpawnList()) {
+                    const float p =
+                        MainCamera()->WorldToScreenPoint(bee->MyTransform()->Position(), screen).x;
+                    left = std::min(left, p);
+                    right = std::max(right, p);
+                }
+                // A bee's centre this far in keeps the whole bee on the screen.
+                const float margin = 0.03f * static_cast<float>(screen.x);
+                EXPECT_GE(left, margin);
+                EXPECT_LE(right, static_cast<float>(screen.x) - margin);
+            }
+        }
+    }
+}
+
 // Gate labels far down the track, the finale's and the bee count give way to the HUD's band as they climb
 // toward it, on short and tall screens alike.
 TEST(VanticAutopilot, NoWorldLabelReachesTheHudBand) {
