@@ -319,6 +319,31 @@ TEST(VanticAutopilot, ALargeSwarmStaysOnTheScreenAtTheTracksEdges) {
     }
 }
 
+// The flight home is short: from the swarm's arrival at the multiplier end to the win card a player waits
+// no more than a few seconds, however many bees fly home.
+TEST(VanticAutopilot, TheFlightHomeKeepsThePlayerWaitingBriefly) {
+    Autopilot pilot(FreshSaveFolder());
+    using State = VanticPlayerMainController::GameStateType;
+    int flying = 0, longest = 0, flights = 0;
+    pilot.eachFrame = [&] {
+        auto* player = FindFirst<VanticPlayerMainController>();
+        const bool home = player && (player->CurrentGameState() == State::Tweening ||
+                                     player->CurrentGameState() == State::Win);
+        if (home && !pilot.In<GameStateLevelWon>()) {
+            flights += flying == 0 ? 1 : 0;
+            longest = std::max(longest, ++flying);
+        } else {
+            flying = 0;
+        }
+    };
+    for (int level = 0; level < 10; ++level) {
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        EXPECT_TRUE(pilot.PlayLevel());
+    }
+    EXPECT_GE(flights, 3) << "swarms reached the multiplier end";
+    EXPECT_LE(static_cast<float>(longest) * Autopilot::kFrame, 3.5f) << "seconds of the longest flight home";
+}
+
 // Gate labels far down the track, the finale's and the bee count give way to the HUD's band as they climb
 // toward it, on short and tall screens alike.
 TEST(VanticAutopilot, NoWorldLabelReachesTheHudBand) {
