@@ -16,6 +16,7 @@
 #include "engine/input/input.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
@@ -286,11 +287,102 @@ TEST(VanticAutopilot, TheBeeCountStaysOnATallScreenAndOffTheSwarm) {
     }
 }
 
+// However many bees the gates have given it, the swarm stays on the screen at either edge of the track and
+// in its middle, on short and tall screens alike: no bee leaves the screen's sides.
+TEST(VanticAutopilot, ALargeSwarmStaysOnTheScreenAtTheTracksEdges) {
+    for (const int height : {960, 1260}) {
+        const Vector2Int screen(540, height);
+        Autopilot pilot(FreshSaveFolder(), screen.x, screen.y);
+        pilot.Tap(pilot.Screen() * 0.5f);
+        auto* swarm = FindFirst<VanticPlayerSwarmMainController>();
+        for (const int count : {30, 90, 200, 1000}) {
+            // As an adding gate would, bee objects and all.
+            swarm->ApplyOffset(count - swarm->CurrentCount(), false, false, nullptr);
+            for (const float x : {-1.5f, 1.5f, 0.0f}) {
+                SCOPED_TRACE(fmt::format("540x{}, {} bees at {}", height, count, x));
+                pilot.SlideTo(x);
+                pilot.Frames(40);
+                ASSERT_EQ(pilot.In<GameStateGameplay>(), true);
+                float left = 1.0e9f, right = -1.0e9f;
+                for (const auto& bee : swarm->SpawnList()) {
+                    const float p =
+                        MainCamera()->WorldToScreenPoint(bee->MyTransform()->Position(), screen).x;
+                    left = std::min(left, p);
+                    right = std::max(right, p);
+                }
+                // A bee's centre this far in keeps the whole bee on the screen.
+                const float margin = 0.03f * static_cast<float>(screen.x);
+                EXPECT_GE(left, margin);
+                EXPECT_LE(right, static_cast<float>(screen.x) - margin);
+            }
+        }
+    }
+}
+
+// The flight home is short: from the swarm's arrival at the multiplier end to the win card a player waits
+// no more than a few seconds, however many bees fly home.
+TEST(VanticAutopilot, TheFlightHomeKeepsThePlayerWaitingBriefly) {
+    Autopilot pilot(FreshSaveFolder());
+    using State = VanticPlayerMainController::GameStateType;
+    int flying = 0, longest = 0, flights = 0;
+    pilot.eachFrame = [&] {
+        auto* player = FindFirst<VanticPlayerMainController>();
+        const bool home = player && (player->CurrentGameState() == State::Tweening ||
+                                     player->CurrentGameState() == State::Win);
+        if (home && !pilot.In<GameStateLevelWon>()) {
+            flights += flying == 0 ? 1 : 0;
+            longest = std::max(longest, ++flying);
+        } else {
+            flying = 0;
+        }
+    };
+    for (int level = 0; level < 10; ++level) {
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        EXPECT_TRUE(pilot.PlayLevel());
+    }
+    EXPECT_GE(flights, 3) << "swarms reached the multiplier end";
+    EXPECT_LE(static_cast<float>(longest) * Autopilot::kFrame, 3.5f) << "seconds of the longest flight home";
+}
+
 // Gate labels far down the track, the finale's and the bee count give way to the HUD's band as they climb
 // toward it, on short and tall screens alike.
 TEST(VanticAutopilot, NoWorldLabelReachesTheHudBand) {
     testing_support::ExpectWorldTextsBelowTheHud(
         [](int height) { return std::make_unique<Autopilot>(FreshSaveFolder(), 540, height); }, 600);
+}
+
+// Far down the track the gates' labels fade out before they shrink into a band of figures at the horizon: on
+// a tall screen, which shows the track furthest, every gate label that shows is drawn large enough to read.
+TEST(VanticAutopilot, FarGateLabelsFadeBeforeTheyCrowdTheHorizon) {
+    const Vector2Int tall(540, 1260);
+    Autopilot pilot(FreshSaveFolder(), tall.x, tall.y);
+    float smallest = 1.0e9f;
+    std::string smallestText;
+    int shown = 0;
+    pilot.eachFrame = [&] {
+        for (VanticSwarmPickupView* view : FindAll<VanticSwarmPickupView>()) {
+            const GameObject& label = view->GetGameObject();
+            const auto* group = label.GetComponent<CanvasGroup>();
+            if (!label.ActiveInHierarchy() || !group || group->Alpha() <= 0.0f) continue;
+            float low = 1.0e9f, high = -1.0e9f;
+            bool onScreen = true;
+            for (const Vector3& corner : label.GetComponent<RectTransform>()->WorldCorners()) {
+                const Vector3 p = MainCamera()->WorldToScreenPoint(corner, tall);
+                onScreen = onScreen && p.z > 0.0f && p.y >= 0.0f && p.y <= static_cast<float>(tall.y);
+                low = std::min(low, p.y);
+                high = std::max(high, p.y);
+            }
+            if (!onScreen) continue;
+            ++shown;
+            if (high - low < smallest) {
+                smallest = high - low;
+                smallestText = label.GetComponent<RichText>()->GetText();
+            }
+        }
+    };
+    EXPECT_TRUE(pilot.PlayLevel());
+    EXPECT_GT(shown, 600) << "gate labels show on the way";
+    EXPECT_GE(smallest, 26.0f) << "pixels tall, \"" << smallestText << "\"";
 }
 
 // Among the gates the bee count hides no label of the gates ahead, over the finale's floor it hides no

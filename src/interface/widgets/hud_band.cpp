@@ -9,7 +9,7 @@
 
 DESCRIBE(HudBand, engine::Component) {}
 
-DESCRIBE(HudBandLabelFade, engine::Component) { FIELDS(Group, Label, FadeHeight); }
+DESCRIBE(HudBandLabelFade, engine::Component) { FIELDS(Group, Label, FadeHeight, FarFadeStart, FarFadeEnd); }
 
 namespace {
 
@@ -61,11 +61,6 @@ engine::Camera* HudBandLabelFade::ViewingCamera() {
 
 void HudBandLabelFade::LateTick() {
     if (!Group || !Label) return;
-    const std::vector<engine::Ref<HudBand>>& bands = HudBand::Shown();
-    if (bands.empty()) {
-        Group->SetAlpha(1.0f);
-        return;
-    }
     // A label on an overlay canvas, as the bands are, stands in screen pixels already.
     const auto* canvas = Label->GetComponentInParent<engine::Canvas>();
     const bool onOverlay = canvas && canvas->Mode() == engine::Canvas::RenderMode::Overlay;
@@ -74,6 +69,17 @@ void HudBandLabelFade::LateTick() {
         Group->SetAlpha(1.0f);
         return;
     }
+    float alpha = 1.0f;
+    if (camera && FarFadeEnd > FarFadeStart) {
+        const float distance = glm::length(Label->Position() - camera->GetTransform().Position());
+        alpha = std::clamp((FarFadeEnd - distance) / (FarFadeEnd - FarFadeStart), 0.0f, 1.0f);
+    }
+    Group->SetAlpha(std::min(alpha, BandAlpha(camera)));
+}
+
+float HudBandLabelFade::BandAlpha(engine::Camera* camera) {
+    const std::vector<engine::Ref<HudBand>>& bands = HudBand::Shown();
+    if (bands.empty()) return 1.0f;
     const engine::Input& input = engine::World::Current().GetInput();
     const engine::Vector2Int screen{input.ScreenWidth(), input.ScreenHeight()};
     float lowest = 1e30f;
@@ -86,10 +92,7 @@ void HudBandLabelFade::LateTick() {
         highest = std::max(highest, point.y);
     }
     // Behind the camera it is not on the screen at all.
-    if (!inFront) {
-        Group->SetAlpha(1.0f);
-        return;
-    }
+    if (!inFront) return 1.0f;
     const float fade = std::max(FadeHeight * static_cast<float>(screen.y) / 1920.0f, 1.0f);
     float alpha = 1.0f;
     for (const engine::Ref<HudBand>& band : bands) {
@@ -103,5 +106,5 @@ void HudBandLabelFade::LateTick() {
         const float margin = atTop ? fade : std::max(fade * kBannerFadeShare, 1.0f);
         alpha = std::min(alpha, std::clamp(std::max(below, above) / margin, 0.0f, 1.0f));
     }
-    Group->SetAlpha(alpha);
+    return alpha;
 }

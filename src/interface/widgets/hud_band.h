@@ -32,7 +32,8 @@ private:
 // Sets its label's canvas group alpha from where the label stands on the screen: 1 at FadeHeight pixels
 // of the reference screen from the HUD's band (a fifth of that from a banner across the middle) and further
 // away, 0 where any corner of it reaches a shown band. The label may be drawn by the world or on an overlay
-// canvas, as a "+1" flying over the screen is.
+// canvas, as a "+1" flying over the screen is. A world label with FarFadeEnd set also fades as it recedes
+// from the camera, from FarFadeStart to FarFadeEnd, so that rows of far labels do not pile up at the horizon.
 class HudBandLabelFade : public engine::Component {
 public:
     static void Describe(engine::Type<HudBandLabelFade>& type);
@@ -40,11 +41,15 @@ public:
     engine::Ref<engine::CanvasGroup> Group;
     engine::Ref<engine::RectTransform> Label;
     float FadeHeight = 120.0f;  // pixels of a 1920-high screen
+    float FarFadeStart = 0.0f;  // world units from the camera
+    float FarFadeEnd = 0.0f;    // 0 keeps far labels whole
 
 private:
     void LateTick() override;
     void AuthoringReset() override;
     engine::Camera* ViewingCamera();
+    // The alpha the shown bands leave it; the camera is empty for a label on an overlay canvas.
+    float BandAlpha(engine::Camera* camera);
 
     engine::Ref<engine::Camera> _camera;
 };

@@ -73,3 +73,41 @@ TEST(HudBandLabelFade, FadesALabelAsItClimbsIntoTheShownBand) {
     world.RunFrames(2);
     EXPECT_EQ(group.Alpha(), 1.0f);
 }
+
+// A label given a far fade fades as it recedes from the camera, whether a band is shown or not; one without
+// keeps whole however far it stands.
+TEST(HudBandLabelFade, FadesAFarLabelWithItsDistance) {
+    for (const bool bandShown : {false, true}) {
+        SCOPED_TRACE(bandShown ? "with the band shown" : "with no band");
+        TestWorld world;
+        world->GetInput().SetScreenSize(540, 960);
+        world.LoadScene(R"(objects:
+  - {name: Eye, components: [Camera]}
+  - name: Hud
+    components: [Canvas]
+    children:
+      - name: Band
+        components:
+          - RectTransform: {_anchorMin: [0, 1], _anchorMax: [1, 1], _pivot: [0.5, 1], _sizeDelta: [0, 160]}
+          - HudBand
+  - name: Far
+    components: [{Canvas: {_renderMode: World}}, {RectTransform: {_sizeDelta: [1, 1]}}, CanvasGroup, {HudBandLabelFade: {FarFadeStart: 20, FarFadeEnd: 30}}]
+  - name: Whole
+    components: [{Canvas: {_renderMode: World}}, {RectTransform: {_sizeDelta: [1, 1]}}, CanvasGroup, HudBandLabelFade]
+)");
+        At("Hud/Band").SetActive(bandShown);
+        const struct {
+            float distance;  // metres ahead of the camera
+            float alpha;
+        } cases[] = {{10.0f, 1.0f}, {20.0f, 1.0f}, {25.0f, 0.5f},
+                     {29.0f, 0.1f}, {30.0f, 0.0f}, {60.0f, 0.0f}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(fmt::format("{} m away", c.distance));
+            At("Far").GetTransform().SetPosition({0.0f, 0.0f, c.distance});
+            At("Whole").GetTransform().SetPosition({0.0f, 0.0f, c.distance});
+            world.RunFrames(2);
+            EXPECT_NEAR(At("Far").GetComponent<CanvasGroup>()->Alpha(), c.alpha, 0.02f);
+            EXPECT_EQ(At("Whole").GetComponent<CanvasGroup>()->Alpha(), 1.0f);
+        }
+    }
+}
