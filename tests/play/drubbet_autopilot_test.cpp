@@ -708,3 +708,37 @@ TEST(DrubbetAutopilot, TheSecondHalfOfALaterLevelAsksForSteeringAtTopSpeed) {
         EXPECT_EQ(shut.size(), static_cast<size_t>(kLanes)) << "a held lane gets through the second half";
     }
 }
+
+// A wall the flyer has passed in a next lane slips out below the view while it is still small: on its way
+// out it never fills a bottom corner, the lowest quarter of the screen beside the flyer.
+TEST(DrubbetAutopilot, PassedWallsLeaveTheViewSmall) {
+    Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+    const Vector2Int screen(pilot.Screen());
+    const float band = 0.25f * float(screen.y);
+    float largest = 0.0f;  // the largest share of the lowest quarter one passed wall covered
+    const bool won = pilot.PlayLevel(false, -1, Autopilot::Ending::Normal, -1, [&] {
+        DrubbetPlayerMainController* player = pilot.Player();
+        if (!player || !pilot.In<GameStateGameplay>()) return;
+        const Camera& camera = *MainCamera();
+        const float flyer = player->GetTransform().Position().z;
+        const float eye = camera.GetTransform().Position().z;
+        for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>()) {
+            const float z = o->GetTransform().Position().z;
+            if (o->WasDestroyed() || z > flyer - 0.5f || z < eye + 0.5f) continue;
+            float left = 1.0e9f, right = -1.0e9f, bottom = 1.0e9f, top = -1.0e9f;
+            for (MeshFilter* filter : o->GetGameObject().GetComponentsInChildren<MeshFilter>())
+                for (const Vector3& vertex : filter->Mesh()->Vertices()) {
+                    const Vector3 at =
+                        camera.WorldToScreenPoint(filter->GetTransform().TransformPoint(vertex), screen);
+                    left = std::min(left, at.x), right = std::max(right, at.x);
+                    bottom = std::min(bottom, at.y), top = std::max(top, at.y);
+                }
+            const float w =
+                std::clamp(right, 0.0f, float(screen.x)) - std::clamp(left, 0.0f, float(screen.x));
+            const float h = std::clamp(top, 0.0f, band) - std::clamp(bottom, 0.0f, band);
+            largest = std::max(largest, w * h / (float(screen.x) * band));
+        }
+    });
+    ASSERT_TRUE(won);
+    EXPECT_LT(largest, 0.2f) << "of the lowest quarter of the screen under one passed wall";
+}
