@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -643,10 +644,10 @@ TEST(DrubbetAutopilot, TheFirstLevelsFirstCrateScoresOnTheHudAndALossSaysWhyAndC
     for (int frame = 0; frame < 60 * 10 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
     ASSERT_TRUE(pilot.In<GameStateGameOver>());
     pilot.Frames(40);
-    // The loss says why: every wall gives way to a flyer fast enough.
+    // The loss says why: a wall held, and a faster flight or a swerve gets by.
     const GameObject& reason = hud.Parent()->Find("Lost/Reason")->GetGameObject();
     EXPECT_TRUE(reason.ActiveInHierarchy());
-    EXPECT_EQ(reason.GetComponent<RichText>()->GetText(), "Too slow to smash that wall");
+    EXPECT_EQ(reason.GetComponent<RichText>()->GetText(), "That wall held: fly faster, or round it");
     pilot.Tap(pilot.Screen() * 0.5f);
     ASSERT_TRUE(pilot.In<GameStateGameplay>());
     EXPECT_FALSE(reason.ActiveInHierarchy());
@@ -676,4 +677,68 @@ TEST(DrubbetAutopilot, AFlyerWhoNeverStopsSwervingStillFliesOn) {
     EXPECT_FLOAT_EQ(pilot.Player()->SpeedController()->CurrentSpeed(), 2.0f);
     EXPECT_NEAR(flyer.Position().z - z, 2.0f * 2.0f, 0.2f) << "two seconds at the lowest speed";
     pilot.Lift();
+}
+
+// From the fourth level on, top speed does not win the second half alone: iron rows there hold at any speed,
+// each leaves a lane free, and together they shut every lane, so the flyer has to steer to the end.
+TEST(DrubbetAutopilot, TheSecondHalfOfALaterLevelAsksForSteeringAtTopSpeed) {
+    for (int level = 3; level < kShippedLevels; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        pilot.Tap(pilot.Screen() * 0.5f);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        pilot.WaitForGo();
+        pilot.Frames(2);
+        pilot.Player()->SpeedController()->SetCurrentSpeed(20.0f);
+        const float half = pilot.Player()->FinalPositionZ() * 0.5f;
+        std::map<int, std::set<int>> rows;  // the lanes shut at top speed, by row
+        for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>()) {
+            const Vector3 p = o->GetTransform().Position();
+            if (p.z > half && o->CanSlowDown() && o->IsInSlowSpeedMode())
+                rows[static_cast<int>(std::lround(p.z))].insert(
+                    std::clamp(static_cast<int>(std::lround(p.x / kLaneSize)) + 1, 0, kLanes - 1));
+        }
+        EXPECT_GE(rows.size(), 2u) << "rows that hold a flyer at top speed";
+        std::set<int> shut;
+        for (const auto& [z, lanes] : rows) {
+            EXPECT_LT(lanes.size(), static_cast<size_t>(kLanes)) << "the row at " << z << " leaves no lane";
+            shut.insert(lanes.begin(), lanes.end());
+        }
+        EXPECT_EQ(shut.size(), static_cast<size_t>(kLanes)) << "a held lane gets through the second half";
+    }
+}
+
+// A wall the flyer has passed in a next lane slips out below the view while it is still small: on its way
+// out it never fills a bottom corner, the lowest quarter of the screen beside the flyer.
+TEST(DrubbetAutopilot, PassedWallsLeaveTheViewSmall) {
+    Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+    const Vector2Int screen(pilot.Screen());
+    const float band = 0.25f * float(screen.y);
+    float largest = 0.0f;  // the largest share of the lowest quarter one passed wall covered
+    const bool won = pilot.PlayLevel(false, -1, Autopilot::Ending::Normal, -1, [&] {
+        DrubbetPlayerMainController* player = pilot.Player();
+        if (!player || !pilot.In<GameStateGameplay>()) return;
+        const Camera& camera = *MainCamera();
+        const float flyer = player->GetTransform().Position().z;
+        const float eye = camera.GetTransform().Position().z;
+        for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>()) {
+            const float z = o->GetTransform().Position().z;
+            if (o->WasDestroyed() || z > flyer - 0.5f || z < eye + 0.5f) continue;
+            float left = 1.0e9f, right = -1.0e9f, bottom = 1.0e9f, top = -1.0e9f;
+            for (MeshFilter* filter : o->GetGameObject().GetComponentsInChildren<MeshFilter>())
+                for (const Vector3& vertex : filter->Mesh()->Vertices()) {
+                    const Vector3 at =
+                        camera.WorldToScreenPoint(filter->GetTransform().TransformPoint(vertex), screen);
+                    left = std::min(left, at.x), right = std::max(right, at.x);
+                    bottom = std::min(bottom, at.y), top = std::max(top, at.y);
+                }
+            const float w =
+                std::clamp(right, 0.0f, float(screen.x)) - std::clamp(left, 0.0f, float(screen.x));
+            const float h = std::clamp(top, 0.0f, band) - std::clamp(bottom, 0.0f, band);
+            largest = std::max(largest, w * h / (float(screen.x) * band));
+        }
+    });
+    ASSERT_TRUE(won);
+    EXPECT_LT(largest, 0.2f) << "of the lowest quarter of the screen under one passed wall";
 }
