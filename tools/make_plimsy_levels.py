@@ -83,7 +83,8 @@ def write_materials():
             "player1": (c1, 0.75), "player2": (c2, 0.75),
             "obstacle1": (mix(c1, "#000000", 0.15), 0.3), "obstacle2": (mix(c2, "#000000", 0.15), 0.3),
             "bubble1": (mix(c1, "#ffffff", 0.2), 0.9), "bubble2": (mix(c2, "#ffffff", 0.2), 0.9),
-            "bubble1_pressed": (mix(c1, "#ffffff", 0.65), 0.9), "bubble2_pressed": (mix(c2, "#ffffff", 0.65), 0.9),
+            # A bubble once taken darkens to a deep, matt shade of its side, so it never passes for a grey one.
+            "bubble1_pressed": (mix(c1, "#000000", 0.35), 0.35), "bubble2_pressed": (mix(c2, "#000000", 0.35), 0.35),
             "road": (road, 0.2),
         }
         for name, (colour, gloss) in looks.items():
@@ -284,8 +285,8 @@ components:
   - PlimsyLevelData:
       PlayerTrailColor1: "{mix(c1, '#ffffff', 0.3)}"
       PlayerTrailColor2: "{mix(c2, '#ffffff', 0.3)}"
-      PickupVFXColor1: "{mix(c1, '#ffffff', 0.45)}"
-      PickupVFXColor2: "{mix(c2, '#ffffff', 0.45)}"
+      PickupVFXColor1: "{mix(c1, '#ffffff', 0.15)}"
+      PickupVFXColor2: "{mix(c2, '#ffffff', 0.15)}"
       PlayerMaterial1: {p}player1.yaml
       PlayerMaterial2: {p}player2.yaml
       ObstacleMaterial1: {p}obstacle1.yaml

@@ -10,11 +10,14 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/levels/level_data.h"
+#include "engine/content/content.h"
 #include "engine/content/layer_mask.h"
 #include "engine/input/input.h"
 #include "engine/object/world_time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/text.h"
@@ -680,4 +683,71 @@ TEST(PlimsyAutopilot, TheHintGoesAfterAWhileWithoutAFlip) {
     pilot.Frames(60 * 2);
     ASSERT_TRUE(pilot.In<GameStateGameplay>());
     EXPECT_FALSE(pilot.HintShown()) << "still over the road for a player who never lifts";
+}
+
+namespace {
+
+// How far a colour stands from grey: the spread between its strongest and weakest channel.
+float Chroma(const Color& c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); }
+
+float Distance(const Color& a, const Color& b) {
+    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+}
+
+}  // namespace
+
+// A bubble once taken keeps a deep shade of a side's colour, so it never passes for a grey one still to take,
+// nor for a bubble of its colour still waiting; a grey one taken shows the same deep shade of the taker's
+// side.
+TEST(PlimsyAutopilot, ATakenBubbleNeverReadsAsAGreyOne) {
+    Autopilot pilot(FreshSaveFolder());
+    Content& content = pilot.World()->GetContent();
+    const Color grey = content.Load<Material>("plimsy/materials/grey.yaml")->MainColor();
+    for (int palette = 1; palette <= 5; ++palette)
+        for (int side = 1; side <= 2; ++side) {
+            SCOPED_TRACE(fmt::format("palette {} side {}", palette, side));
+            const auto path = [&](const char* kind) {
+                return fmt::format("plimsy/materials/p{}_bubble{}{}.yaml", palette, side, kind);
+            };
+            const Color taken = content.Load<Material>(path("_pressed"))->MainColor();
+            const Color waiting = content.Load<Material>(path(""))->MainColor();
+            EXPECT_GT(Chroma(taken), 0.35f) << "a taken bubble fades toward grey";
+            EXPECT_GT(Distance(taken, grey), 0.4f);
+            EXPECT_GT(Distance(taken, waiting), 0.25f) << "a taken bubble looks like one still to take";
+        }
+
+    // Held in the left lane, the runner takes bubbles of both colours and grey ones.
+    pilot.HoldAt(0, -2.0f);
+    std::vector<PlimsyPickupController*> bubbles;
+    for (const auto& ref : FindFirst<GenericCurveLevelController>()->InstanceList) {
+        GameObject* piece = ref.Get();
+        auto* pickup = piece ? piece->GetComponent<PlimsyPickupController>() : nullptr;
+        if (pickup && !pickup->IsObstacle()) bubbles.push_back(pickup);
+    }
+    for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+    ASSERT_TRUE(pilot.In<GameStateLevelWon>());
+    int takenGrey = 0, taken = 0;
+    for (PlimsyPickupController* pickup : bubbles) {
+        if (!pickup->IsPickedUp()) continue;
+        const Color shown = pickup->GetTransform()
+                                .Find("Idle/Model")
+                                ->GetGameObject()
+                                .GetComponent<MeshRenderer>()
+                                ->Material()
+                                ->MainColor();
+        ++taken;
+        takenGrey += pickup->Index() < 0;
+        EXPECT_GT(Distance(shown, grey), 0.4f) << "a bubble of index " << pickup->Index() << " taken";
+        EXPECT_GT(Chroma(shown), 0.35f);
+        if (pickup->Index() < 0) continue;
+        // Its own burst is of its side's colour too, not the white of a grey bubble's.
+        const Color burst = pickup->GetTransform()
+                                .Find("Burst")
+                                ->GetGameObject()
+                                .GetComponent<ParticleSystem>()
+                                ->main.startColor.min;
+        EXPECT_GT(Chroma(burst), 0.45f) << "a bubble of index " << pickup->Index() << " bursts whitish";
+    }
+    EXPECT_GT(takenGrey, 0);
+    EXPECT_GT(taken, takenGrey);
 }
