@@ -9,7 +9,7 @@ teaches: a gate of walls of the other colour across the road that a runner flips
 flip back, and a few hazards on the middle lane only, late, so a runner who steers once gets round them. From
 level 3 on the middle lane holds hazards, and from level 4 on each lane and each gap between two lanes meets
 a hazard somewhere, so no runner held in one place across the road reaches the end. Level 7 brings its own
-runner, who loses on a bubble of the wrong side.
+runner, who loses on a bubble of the wrong side; its first such bubble comes alone, to be steered round.
 
 Also writes the level looks' materials and the runner's five face sprites.
 """
@@ -52,6 +52,7 @@ LEVELS = [
     (30, 0.75, True, 0.45, 10.0, 3.0, ["sprout", "bow", "specs"]),
 ]
 STRICT_LEVEL = 6  # zero-based: level 7
+STRICT_WARNING_ROW = 2  # its first bubble of the wrong colour, alone on its row
 FIRST_GATES = (3, 9)  # the first level's rows of walls across the road: side 2's, then side 1's
 FIRST_HELD_LEVEL = 3  # zero-based: from level 4 on no held place across the road wins
 # Hazard lanes that, one row each, reach every place across the road: each lane alone and each pair of
@@ -195,6 +196,8 @@ def make_rows(index, rows, hazard, middle, walls):
     strict = index == STRICT_LEVEL
     out = []
     side = rng.randrange(2)
+    if strict:
+        side = 0  # the runner's own colour on top at the start
     for r in range(rows):
         cells = ["_"] * LANES
         if r % 4 == 3 and not strict:
@@ -255,6 +258,13 @@ def make_rows(index, rows, hazard, middle, walls):
                     out[r][lane] = "X"
                 elif out[r][lane] == "X":
                     out[r][lane] = kept[0]
+    if strict:
+        # The careful runner's level opens slowly: a row of its own colour, then a lone bubble of the other
+        # colour in the middle lane, seen from the start and steered round (a runner who flips for it loses
+        # nothing), before the colours take turns.
+        out[0] = out[1] = ["0"] * LANES
+        out[STRICT_WARNING_ROW] = ["_", "1", "_"]
+        out[STRICT_WARNING_ROW + 1] = ["_", "X", "_"]
     return out
 
 

@@ -751,3 +751,51 @@ TEST(PlimsyAutopilot, ATakenBubbleNeverReadsAsAGreyOne) {
     EXPECT_GT(takenGrey, 0);
     EXPECT_GT(taken, takenGrey);
 }
+
+// The careful runner's level shows what pops it before it asks for a flip: its first bubble of the wrong
+// colour comes alone, seconds into the run, in the lane the runner starts in. Left there, it pops the runner;
+// a runner steered to either side passes it.
+TEST(PlimsyAutopilot, TheCarefulRunnersFirstWrongBubbleComesAloneAndIsSteeredRound) {
+    for (const float x : {0.0f, -2.0f, 2.0f}) {
+        SCOPED_TRACE(fmt::format("held at {}", x));
+        Autopilot pilot(FreshSaveFolder());
+        pilot.HoldAt(6, x);
+        GenericCurveMovementController* movement = pilot.Player()->MovementController();
+        const float started = engine::Time::Now();
+        // The first bubble of the other colour and what else lies on its row.
+        PlimsyPickupController* first = nullptr;
+        for (const auto& ref : FindFirst<GenericCurveLevelController>()->InstanceList) {
+            GameObject* piece = ref.Get();
+            auto* pickup = piece ? piece->GetComponent<PlimsyPickupController>() : nullptr;
+            if (!pickup || pickup->Index() != 1) continue;
+            if (!first || piece->GetTransform().Position().z < first->GetTransform().Position().z)
+                first = pickup;
+        }
+        ASSERT_NE(first, nullptr);
+        const Vector3 at = first->GetTransform().Position();
+        int neighbours = 0;
+        for (const auto& ref : FindFirst<GenericCurveLevelController>()->InstanceList) {
+            GameObject* piece = ref.Get();
+            if (piece && piece != &first->GetGameObject() &&
+                std::abs(piece->GetTransform().Position().z - at.z) < 2.0f)
+                ++neighbours;
+        }
+        EXPECT_EQ(neighbours, 0) << "the first wrong bubble shares its row";
+        bool passed = false;
+        float poppedAt = -1.0f;
+        for (int frame = 0; frame < 60 * 20 && pilot.In<GameStateGameplay>(); ++frame) {
+            pilot.Frames(1);
+            passed |= movement->GetTransform().Position().z > at.z + 2.0f && pilot.In<GameStateGameplay>();
+            if (first->IsPickedUp() && poppedAt < 0.0f) poppedAt = engine::Time::Now() - started;
+            if (passed) break;
+        }
+        if (x == 0.0f) {
+            ASSERT_TRUE(pilot.In<GameStateGameOver>()) << "the runner held in the middle went through";
+            EXPECT_GT(poppedAt, 3.0f) << "popped before a player could see it coming";
+            EXPECT_EQ(pilot.LossLine(), "Popped by the wrong colour");
+        } else {
+            EXPECT_TRUE(passed) << "a runner steered to the side did not get past it";
+            EXPECT_FALSE(first->IsPickedUp());
+        }
+    }
+}
