@@ -246,18 +246,29 @@ def make_rows(index, rows, hazard, middle, walls):
                 out[r][1] = "X"
                 if all(c == "X" for c in out[r]):
                     out[r][0] = "0"
+    covering = set()
     if index >= FIRST_HELD_LEVEL:
         # Spread over the level, rows whose hazards together reach every place across the road; the lanes
         # they leave free keep their bubbles.
         step = (rows - 6) // len(COVERING_ROWS)
         for k, lanes in enumerate(COVERING_ROWS):
             r = 5 + k * step + rng.randrange(max(1, step - 1))
+            covering.add(r)
             kept = [c for c in out[r] if c not in ("X", "_")] or ["g"]
             for lane in range(LANES):
                 if lane in lanes:
                     out[r][lane] = "X"
                 elif out[r][lane] == "X":
                     out[r][lane] = kept[0]
+    # No two rows one after the other leave free only the two sides of the road: that asks for a dash across
+    # the whole road between them, past the middle's hazards, in well under a second. The row after frees the
+    # side the row before leaves, unless it is one of the rows that reach every place across the road.
+    for r in range(len(out) - 1):
+        free = [[lane for lane in range(LANES) if out[k][lane] != "X"] for k in (r, r + 1)]
+        if min(abs(a - b) for a in free[0] for b in free[1]) < 2:
+            continue
+        k, lane = (r + 1, free[0][0]) if r + 1 not in covering else (r, free[1][0])
+        out[k][lane] = next((c for c in out[k] if c not in ("X", "_")), "g")
     if strict:
         # The careful runner's level opens slowly: a row of its own colour, then a lone bubble of the other
         # colour in the middle lane, seen from the start and steered round (a runner who flips for it loses

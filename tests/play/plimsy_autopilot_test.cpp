@@ -13,6 +13,7 @@
 #include "engine/content/content.h"
 #include "engine/content/layer_mask.h"
 #include "engine/input/input.h"
+#include "engine/math/text.h"
 #include "engine/object/world_time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
@@ -797,5 +798,35 @@ TEST(PlimsyAutopilot, TheCarefulRunnersFirstWrongBubbleComesAloneAndIsSteeredRou
             EXPECT_TRUE(passed) << "a runner steered to the side did not get past it";
             EXPECT_FALSE(first->IsPickedUp());
         }
+    }
+}
+
+// No level asks for a dash across the whole road from one row to the next: of two rows one after the other,
+// some free lane of each lies beside or on a free lane of the other.
+TEST(PlimsyAutopilot, NoTwoRowsInARowLeaveOnlyOppositeSidesFree) {
+    Autopilot pilot(FreshSaveFolder());
+    for (int level = 0; level < 10; ++level) {
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        pilot.Start();
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        const std::string& text =
+            dynamic_cast<LevelDataFromTextBaseSerializable&>(*LevelManager::Instance()->CurrentLevelData)
+                .LevelDataAreaString;
+        std::vector<std::vector<std::string>> lanes;
+        for (const std::string& line : engine::Split(text, "\n")) lanes.push_back(engine::Split(line, ","));
+        ASSERT_EQ(lanes.size(), static_cast<size_t>(kLanes));
+        const auto free = [&](size_t row) {
+            std::vector<int> out;
+            for (int lane = 0; lane < kLanes; ++lane)
+                if (lanes[lane][row] != "X") out.push_back(lane);
+            return out;
+        };
+        for (size_t row = 0; row + 1 < lanes[0].size(); ++row) {
+            int nearest = kLanes;
+            for (int a : free(row))
+                for (int b : free(row + 1)) nearest = std::min(nearest, std::abs(a - b));
+            EXPECT_LT(nearest, 2) << "level " << level + 1 << ", cells " << row << " and " << row + 1;
+        }
+        pilot.QuitToMenu();
     }
 }
