@@ -830,3 +830,22 @@ TEST(PlimsyAutopilot, NoTwoRowsInARowLeaveOnlyOppositeSidesFree) {
         pilot.QuitToMenu();
     }
 }
+
+// A finger held through a loss and lifted on the loss screen does not flip the runner of the next try: the
+// tap that starts it again starts it with its first colour on top, as a start from the menu does.
+TEST(PlimsyAutopilot, AFingerLiftedOnTheLossScreenDoesNotFlipTheNextTry) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.HoldAt(3, 0.0f);
+    for (int frame = 0; frame < 60 * 20 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+    ASSERT_TRUE(pilot.In<GameStateGameOver>());
+    pilot.Frames(30);
+    pilot.Lift();
+    pilot.Frames(30);
+    pilot.Tap(pilot.Screen() * 0.5f);
+    pilot.Frames(2);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    pilot.Frames(60);
+    PlimsyPlayerPickupController* body = pilot.Player()->PickupController();
+    EXPECT_FALSE(body->IsFlipping());
+    EXPECT_EQ(body->CurrentSideIndex(), 0) << "the next try started flipped";
+}
