@@ -9,7 +9,7 @@ teaches: a gate of walls of the other colour across the road that a runner flips
 flip back, and a few hazards on the middle lane only, late, so a runner who steers once gets round them. From
 level 3 on the middle lane holds hazards, and from level 4 on each lane and each gap between two lanes meets
 a hazard somewhere, so no runner held in one place across the road reaches the end. Level 7 brings its own
-runner, who loses on a bubble of the wrong side.
+runner, who loses on a bubble of the wrong side; its first such bubble comes alone, to be steered round.
 
 Also writes the level looks' materials and the runner's five face sprites.
 """
@@ -52,6 +52,7 @@ LEVELS = [
     (30, 0.75, True, 0.45, 10.0, 3.0, ["sprout", "bow", "specs"]),
 ]
 STRICT_LEVEL = 6  # zero-based: level 7
+STRICT_WARNING_ROW = 2  # its first bubble of the wrong colour, alone on its row
 FIRST_GATES = (3, 9)  # the first level's rows of walls across the road: side 2's, then side 1's
 FIRST_HELD_LEVEL = 3  # zero-based: from level 4 on no held place across the road wins
 # Hazard lanes that, one row each, reach every place across the road: each lane alone and each pair of
@@ -83,7 +84,8 @@ def write_materials():
             "player1": (c1, 0.75), "player2": (c2, 0.75),
             "obstacle1": (mix(c1, "#000000", 0.15), 0.3), "obstacle2": (mix(c2, "#000000", 0.15), 0.3),
             "bubble1": (mix(c1, "#ffffff", 0.2), 0.9), "bubble2": (mix(c2, "#ffffff", 0.2), 0.9),
-            "bubble1_pressed": (mix(c1, "#ffffff", 0.65), 0.9), "bubble2_pressed": (mix(c2, "#ffffff", 0.65), 0.9),
+            # A bubble once taken darkens to a deep, matt shade of its side, so it never passes for a grey one.
+            "bubble1_pressed": (mix(c1, "#000000", 0.35), 0.35), "bubble2_pressed": (mix(c2, "#000000", 0.35), 0.35),
             "road": (road, 0.2),
         }
         for name, (colour, gloss) in looks.items():
@@ -194,6 +196,8 @@ def make_rows(index, rows, hazard, middle, walls):
     strict = index == STRICT_LEVEL
     out = []
     side = rng.randrange(2)
+    if strict:
+        side = 0  # the runner's own colour on top at the start
     for r in range(rows):
         cells = ["_"] * LANES
         if r % 4 == 3 and not strict:
@@ -242,18 +246,36 @@ def make_rows(index, rows, hazard, middle, walls):
                 out[r][1] = "X"
                 if all(c == "X" for c in out[r]):
                     out[r][0] = "0"
+    covering = set()
     if index >= FIRST_HELD_LEVEL:
         # Spread over the level, rows whose hazards together reach every place across the road; the lanes
         # they leave free keep their bubbles.
         step = (rows - 6) // len(COVERING_ROWS)
         for k, lanes in enumerate(COVERING_ROWS):
             r = 5 + k * step + rng.randrange(max(1, step - 1))
+            covering.add(r)
             kept = [c for c in out[r] if c not in ("X", "_")] or ["g"]
             for lane in range(LANES):
                 if lane in lanes:
                     out[r][lane] = "X"
                 elif out[r][lane] == "X":
                     out[r][lane] = kept[0]
+    # No two rows one after the other leave free only the two sides of the road: that asks for a dash across
+    # the whole road between them, past the middle's hazards, in well under a second. The row after frees the
+    # side the row before leaves, unless it is one of the rows that reach every place across the road.
+    for r in range(len(out) - 1):
+        free = [[lane for lane in range(LANES) if out[k][lane] != "X"] for k in (r, r + 1)]
+        if min(abs(a - b) for a in free[0] for b in free[1]) < 2:
+            continue
+        k, lane = (r + 1, free[0][0]) if r + 1 not in covering else (r, free[1][0])
+        out[k][lane] = next((c for c in out[k] if c not in ("X", "_")), "g")
+    if strict:
+        # The careful runner's level opens slowly: a row of its own colour, then a lone bubble of the other
+        # colour in the middle lane, seen from the start and steered round (a runner who flips for it loses
+        # nothing), before the colours take turns.
+        out[0] = out[1] = ["0"] * LANES
+        out[STRICT_WARNING_ROW] = ["_", "1", "_"]
+        out[STRICT_WARNING_ROW + 1] = ["_", "X", "_"]
     return out
 
 
@@ -284,8 +306,8 @@ components:
   - PlimsyLevelData:
       PlayerTrailColor1: "{mix(c1, '#ffffff', 0.3)}"
       PlayerTrailColor2: "{mix(c2, '#ffffff', 0.3)}"
-      PickupVFXColor1: "{mix(c1, '#ffffff', 0.45)}"
-      PickupVFXColor2: "{mix(c2, '#ffffff', 0.45)}"
+      PickupVFXColor1: "{mix(c1, '#ffffff', 0.15)}"
+      PickupVFXColor2: "{mix(c2, '#ffffff', 0.15)}"
       PlayerMaterial1: {p}player1.yaml
       PlayerMaterial2: {p}player2.yaml
       ObstacleMaterial1: {p}obstacle1.yaml

@@ -10,11 +10,15 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/levels/level_data.h"
+#include "engine/content/content.h"
 #include "engine/content/layer_mask.h"
 #include "engine/input/input.h"
+#include "engine/math/text.h"
 #include "engine/object/world_time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/text.h"
@@ -680,4 +684,168 @@ TEST(PlimsyAutopilot, TheHintGoesAfterAWhileWithoutAFlip) {
     pilot.Frames(60 * 2);
     ASSERT_TRUE(pilot.In<GameStateGameplay>());
     EXPECT_FALSE(pilot.HintShown()) << "still over the road for a player who never lifts";
+}
+
+namespace {
+
+// How far a colour stands from grey: the spread between its strongest and weakest channel.
+float Chroma(const Color& c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); }
+
+float Distance(const Color& a, const Color& b) {
+    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+}
+
+}  // namespace
+
+// A bubble once taken keeps a deep shade of a side's colour, so it never passes for a grey one still to take,
+// nor for a bubble of its colour still waiting; a grey one taken shows the same deep shade of the taker's
+// side.
+TEST(PlimsyAutopilot, ATakenBubbleNeverReadsAsAGreyOne) {
+    Autopilot pilot(FreshSaveFolder());
+    Content& content = pilot.World()->GetContent();
+    const Color grey = content.Load<Material>("plimsy/materials/grey.yaml")->MainColor();
+    for (int palette = 1; palette <= 5; ++palette)
+        for (int side = 1; side <= 2; ++side) {
+            SCOPED_TRACE(fmt::format("palette {} side {}", palette, side));
+            const auto path = [&](const char* kind) {
+                return fmt::format("plimsy/materials/p{}_bubble{}{}.yaml", palette, side, kind);
+            };
+            const Color taken = content.Load<Material>(path("_pressed"))->MainColor();
+            const Color waiting = content.Load<Material>(path(""))->MainColor();
+            EXPECT_GT(Chroma(taken), 0.35f) << "a taken bubble fades toward grey";
+            EXPECT_GT(Distance(taken, grey), 0.4f);
+            EXPECT_GT(Distance(taken, waiting), 0.25f) << "a taken bubble looks like one still to take";
+        }
+
+    // Held in the left lane, the runner takes bubbles of both colours and grey ones.
+    pilot.HoldAt(0, -2.0f);
+    std::vector<PlimsyPickupController*> bubbles;
+    for (const auto& ref : FindFirst<GenericCurveLevelController>()->InstanceList) {
+        GameObject* piece = ref.Get();
+        auto* pickup = piece ? piece->GetComponent<PlimsyPickupController>() : nullptr;
+        if (pickup && !pickup->IsObstacle()) bubbles.push_back(pickup);
+    }
+    for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+    ASSERT_TRUE(pilot.In<GameStateLevelWon>());
+    int takenGrey = 0, taken = 0;
+    for (PlimsyPickupController* pickup : bubbles) {
+        if (!pickup->IsPickedUp()) continue;
+        const Color shown = pickup->GetTransform()
+                                .Find("Idle/Model")
+                                ->GetGameObject()
+                                .GetComponent<MeshRenderer>()
+                                ->Material()
+                                ->MainColor();
+        ++taken;
+        takenGrey += pickup->Index() < 0;
+        EXPECT_GT(Distance(shown, grey), 0.4f) << "a bubble of index " << pickup->Index() << " taken";
+        EXPECT_GT(Chroma(shown), 0.35f);
+        if (pickup->Index() < 0) continue;
+        // Its own burst is of its side's colour too, not the white of a grey bubble's.
+        const Color burst = pickup->GetTransform()
+                                .Find("Burst")
+                                ->GetGameObject()
+                                .GetComponent<ParticleSystem>()
+                                ->main.startColor.min;
+        EXPECT_GT(Chroma(burst), 0.45f) << "a bubble of index " << pickup->Index() << " bursts whitish";
+    }
+    EXPECT_GT(takenGrey, 0);
+    EXPECT_GT(taken, takenGrey);
+}
+
+// The careful runner's level shows what pops it before it asks for a flip: its first bubble of the wrong
+// colour comes alone, seconds into the run, in the lane the runner starts in. Left there, it pops the runner;
+// a runner steered to either side passes it.
+TEST(PlimsyAutopilot, TheCarefulRunnersFirstWrongBubbleComesAloneAndIsSteeredRound) {
+    for (const float x : {0.0f, -2.0f, 2.0f}) {
+        SCOPED_TRACE(fmt::format("held at {}", x));
+        Autopilot pilot(FreshSaveFolder());
+        pilot.HoldAt(6, x);
+        GenericCurveMovementController* movement = pilot.Player()->MovementController();
+        const float started = engine::Time::Now();
+        // The first bubble of the other colour and what else lies on its row.
+        PlimsyPickupController* first = nullptr;
+        for (const auto& ref : FindFirst<GenericCurveLevelController>()->InstanceList) {
+            GameObject* piece = ref.Get();
+            auto* pickup = piece ? piece->GetComponent<PlimsyPickupController>() : nullptr;
+            if (!pickup || pickup->Index() != 1) continue;
+            if (!first || piece->GetTransform().Position().z < first->GetTransform().Position().z)
+                first = pickup;
+        }
+        ASSERT_NE(first, nullptr);
+        const Vector3 at = first->GetTransform().Position();
+        int neighbours = 0;
+        for (const auto& ref : FindFirst<GenericCurveLevelController>()->InstanceList) {
+            GameObject* piece = ref.Get();
+            if (piece && piece != &first->GetGameObject() &&
+                std::abs(piece->GetTransform().Position().z - at.z) < 2.0f)
+                ++neighbours;
+        }
+        EXPECT_EQ(neighbours, 0) << "the first wrong bubble shares its row";
+        bool passed = false;
+        float poppedAt = -1.0f;
+        for (int frame = 0; frame < 60 * 20 && pilot.In<GameStateGameplay>(); ++frame) {
+            pilot.Frames(1);
+            passed |= movement->GetTransform().Position().z > at.z + 2.0f && pilot.In<GameStateGameplay>();
+            if (first->IsPickedUp() && poppedAt < 0.0f) poppedAt = engine::Time::Now() - started;
+            if (passed) break;
+        }
+        if (x == 0.0f) {
+            ASSERT_TRUE(pilot.In<GameStateGameOver>()) << "the runner held in the middle went through";
+            EXPECT_GT(poppedAt, 3.0f) << "popped before a player could see it coming";
+            EXPECT_EQ(pilot.LossLine(), "Popped by the wrong colour");
+        } else {
+            EXPECT_TRUE(passed) << "a runner steered to the side did not get past it";
+            EXPECT_FALSE(first->IsPickedUp());
+        }
+    }
+}
+
+// No level asks for a dash across the whole road from one row to the next: of two rows one after the other,
+// some free lane of each lies beside or on a free lane of the other.
+TEST(PlimsyAutopilot, NoTwoRowsInARowLeaveOnlyOppositeSidesFree) {
+    Autopilot pilot(FreshSaveFolder());
+    for (int level = 0; level < 10; ++level) {
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        pilot.Start();
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        const std::string& text =
+            dynamic_cast<LevelDataFromTextBaseSerializable&>(*LevelManager::Instance()->CurrentLevelData)
+                .LevelDataAreaString;
+        std::vector<std::vector<std::string>> lanes;
+        for (const std::string& line : engine::Split(text, "\n")) lanes.push_back(engine::Split(line, ","));
+        ASSERT_EQ(lanes.size(), static_cast<size_t>(kLanes));
+        const auto free = [&](size_t row) {
+            std::vector<int> out;
+            for (int lane = 0; lane < kLanes; ++lane)
+                if (lanes[lane][row] != "X") out.push_back(lane);
+            return out;
+        };
+        for (size_t row = 0; row + 1 < lanes[0].size(); ++row) {
+            int nearest = kLanes;
+            for (int a : free(row))
+                for (int b : free(row + 1)) nearest = std::min(nearest, std::abs(a - b));
+            EXPECT_LT(nearest, 2) << "level " << level + 1 << ", cells " << row << " and " << row + 1;
+        }
+        pilot.QuitToMenu();
+    }
+}
+
+// A finger held through a loss and lifted on the loss screen does not flip the runner of the next try: the
+// tap that starts it again starts it with its first colour on top, as a start from the menu does.
+TEST(PlimsyAutopilot, AFingerLiftedOnTheLossScreenDoesNotFlipTheNextTry) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.HoldAt(3, 0.0f);
+    for (int frame = 0; frame < 60 * 20 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+    ASSERT_TRUE(pilot.In<GameStateGameOver>());
+    pilot.Frames(30);
+    pilot.Lift();
+    pilot.Frames(30);
+    pilot.Tap(pilot.Screen() * 0.5f);
+    pilot.Frames(2);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    pilot.Frames(60);
+    PlimsyPlayerPickupController* body = pilot.Player()->PickupController();
+    EXPECT_FALSE(body->IsFlipping());
+    EXPECT_EQ(body->CurrentSideIndex(), 0) << "the next try started flipped";
 }

@@ -56,6 +56,9 @@ void PlimsyMainController::OnDragReleased() {
 }
 
 void PlimsyMainController::Setup() {
+    // A press of an earlier try, whose lift came on the loss screen, is not this runner's: the lift of the
+    // tap that starts the level again must not flip it.
+    _pressedInGameplay = false;
     engine::Ref<engine::GameObject> prefab = _playerPrefab;
     LevelManager* levels = LevelManager::Instance();
     if (auto* level =
