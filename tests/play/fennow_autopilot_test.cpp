@@ -791,3 +791,44 @@ TEST(FennowAutopilot, AHundredLevelsHoldNoMoreThanTheFirstLap) {
     }
     EXPECT_EQ(first.Growth(TakeCensus(pilot.World().World())), "");
 }
+
+// The win is celebrated until its card is up: confetti bursts as the shark comes in, bursts again a little
+// later, and is still in the air when the card shows.
+TEST(FennowAutopilot, TheConfettiBurstsTwiceAndLastsUntilTheWinCardShows) {
+    Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
+    pilot.Start();
+    GameObject& finale =
+        pilot.World()->FindObject("Track")->GetTransform().Find("FinishLine/Finale")->GetGameObject();
+    const auto pieces = [&] {
+        size_t count = 0;
+        for (const char* path : {"ConfettiL", "ConfettiR"})
+            count += finale.GetTransform()
+                         .Find(path)
+                         ->GetGameObject()
+                         .GetComponent<ParticleSystem>()
+                         ->Particles()
+                         .size();
+        return count;
+    };
+    pilot.Play(false, [&] { return pieces() > 0; });
+    ASSERT_GT(pieces(), 0u) << "no confetti as the shark comes in";
+    if (pilot.FingerDown()) pilot.Untouch();
+    GameObject& banner = testing_support::ObjectAt("Flow/UI/Won/Banner");
+    std::vector<size_t> counts{pieces()};
+    int cardAt = -1;
+    for (int frame = 1; frame < 60 * 8 && (cardAt < 0 || frame < cardAt + 180); ++frame) {
+        pilot.Frames(1);
+        counts.push_back(pieces());
+        if (cardAt < 0 && banner.ActiveInHierarchy()) cardAt = frame;
+    }
+    ASSERT_GE(cardAt, 0) << "no win card";
+    // A second burst: the count climbs again after it has fallen, a second or so after the first.
+    int secondAt = -1;
+    for (size_t frame = 30; frame < counts.size() && secondAt < 0; ++frame)
+        if (counts[frame] > counts[frame - 1] + 20) secondAt = static_cast<int>(frame);
+    EXPECT_GE(secondAt, 60) << "no second burst of confetti";
+    EXPECT_LE(secondAt, 100) << "no second burst of confetti";
+    EXPECT_GT(counts[cardAt], 40u) << "the confetti is gone before the win card shows";
+    EXPECT_GT(counts[cardAt + 120], 60u) << "the confetti is gone within two seconds of the win card";
+    EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+}
