@@ -799,15 +799,16 @@ TEST(FennowAutopilot, TheConfettiBurstsTwiceAndLastsUntilTheWinCardShows) {
     pilot.Start();
     GameObject& finale =
         pilot.World()->FindObject("Track")->GetTransform().Find("FinishLine/Finale")->GetGameObject();
+    // Only pieces over the sand are seen: those fallen through it are hidden.
     const auto pieces = [&] {
         size_t count = 0;
         for (const char* path : {"ConfettiL", "ConfettiR"})
-            count += finale.GetTransform()
-                         .Find(path)
-                         ->GetGameObject()
-                         .GetComponent<ParticleSystem>()
-                         ->Particles()
-                         .size();
+            for (const Particle& piece : finale.GetTransform()
+                                             .Find(path)
+                                             ->GetGameObject()
+                                             .GetComponent<ParticleSystem>()
+                                             ->Particles())
+                if (piece.position.y > 0.3f) ++count;
         return count;
     };
     pilot.Play(false, [&] { return pieces() > 0; });
@@ -816,7 +817,7 @@ TEST(FennowAutopilot, TheConfettiBurstsTwiceAndLastsUntilTheWinCardShows) {
     GameObject& banner = testing_support::ObjectAt("Flow/UI/Won/Banner");
     std::vector<size_t> counts{pieces()};
     int cardAt = -1;
-    for (int frame = 1; frame < 60 * 8 && (cardAt < 0 || frame < cardAt + 180); ++frame) {
+    for (int frame = 1; frame < 60 * 8 && (cardAt < 0 || frame < cardAt + 200); ++frame) {
         pilot.Frames(1);
         counts.push_back(pieces());
         if (cardAt < 0 && banner.ActiveInHierarchy()) cardAt = frame;
@@ -829,6 +830,6 @@ TEST(FennowAutopilot, TheConfettiBurstsTwiceAndLastsUntilTheWinCardShows) {
     EXPECT_GE(secondAt, 60) << "no second burst of confetti";
     EXPECT_LE(secondAt, 100) << "no second burst of confetti";
     EXPECT_GT(counts[cardAt], 40u) << "the confetti is gone before the win card shows";
-    EXPECT_GT(counts[cardAt + 120], 60u) << "the confetti is gone within two seconds of the win card";
+    EXPECT_GT(counts[cardAt + 180], 60u) << "the confetti is gone within three seconds of the win card";
     EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
 }
