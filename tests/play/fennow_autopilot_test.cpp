@@ -502,6 +502,39 @@ TEST(FennowAutopilot, ANewStageSwellsTheShark) {
     EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
 }
 
+// The caption under the count asks for meals until the last stage, where the shark grows no more; the
+// next level's shark starts small and is asked again.
+TEST(FennowAutopilot, TheCaptionGoesAtTheLastStage) {
+    Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
+    LevelManager::Instance()->SetCurrentLevelIndex(7);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "the eighth level" : "the level after");
+        pilot.Start();
+        const auto stage = [&] {
+            return pilot.Shark()
+                ->GetGameObject()
+                .GetComponent<FennowPlayerEvolutionController>()
+                ->CurrentStageIndex();
+        };
+        const auto caption = [&] {
+            return pilot.Shark()
+                ->GetTransform()
+                .Find("Bar/Panel/Caption")
+                ->GetGameObject()
+                .ActiveInHierarchy();
+        };
+        EXPECT_EQ(stage(), 0);
+        EXPECT_TRUE(caption()) << "no caption at the start";
+        pilot.Play(false, [&] { return stage() >= 1; });
+        EXPECT_TRUE(caption()) << "the caption goes before the last stage";
+        pilot.Play(false, [&] { return stage() >= 2; });
+        ASSERT_EQ(stage(), 2) << "the level does not feed the shark to its last stage";
+        EXPECT_FALSE(caption()) << "the caption still asks for meals at the last stage";
+        pilot.QuitToMenu();
+    }
+    EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+}
+
 // The growth count answers each meal: its words swell for a moment and settle back.
 TEST(FennowAutopilot, TheCountSwellsAtEachMeal) {
     Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
