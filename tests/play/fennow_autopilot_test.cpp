@@ -64,6 +64,9 @@ public:
         : PointerPlayer("fennow", saves, width, height) {}
 
     FennowPlayerMainController* Shark() { return FindFirst<FennowPlayerMainController>(); }
+    int Stage() {
+        return Shark()->GetGameObject().GetComponent<FennowPlayerEvolutionController>()->CurrentStageIndex();
+    }
 
     void Start() {
         Tap(Screen() * 0.5f);
@@ -482,14 +485,8 @@ TEST(FennowAutopilot, ABiteLiftedAsTheJawsMeetASwimmerEatsIt) {
 TEST(FennowAutopilot, ANewStageSwellsTheShark) {
     Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
     pilot.Start();
-    const auto stage = [&] {
-        return pilot.Shark()
-            ->GetGameObject()
-            .GetComponent<FennowPlayerEvolutionController>()
-            ->CurrentStageIndex();
-    };
-    pilot.Play(false, [&] { return stage() >= 1; });
-    ASSERT_EQ(stage(), 1) << "the first level feeds the shark a stage";
+    pilot.Play(false, [&] { return pilot.Stage() >= 1; });
+    ASSERT_EQ(pilot.Stage(), 1) << "the first level feeds the shark a stage";
     const Transform& model = *pilot.Shark()->GetTransform().Find("Lift/Pitch/Scale/Model");
     float most = 0.0f;
     int frames = 0;
@@ -510,12 +507,6 @@ TEST(FennowAutopilot, TheCaptionGoesAtTheLastStage) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "the eighth level" : "the level after");
         pilot.Start();
-        const auto stage = [&] {
-            return pilot.Shark()
-                ->GetGameObject()
-                .GetComponent<FennowPlayerEvolutionController>()
-                ->CurrentStageIndex();
-        };
         const auto caption = [&] {
             return pilot.Shark()
                 ->GetTransform()
@@ -523,12 +514,12 @@ TEST(FennowAutopilot, TheCaptionGoesAtTheLastStage) {
                 ->GetGameObject()
                 .ActiveInHierarchy();
         };
-        EXPECT_EQ(stage(), 0);
+        EXPECT_EQ(pilot.Stage(), 0);
         EXPECT_TRUE(caption()) << "no caption at the start";
-        pilot.Play(false, [&] { return stage() >= 1; });
+        pilot.Play(false, [&] { return pilot.Stage() >= 1; });
         EXPECT_TRUE(caption()) << "the caption goes before the last stage";
-        pilot.Play(false, [&] { return stage() >= 2; });
-        ASSERT_EQ(stage(), 2) << "the level does not feed the shark to its last stage";
+        pilot.Play(false, [&] { return pilot.Stage() >= 2; });
+        ASSERT_EQ(pilot.Stage(), 2) << "the level does not feed the shark to its last stage";
         EXPECT_FALSE(caption()) << "the caption still asks for meals at the last stage";
         pilot.QuitToMenu();
     }
