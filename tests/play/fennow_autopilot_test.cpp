@@ -64,6 +64,9 @@ public:
         : PointerPlayer("fennow", saves, width, height) {}
 
     FennowPlayerMainController* Shark() { return FindFirst<FennowPlayerMainController>(); }
+    int Stage() {
+        return Shark()->GetGameObject().GetComponent<FennowPlayerEvolutionController>()->CurrentStageIndex();
+    }
 
     void Start() {
         Tap(Screen() * 0.5f);
@@ -482,14 +485,8 @@ TEST(FennowAutopilot, ABiteLiftedAsTheJawsMeetASwimmerEatsIt) {
 TEST(FennowAutopilot, ANewStageSwellsTheShark) {
     Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
     pilot.Start();
-    const auto stage = [&] {
-        return pilot.Shark()
-            ->GetGameObject()
-            .GetComponent<FennowPlayerEvolutionController>()
-            ->CurrentStageIndex();
-    };
-    pilot.Play(false, [&] { return stage() >= 1; });
-    ASSERT_EQ(stage(), 1) << "the first level feeds the shark a stage";
+    pilot.Play(false, [&] { return pilot.Stage() >= 1; });
+    ASSERT_EQ(pilot.Stage(), 1) << "the first level feeds the shark a stage";
     const Transform& model = *pilot.Shark()->GetTransform().Find("Lift/Pitch/Scale/Model");
     float most = 0.0f;
     int frames = 0;
@@ -499,6 +496,33 @@ TEST(FennowAutopilot, ANewStageSwellsTheShark) {
     });
     EXPECT_GT(most, 1.15f) << "no swell at the new stage";
     EXPECT_NEAR(model.LocalScale().x, 1.0f, 1.0e-3f) << "the swell does not settle";
+    EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+}
+
+// The caption under the count asks for meals until the last stage, where the shark grows no more; the
+// next level's shark starts small and is asked again.
+TEST(FennowAutopilot, TheCaptionGoesAtTheLastStage) {
+    Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
+    LevelManager::Instance()->SetCurrentLevelIndex(7);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "the eighth level" : "the level after");
+        pilot.Start();
+        const auto caption = [&] {
+            return pilot.Shark()
+                ->GetTransform()
+                .Find("Bar/Panel/Caption")
+                ->GetGameObject()
+                .ActiveInHierarchy();
+        };
+        EXPECT_EQ(pilot.Stage(), 0);
+        EXPECT_TRUE(caption()) << "no caption at the start";
+        pilot.Play(false, [&] { return pilot.Stage() >= 1; });
+        EXPECT_TRUE(caption()) << "the caption goes before the last stage";
+        pilot.Play(false, [&] { return pilot.Stage() >= 2; });
+        ASSERT_EQ(pilot.Stage(), 2) << "the level does not feed the shark to its last stage";
+        EXPECT_FALSE(caption()) << "the caption still asks for meals at the last stage";
+        pilot.QuitToMenu();
+    }
     EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
 }
 
@@ -790,4 +814,46 @@ TEST(FennowAutopilot, AHundredLevelsHoldNoMoreThanTheFirstLap) {
         if (lap == 0) first = TakeCensus(pilot.World().World());
     }
     EXPECT_EQ(first.Growth(TakeCensus(pilot.World().World())), "");
+}
+
+// The win is celebrated until its card is up: confetti bursts as the shark comes in, bursts again a little
+// later, and is still in the air when the card shows.
+TEST(FennowAutopilot, TheConfettiBurstsTwiceAndLastsUntilTheWinCardShows) {
+    Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
+    pilot.Start();
+    GameObject& finale =
+        pilot.World()->FindObject("Track")->GetTransform().Find("FinishLine/Finale")->GetGameObject();
+    // Only pieces over the sand are seen: those fallen through it are hidden.
+    const auto pieces = [&] {
+        size_t count = 0;
+        for (const char* path : {"ConfettiL", "ConfettiR"})
+            for (const Particle& piece : finale.GetTransform()
+                                             .Find(path)
+                                             ->GetGameObject()
+                                             .GetComponent<ParticleSystem>()
+                                             ->Particles())
+                if (piece.position.y > 0.3f) ++count;
+        return count;
+    };
+    pilot.Play(false, [&] { return pieces() > 0; });
+    ASSERT_GT(pieces(), 0u) << "no confetti as the shark comes in";
+    if (pilot.FingerDown()) pilot.Untouch();
+    GameObject& banner = testing_support::ObjectAt("Flow/UI/Won/Banner");
+    std::vector<size_t> counts{pieces()};
+    int cardAt = -1;
+    for (int frame = 1; frame < 60 * 8 && (cardAt < 0 || frame < cardAt + 200); ++frame) {
+        pilot.Frames(1);
+        counts.push_back(pieces());
+        if (cardAt < 0 && banner.ActiveInHierarchy()) cardAt = frame;
+    }
+    ASSERT_GE(cardAt, 0) << "no win card";
+    // A second burst: the count climbs again after it has fallen, a second or so after the first.
+    int secondAt = -1;
+    for (size_t frame = 30; frame < counts.size() && secondAt < 0; ++frame)
+        if (counts[frame] > counts[frame - 1] + 20) secondAt = static_cast<int>(frame);
+    EXPECT_GE(secondAt, 60) << "no second burst of confetti";
+    EXPECT_LE(secondAt, 100) << "no second burst of confetti";
+    EXPECT_GT(counts[cardAt], 40u) << "the confetti is gone before the win card shows";
+    EXPECT_GT(counts[cardAt + 180], 60u) << "the confetti is gone within three seconds of the win card";
+    EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
 }

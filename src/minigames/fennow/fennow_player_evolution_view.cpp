@@ -13,7 +13,7 @@
 #include "minigames/fennow/fennow_player_main_controller.h"
 
 DESCRIBE(FennowPlayerEvolutionView, engine::Component) {
-    FIELDS(_mainController, _controller, _canvas, _slider, _text, _pulse);
+    FIELDS(_mainController, _controller, _canvas, _slider, _text, _pulse, _caption);
     OPERATIONS(Hide);
 }
 
@@ -32,6 +32,8 @@ void FennowPlayerEvolutionView::OnEvolutionProgressChanged(float currentStageCou
     if (engine::RichText* text = _text.Get())
         text->SetText(fmt::format("{} / {}", static_cast<int>(std::floor(currentStageCount)),
                                   static_cast<int>(std::floor(perStageCount))));
+    // Only the last stage is full: there is no more growing to ask for.
+    if (engine::GameObject* caption = _caption.Get()) caption->SetActive(currentStageCount < perStageCount);
     // A meal worth nothing, or one more at the last stage, leaves the count as it was and does not pulse.
     if (std::exchange(_shownCount, currentStageCount) != currentStageCount)
         if (RestartableScaleTween* pulse = _pulse.Get()) pulse->StartScale();

@@ -1,5 +1,6 @@
 // The growth bar over the shark: a slider and an "n / m" label that pulses when a meal changes it, hidden
-// when the level ends.
+// when the level ends. Its caption, which asks for the meals to the next stage, goes once the last stage is
+// reached.
 #pragma once
 
 #include "engine/object/component.h"
@@ -29,5 +30,6 @@ private:
     engine::Ref<engine::Slider> _slider;
     engine::Ref<engine::RichText> _text;
     engine::Ref<RestartableScaleTween> _pulse;
+    engine::Ref<engine::GameObject> _caption;
     float _shownCount = 0.0f;
 };
