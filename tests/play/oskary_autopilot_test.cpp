@@ -1,6 +1,8 @@
 // Plays Oskary as a player would: it reads the pieces ahead, but acts only through the pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -78,8 +80,31 @@ public:
             Steer(crash);
             Frames(1);
             ExpectNothingWholeInTheSwordsman();
+            NoteTheStage();
+        }
+        if (GameObject* root = engine::World::Current().FindObject("LevelRoot")) {
+            for (Transform* piece : root->GetTransform().Children())
+                if (Worth(piece->GetGameObject()) != 0)
+                    lastPieceZ = std::max(lastPieceZ, piece->Position().z);
         }
         if (FingerDown()) Lift();
+    }
+
+    // How far along the pieces of the track, from the start to the last of them, each stage of the blade was
+    // first held.
+    float StageReachedAt(int stage) const {
+        return stageZ[stage] < 0.0f || lastPieceZ <= 0.0f ? -1.0f : stageZ[stage] / lastPieceZ;
+    }
+    float stageZ[3] = {-1.0f, -1.0f, -1.0f};
+    float lastPieceZ = -1.0f;
+
+    void NoteTheStage() {
+        OskaryPlayerMainController* player = Player();
+        auto* katana = FindFirst<OskaryPlayerKatanaController>();
+        if (!player || !katana || player->CurrentGameState() != Run::Running) return;
+        const int stage = katana->CurrentIndex();
+        if (stage >= 0 && stage < 3 && stageZ[stage] < 0.0f)
+            stageZ[stage] = player->GetTransform().Position().z;
     }
 
     // A stalk or melon that the swordsman's body reaches is cut by then: none shows whole inside him.
@@ -118,6 +143,8 @@ public:
         const float started = Time::Now();
         ListenToTheFinale();
         *finale = {};
+        std::fill(std::begin(stageZ), std::end(stageZ), -1.0f);
+        lastPieceZ = -1.0f;
         _lastRowZ = -1.0e9f;
         _rowsMet = 0;
         RunToTheBlock(crash, pauseAtFrame);
@@ -371,6 +398,21 @@ TEST(OskaryAutopilot, TheBestBreakTakesMostOfTheCuts) {
         }
     }
     EXPECT_GE(carelessLevels, 5) << "levels on which the careless runner cut two rows in three or fewer";
+}
+
+// The blade grows through the whole run: steel comes past the first third of the track and gold only in its
+// last fifth, so that every level, the first too, keeps an upgrade for its end.
+TEST(OskaryAutopilot, TheBladeGrowsThroughTheWholeRun) {
+    for (int level = 0; level < 10; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        Autopilot pilot(FreshSaveFolder());
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        ASSERT_TRUE(pilot.PlayLevel());
+        const float steel = pilot.StageReachedAt(1), gold = pilot.StageReachedAt(2);
+        EXPECT_GT(steel, 0.35f) << "steel, of the way along the track";
+        EXPECT_LT(steel, 0.7f) << "steel, of the way along the track";
+        EXPECT_GT(gold, 0.8f) << "gold, of the way along the track";
+    }
 }
 
 namespace {
