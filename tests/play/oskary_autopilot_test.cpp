@@ -492,7 +492,7 @@ TEST(OskaryAutopilot, TheLossShowsTheSwordsmanAndHisSpikesClearOfItsWords) {
 
 // The swordsman stays whole on the screen, blade and all, wherever he is steered and whatever he slices: held
 // at either edge of the track through a level of bamboo and one of melons, on a phone's screen, a tall one
-// and a wide one.
+// and a wide one. He runs low on each, so that the screen shows the track ahead rather than behind him.
 TEST(OskaryAutopilot, TheSwordsmanStaysWholeOnEveryScreen) {
     for (const Vector2Int& screen : {Vector2Int(540, 960), Vector2Int(540, 1260), Vector2Int(720, 960)}) {
         for (const int level : {0, 1}) {
@@ -503,6 +503,7 @@ TEST(OskaryAutopilot, TheSwordsmanStaysWholeOnEveryScreen) {
                 pilot.StartHeldAt(x);
                 pilot.Frames(25);  // the camera has caught up with the run
                 int slashes = 0, outside = 0;
+                float lowest = float(screen.y);
                 pilot.Player()->OnEnterCuttable.AddListener(nullptr, [&] { ++slashes; });
                 for (int frame = 0; frame < 60 * 8 && pilot.In<GameStateGameplay>(); ++frame) {
                     pilot.Frames(1);
@@ -510,6 +511,7 @@ TEST(OskaryAutopilot, TheSwordsmanStaysWholeOnEveryScreen) {
                     const auto box =
                         MeshesOnScreen(pilot.Player()->GetTransform().Find("Model")->GetGameObject(), screen,
                                        /*corners=*/true);
+                    lowest = std::min(lowest, box.bottom);
                     if ((box.left < 0.0f || box.right > float(screen.x) || box.bottom < 0.0f ||
                          box.top > float(screen.y)) &&
                         outside++ == 0)
@@ -520,6 +522,8 @@ TEST(OskaryAutopilot, TheSwordsmanStaysWholeOnEveryScreen) {
                 }
                 EXPECT_GE(slashes, 3) << "cuts on his side lane";
                 EXPECT_EQ(outside, 0) << "frames with him partly off the screen";
+                // On a tall screen too he runs low on it: the track behind him is not a third of the view.
+                EXPECT_LT(lowest, 0.27f * float(screen.y)) << "the screen below him, at his lowest";
             }
         }
     }
