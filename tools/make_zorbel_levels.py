@@ -6,6 +6,10 @@ Cells: "_" empty, "n" nut, "b" bomb, "x" barrier, "m" track magnet, "p" plus zon
 seconds to see the track and steer, and every row leaves a lane open. From the fourth level
 on every lane holds barriers in both halves of the track, so a magnet left alone, or held in any one place,
 crashes: the player has to follow the open lane.
+
+The first level is easy but not won untouched: a short wall of barriers stands in the middle lane, where the
+magnet starts, and two later ones close first the left side and then the right, so that the magnet has to be
+steered round each and no single place across the track gets through.
 """
 import os
 import random
@@ -18,6 +22,9 @@ LANES = 5
 # Rows before the first thing that can crash the magnet: four units a row at seven units a second, so the
 # first barrier comes almost three seconds after the start.
 CLEAR_ROWS = 5
+# The first level's barriers, by row: the middle first, then the left lanes, then the right ones. The first
+# comes almost three and a half seconds after the start, and each leaves three lanes open.
+FIRST_LEVEL_BARRIERS = {6: (2,), 7: (2,), 12: (0, 1), 16: (3, 4)}
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "zorbel", "levels")
 
 # (rows, what may appear and how often), one entry a level.
@@ -61,6 +68,10 @@ def make_level(index, rows, odds):
         # Later levels put a barrier in the middle now and then: standing still does not win.
         if index >= 4 and row % 7 == CLEAR_ROWS and open_lane != 2:
             lanes[2][row] = "x"
+    if index == 0:
+        for row, blocked in FIRST_LEVEL_BARRIERS.items():
+            for lane in blocked:
+                lanes[lane][row] = "x"
     if index >= 3:
         half = rows // 2
         for lane in range(LANES):

@@ -20,6 +20,10 @@ steer() {
     echo "$1 down 0.5 0.3"
     awk -v f="${3:-$1}" -v x="$2" 'BEGIN { for (i = 1; i <= 30; ++i) printf "%d move %.4f 0.3\n", f + i, 0.5 + (x - 0.5) * i / 30 }'
 }
+# slide FRAME FROM TO: the finger still down at FROM slides on, over half a second, to TO.
+slide() {
+    awk -v f="$1" -v a="$2" -v b="$3" 'BEGIN { for (i = 1; i <= 30; ++i) printf "%d move %.4f 0.3\n", f + i, a + (b - a) * i / 30 }'
+}
 tap 20 > "$work/start.txt"
 # Crendle's ring is turned by half a glass, 30 pixels of a 540-wide screen, before the first ball, then on by a
 # glass, 60 pixels, after each ball, so each ball takes one.
@@ -30,23 +34,33 @@ tap 20 > "$work/start.txt"
             printf "%d up %.4f 0.3\n", f + 11, 0.3 + px / 540 }
         BEGIN { turn(45, 30); for (k = 0; k < 5; ++k) turn(180 + 225 * k, 60) }'
 } > "$work/aim.txt"
-# Plimsy's and Oskary's first levels hold hazards on the middle lane: the runner is steered to the left lane.
+# Zorbel's first level has barriers in the middle lane, then on the left: the magnet goes a lane right, then
+# back to the middle.
+{
+    tap 20
+    steer 40 0.6667
+    echo "75 up 0.6667 0.3"
+    steer 380 0.3333
+    echo "415 up 0.3333 0.3"
+} > "$work/round.txt"
+# Plimsy's, Oskary's and Vantic's first levels ask first for the left lane.
 {
     tap 20
     steer 40 0.17
 } > "$work/left.txt"
 
-# game: play finale win lose (frames; 0 = not taken). The first level is won untouched at about
-# zorbel 1100, vantic 1010 (see --trace); Plimsy and Oskary, steered left, at 1057 and 960; Crendle, aimed, at
+# game: play finale win lose (frames; 0 = not taken). The first level is won at about zorbel 1101, steered
+# round its barriers; vantic 1458, led left to its +10 and then right (see --trace); Plimsy, steered left, at
+# 1057; Oskary, steered left and back to the middle, at 1025; Crendle, aimed, at
 # 1282; Fennow, biting through its wall, at 1143; Drubbet, moved to the right lane between his first two rows of
-# walls, at 1177. The lose runs below are lost at about zorbel 1389, vantic 1378, plimsy 526, oskary 394,
+# walls, at 1177. The lose runs below are lost at about zorbel 1389, vantic 335, plimsy 526, oskary 394,
 # fennow 848, drubbet 461.
 frames() {
     case "$1" in
         zorbel) echo "500 1070 1190 1396" ;;
-        vantic) echo "300 850 1040 1400" ;;
+        vantic) echo "600 1150 1500 430" ;;
         plimsy) echo "300 980 1075 560" ;;
-        oskary) echo "360 900 1060 460" ;;
+        oskary) echo "360 960 1125 460" ;;
         crendle) echo "400 1276 1385 0" ;;
         fennow) echo "300 1075 1225 870" ;;
         drubbet) echo "300 1165 1265 490" ;;
@@ -59,13 +73,13 @@ frames() {
 
 # The lose run's input; each picture catches the crash just after it. Zorbel's second level has a barrier
 # in the lane right of the middle (its first win brings the award screen, skipped with "No, thanks");
-# Vantic's second, held on the left, takes more bees than its young swarm has by its third row; Plimsy's and
+# Vantic's first, left alone, meets a -20 gate with six bees; Plimsy's and
 # Oskary's first levels are lost untouched, on a hazard of the middle lane; Fennow's first is lost at its wall
 # of rocks, met without a bite; Drubbet's first is lost untouched, at the wall in the middle lane.
 lose_run() {
     case "$1" in
-        zorbel) tap 20; tap 1110; tap 1150 0.29; steer 1230 0.67 ;;
-        vantic) tap 20; tap 1060; steer 1080 0.33 ;;
+        zorbel) cat "$work/round.txt"; tap 1110; tap 1150 0.29; steer 1230 0.67 ;;
+        vantic) tap 20 ;;
         plimsy) tap 20 ;;
         oskary) tap 20 ;;
         fennow) tap 20 ;;
@@ -73,16 +87,20 @@ lose_run() {
     esac
 }
 
-# The winning run's input where a tap is not enough: Crendle is aimed; Oskary steers to the left lane, and so
-# does Plimsy, who lifts the finger to flip before each of its first level's two gates and lands it again;
+# The winning run's input where a tap is not enough: Crendle is aimed; Zorbel steers round its barriers;
+# Vantic's swarm is led left through the +10, then right, clear of the -20 and on through the right lane's
+# gates; Oskary steers left past the middle lane's spike, then back to the middle before the left lane's;
+# Plimsy steers left and lifts the finger to flip before each of its first level's two gates and lands it again;
 # Fennow's finger lands at frame 600 and lifts, a bite, just before its first level's wall of rocks; Drubbet's
 # flyer passes the first row in the middle lane, the only free one, then moves to the right lane before the
 # middle one's wall.
 win_run() {
     case "$1" in
         crendle) cat "$work/aim.txt" ;;
+        zorbel) cat "$work/round.txt" ;;
+        vantic) cat "$work/left.txt"; slide 300 0.17 0.83 ;;
         plimsy) cat "$work/left.txt"; printf '%s\n' "240 up 0.17 0.3" "246 down 0.17 0.3" "550 up 0.17 0.3" "556 down 0.17 0.3" ;;
-        oskary) cat "$work/left.txt" ;;
+        oskary) cat "$work/left.txt"; slide 450 0.17 0.5 ;;
         fennow) tap 20; echo "600 down 0.5 0.3"; echo "825 up 0.5 0.3" ;;
         drubbet) tap 20; steer 400 0.75 ;;
         *) cat "$work/start.txt" ;;

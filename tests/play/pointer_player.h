@@ -150,11 +150,11 @@ private:
     int _frames = 0;
 };
 
-// From the fourth level to the last of `levels`, a runner left alone after the start tap (x = 0), or held at
-// each other place of `holds`, does not win. A Pilot is a PointerPlayer with PlayHeldAt(x).
+// In each level from `first` up to `last` (not included), a runner left alone after the start tap (x = 0), or
+// held at each other place of `holds`, does not win. A Pilot is a PointerPlayer with PlayHeldAt(x).
 template <class Pilot>
-void ExpectNoLaterLevelWonHeld(std::string_view game, std::initializer_list<float> holds, int levels = 10) {
-    for (int level = 3; level < levels; ++level) {
+void ExpectNoLevelWonHeld(std::string_view game, std::initializer_list<float> holds, int first, int last) {
+    for (int level = first; level < last; ++level) {
         Pilot pilot(FreshSaveFolder(game));
         LevelManager::Instance()->SetCurrentLevelIndex(level);
         for (const float x : holds) {
@@ -167,6 +167,12 @@ void ExpectNoLaterLevelWonHeld(std::string_view game, std::initializer_list<floa
             if (pilot.Level() != level) break;
         }
     }
+}
+
+// From the fourth level to the last of `levels`, no level is won left alone or held in one place.
+template <class Pilot>
+void ExpectNoLaterLevelWonHeld(std::string_view game, std::initializer_list<float> holds, int levels = 10) {
+    ExpectNoLevelWonHeld<Pilot>(game, holds, 3, levels);
 }
 
 // In each of the first `levels` levels, a runner left alone after the start tap (x = 0), or slid to each

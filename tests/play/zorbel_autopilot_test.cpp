@@ -19,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/preference_store.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "interface/localization/localized_assigners.h"
@@ -307,6 +308,13 @@ TEST(ZorbelAutopilot, NoLaterLevelIsWonLeftAloneOrHeldInOnePlace) {
         "zorbel", {0.0f, -2.0f, -1.5f, -1.0f, -0.5f, 0.5f, 1.0f, 1.5f, 2.0f});
 }
 
+// The first level is easy, but the magnet has to be steered: left alone, or held in any one place across the
+// track, it meets a barrier. (The autopilot above wins it.)
+TEST(ZorbelAutopilot, TheFirstLevelIsNotWonWithoutSteering) {
+    testing_support::ExpectNoLevelWonHeld<Autopilot>(
+        "zorbel", {0.0f, -2.0f, -1.5f, -1.0f, -0.5f, 0.5f, 1.0f, 1.5f, 2.0f}, 0, 1);
+}
+
 // Every level gives a player time: the magnet left alone, or held anywhere across the track, still runs two
 // and a half seconds after the start tap.
 TEST(ZorbelAutopilot, NothingEndsARunInItsFirstSeconds) {
@@ -589,6 +597,21 @@ TEST(ZorbelRewardScreen, AnAwardClaimedAfterAWonLevelIsOwnedAfterARestart) {
         GameObject* towerLabels = &tower->GetTransform().Find("Labels")->GetGameObject();
         EXPECT_FALSE(towerLabels->ActiveSelf()) << "the tower's labels would show through the shade";
         EXPECT_FALSE(screen.RewardButtonsList[2]->RevealedRoot->ActiveSelf()) << "no prize before the pick";
+        // A first pick comes before the menu's shop was ever opened: the cards say they hold magnet colours,
+        // each with a mystery magnet drawn under its question mark.
+        const Sprite* mystery =
+            engine::World::Current().GetContent().Load<Sprite>("zorbel/sprites/magnet_mystery.yaml");
+        for (const auto& card : screen.RewardButtonsList) {
+            const Transform* picture = card->GetTransform().Find("Hidden/Picture");
+            ASSERT_NE(picture, nullptr);
+            EXPECT_TRUE(picture->GetGameObject().ActiveInHierarchy());
+            EXPECT_TRUE(picture->GetGameObject().GetComponent<Image>()->IsEnabled());
+            EXPECT_EQ(picture->GetGameObject().GetComponent<Image>()->GetSprite(), mystery);
+        }
+        const Transform* hint = screen.GetTransform().Find("Hint");
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->GetGameObject().GetComponent<RichText>()->GetText(),
+                  "Each card hides a new magnet colour");
 
         pilot.TapOn(*screen.RewardButtonsList[2]);
         awarded = screen.AwardIDList[2];
@@ -659,6 +682,24 @@ TEST(ZorbelAutopilot, TheWinCardNamesTheWeightReachedAndTheCoinsEarned) {
         const float block = tower.Find(fmt::format("A{:02}", area + 1))->Position().y;
         const float cloth = engine::World::Current().FindObject("Cloth")->GetTransform().Position().y + 0.33f;
         EXPECT_NEAR(cloth, block, 0.48f) << weighed << " pieces";
+        // And the camera shows that block large enough to read its weight, between the banner and the card.
+        Camera* camera = nullptr;
+        for (Camera* each : pilot.World()->FindAll<Camera>())
+            if (each->IsActiveAndEnabled()) camera = each;
+        ASSERT_NE(camera, nullptr);
+        const Vector2Int screen(pilot.Screen());
+        const Vector3 face = tower.Find(fmt::format("A{:02}", area + 1))->Position() - Vector3(0, 0, 0.62f);
+        const float low = camera->WorldToScreenPoint(face - Vector3(0, 0.48f, 0), screen).y;
+        const float high = camera->WorldToScreenPoint(face + Vector3(0, 0.48f, 0), screen).y;
+        // Bottom and top of an interface object on the screen.
+        const auto edges = [](const GameObject& object) {
+            const auto corners = object.GetComponent<RectTransform>()->WorldCorners();
+            return std::pair(corners[0].y, corners[2].y);
+        };
+        const GameObject& banner = card.GetTransform().Parent()->Find("Banner")->GetGameObject();
+        EXPECT_GE(high - low, 30.0f) << "pixels of a 960 high screen for the block reached";
+        EXPECT_LT(high, edges(banner).first) << "under the banner";
+        EXPECT_GT(low, edges(card).second) << "over the card";
         pilot.Tap(pilot.Screen() * 0.5f);
         pilot.Frames(10);
         pilot.PassRewardScreen();

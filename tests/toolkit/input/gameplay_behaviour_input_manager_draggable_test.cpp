@@ -78,6 +78,17 @@ TEST(GameplayBehaviourInputManagerDraggable, ReportsPressMovesAndRelease) {
     world.Release({50, 50});
     world.Frame();
     EXPECT_EQ(log.Take(), Lines{"pressed 50,50"});
+
+    // On a slow frame a finger lands and moves on before the next frame: the press is where it landed and
+    // the move follows in the next frame, so the drag keeps its first stretch.
+    world.Frame();
+    log.Take();
+    world.Press({100, 200});
+    world.Drag({160, 200});
+    world.Frame(0.3f);
+    EXPECT_EQ(log.Take(), Lines{"pressed 100,200"});
+    world.Frame(0.3f);
+    EXPECT_EQ(log.Take(), (Lines{"step 60,0", "delta 60,0", "at 160,200"}));
 }
 
 TEST(GameplayBehaviourInputManagerDraggable, ListensOnlyWhileTracking) {
