@@ -13,7 +13,8 @@ Each level has its own look: a grove of bamboo in full rows, an orchard of melon
 grass with lone stalks, or a mix, so that rows vary and no two levels read alike. The katana is full at
 KATANA_FULL charge, and the best break comes only at full; every level holds, along the best way through
 (the most charge each row offers), between BEST_WAY[0] and BEST_WAY[1] of it, so that the best break takes
-most of a level's cuts and a runner who cuts half of them gets a lesser one.
+most of a level's cuts and a runner who cuts half of them gets a lesser one. PACE spreads that charge through
+the level, so that the steel blade comes past its first third and the golden one only in its last fifth.
 """
 import os
 import random
@@ -27,7 +28,12 @@ OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", 
 
 VALUE = {"c": 10, "m": 15}  # the charge of a stalk and of a melon, as their templates give it
 KATANA_FULL = 150  # the player template's full charge
-BEST_WAY = (168, 188)
+BEST_WAY = (160, 172)
+# The blade's stages come through the whole level: along the best way, the rows before each share of a level
+# hold at most so much charge, which leaves room for what a runner cuts beside it as he changes lanes. Steel
+# (half the charge) comes past the first third, gold among the last fifth.
+PACE = [(0.35, 50), (0.8, 110)]
+LATE = PACE[-1][0]
 
 # Looks: (melons among the cuttables, chance of a full row of cuttables, chance of a grass patch in a row)
 GROVE = (0.1, 0.6, 0.3)
@@ -71,29 +77,52 @@ def cuttable_row(rng, kind, full_chance):
     return cells
 
 
-def balance(lanes, rng, cut, protected):
-    """Brings the best way through within BEST_WAY: clears cuttable rows (leaving grass or nothing) while it
-    holds too much, and adds a lone cuttable between rows, or ripens a stalk into a melon, while too little."""
+def balance(lanes, rng, cut, protected, mix):
+    """Brings the best way through within BEST_WAY, and paces it: clears cuttable rows (leaving grass or
+    nothing) while the whole holds too much or the rows before a share of PACE hold more than it allows, and
+    adds a lone cuttable where a row is free, or ripens a stalk into a melon, while too little, among the late
+    rows first."""
     rows = len(lanes[0])
+    late = int(rows * LATE)
     total = lambda: sum(best_way(lanes, row) for row in range(rows))
+    too_early = lambda: next((int(rows * share) for share, most in PACE
+                              if sum(best_way(lanes, row) for row in range(int(rows * share))) > most), None)
     free = lambda row: [r for r in range(2, rows) if r not in protected]
-    while total() > BEST_WAY[1]:
-        # The opening rows keep their cuts, so that every level starts with something to slice.
-        row = rng.choice([r for r in free(0) if r >= 6 and not spiked(lanes, r) and best_way(lanes, r) > 0])
+    while total() > BEST_WAY[1] or too_early():
+        # The first rows keep their cuts, so that every level starts with something to slice.
+        before = too_early() or rows
+        rows_to_clear = [r for r in free(0)
+                         if 4 <= r < before and not spiked(lanes, r) and best_way(lanes, r) > 0]
+        if not rows_to_clear:
+            break
+        # In a mix, rows of the commoner cuttable go first, so that it stays mixed.
+        count = lambda kind: sum(lane.count(kind) for lane in lanes)
+        commoner = "m" if count("m") > count("c") else "c"
+        commoner_rows = [r for r in rows_to_clear if mix and any(lanes[lane][r] == commoner for lane in range(LANES))]
+        row = rng.choice(commoner_rows or rows_to_clear)
         for lane in range(LANES):
             lanes[lane][row] = "_"
         if rng.random() < 0.5:
             lanes[1][row] = "g"
     while total() < BEST_WAY[0]:
-        # Between rows, where neither neighbour holds spikes, a runner has time to reach any lane.
-        gaps = [r for r in free(0) if r % 2 == 1 and r < rows - 1 and best_way(lanes, r) == 0
-                and lanes[1][r] != "g" and not spiked(lanes, r - 1) and not spiked(lanes, r + 1)]
+        # Where neither neighbour holds spikes, a runner has time to reach any lane.
+        gap = lambda r: (r < rows - 1 and best_way(lanes, r) == 0 and lanes[1][r] != "g"
+                         and not spiked(lanes, r) and not spiked(lanes, r - 1) and not spiked(lanes, r + 1))
+        stalk = lambda lane, r: lanes[lane][r] == "c" and best_way(lanes, r) == 10
+        late_gaps = [r for r in free(0) if r >= late and gap(r)]
+        late_stalks = [(lane, r) for r in free(0) if r >= late for lane in range(LANES) if stalk(lane, r)]
+        if late_gaps:
+            lanes[rng.randrange(LANES)][rng.choice(late_gaps)] = cut()
+            continue
+        if late_stalks:
+            lane, row = rng.choice(late_stalks)
+            lanes[lane][row] = "m"
+            continue
+        gaps = [r for r in free(0) if r % 2 == 1 and gap(r)]
         if gaps and rng.random() < 0.6:
             lanes[rng.randrange(LANES)][rng.choice(gaps)] = cut()
             continue
-        stalks = [(lane, r) for r in free(0) for lane in range(LANES)
-                  if lanes[lane][r] == "c" and best_way(lanes, r) == 10]
-        lane, row = rng.choice(stalks)
+        lane, row = rng.choice([(lane, r) for r in free(0) for lane in range(LANES) if stalk(lane, r)])
         lanes[lane][row] = "m"
 
 
@@ -163,7 +192,7 @@ def make_level(index, rows, spike_chance, look):
             lanes[lane][3] = "_"
         lanes[1][3] = "g"
     protected.add(3)
-    balance(lanes, rng, cut, protected)
+    balance(lanes, rng, cut, protected, melon_chance is None)
     return "\n".join(";".join(lane) for lane in lanes)
 
 

@@ -1,6 +1,8 @@
 // Plays Oskary as a player would: it reads the pieces ahead, but acts only through the pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -78,8 +80,31 @@ public:
             Steer(crash);
             Frames(1);
             ExpectNothingWholeInTheSwordsman();
+            NoteTheStage();
+        }
+        if (GameObject* root = engine::World::Current().FindObject("LevelRoot")) {
+            for (Transform* piece : root->GetTransform().Children())
+                if (Worth(piece->GetGameObject()) != 0)
+                    lastPieceZ = std::max(lastPieceZ, piece->Position().z);
         }
         if (FingerDown()) Lift();
+    }
+
+    // How far along the pieces of the track, from the start to the last of them, each stage of the blade was
+    // first held.
+    float StageReachedAt(int stage) const {
+        return stageZ[stage] < 0.0f || lastPieceZ <= 0.0f ? -1.0f : stageZ[stage] / lastPieceZ;
+    }
+    float stageZ[3] = {-1.0f, -1.0f, -1.0f};
+    float lastPieceZ = -1.0f;
+
+    void NoteTheStage() {
+        OskaryPlayerMainController* player = Player();
+        auto* katana = FindFirst<OskaryPlayerKatanaController>();
+        if (!player || !katana || player->CurrentGameState() != Run::Running) return;
+        const int stage = katana->CurrentIndex();
+        if (stage >= 0 && stage < 3 && stageZ[stage] < 0.0f)
+            stageZ[stage] = player->GetTransform().Position().z;
     }
 
     // A stalk or melon that the swordsman's body reaches is cut by then: none shows whole inside him.
@@ -118,6 +143,8 @@ public:
         const float started = Time::Now();
         ListenToTheFinale();
         *finale = {};
+        std::fill(std::begin(stageZ), std::end(stageZ), -1.0f);
+        lastPieceZ = -1.0f;
         _lastRowZ = -1.0e9f;
         _rowsMet = 0;
         RunToTheBlock(crash, pauseAtFrame);
@@ -373,6 +400,21 @@ TEST(OskaryAutopilot, TheBestBreakTakesMostOfTheCuts) {
     EXPECT_GE(carelessLevels, 5) << "levels on which the careless runner cut two rows in three or fewer";
 }
 
+// The blade grows through the whole run: steel comes past the first third of the track and gold only in its
+// last fifth, so that every level, the first too, keeps an upgrade for its end.
+TEST(OskaryAutopilot, TheBladeGrowsThroughTheWholeRun) {
+    for (int level = 0; level < 10; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        Autopilot pilot(FreshSaveFolder());
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        ASSERT_TRUE(pilot.PlayLevel());
+        const float steel = pilot.StageReachedAt(1), gold = pilot.StageReachedAt(2);
+        EXPECT_GT(steel, 0.35f) << "steel, of the way along the track";
+        EXPECT_LT(steel, 0.7f) << "steel, of the way along the track";
+        EXPECT_GT(gold, 0.8f) << "gold, of the way along the track";
+    }
+}
+
 namespace {
 
 // Where the shown meshes under `root` stand on the screen; with `corners`, the corners of their bounds, a
@@ -450,7 +492,7 @@ TEST(OskaryAutopilot, TheLossShowsTheSwordsmanAndHisSpikesClearOfItsWords) {
 
 // The swordsman stays whole on the screen, blade and all, wherever he is steered and whatever he slices: held
 // at either edge of the track through a level of bamboo and one of melons, on a phone's screen, a tall one
-// and a wide one.
+// and a wide one. He runs low on each, so that the screen shows the track ahead rather than behind him.
 TEST(OskaryAutopilot, TheSwordsmanStaysWholeOnEveryScreen) {
     for (const Vector2Int& screen : {Vector2Int(540, 960), Vector2Int(540, 1260), Vector2Int(720, 960)}) {
         for (const int level : {0, 1}) {
@@ -461,6 +503,7 @@ TEST(OskaryAutopilot, TheSwordsmanStaysWholeOnEveryScreen) {
                 pilot.StartHeldAt(x);
                 pilot.Frames(25);  // the camera has caught up with the run
                 int slashes = 0, outside = 0;
+                float lowest = float(screen.y);
                 pilot.Player()->OnEnterCuttable.AddListener(nullptr, [&] { ++slashes; });
                 for (int frame = 0; frame < 60 * 8 && pilot.In<GameStateGameplay>(); ++frame) {
                     pilot.Frames(1);
@@ -468,6 +511,7 @@ TEST(OskaryAutopilot, TheSwordsmanStaysWholeOnEveryScreen) {
                     const auto box =
                         MeshesOnScreen(pilot.Player()->GetTransform().Find("Model")->GetGameObject(), screen,
                                        /*corners=*/true);
+                    lowest = std::min(lowest, box.bottom);
                     if ((box.left < 0.0f || box.right > float(screen.x) || box.bottom < 0.0f ||
                          box.top > float(screen.y)) &&
                         outside++ == 0)
@@ -478,6 +522,8 @@ TEST(OskaryAutopilot, TheSwordsmanStaysWholeOnEveryScreen) {
                 }
                 EXPECT_GE(slashes, 3) << "cuts on his side lane";
                 EXPECT_EQ(outside, 0) << "frames with him partly off the screen";
+                // On a tall screen too he runs low on it: the track behind him is not a third of the view.
+                EXPECT_LT(lowest, 0.27f * float(screen.y)) << "the screen below him, at his lowest";
             }
         }
     }
