@@ -40,6 +40,8 @@ namespace {
 constexpr float kMoveFactor = 6.0f;  // the player template's sideways factor
 constexpr float kLaneSize = 2.0f;
 constexpr int kLanes = 3;
+// How far along the first level's road a flip lands between the row of the runner's own colour and the gate.
+constexpr float kFirstGateFlipAt = 31.0f;
 
 // A piece of the road as the pilot sees it: where along the road, in which lane, and what it does.
 struct Seen {
@@ -89,6 +91,21 @@ public:
         Touch(from);
         Frames(1);
         DragTo(from + Vector2(x * Screen().x / kMoveFactor, 0.0f));
+    }
+
+    // Runs until the runner has come `distance` along the road, then flips it with one lift of the finger,
+    // which lands again where it was to go on steering.
+    void FlipAt(float distance) {
+        auto* movement = Player()->MovementController();
+        while (In<GameStateGameplay>() && movement->DistanceCurrent() < distance) Frames(1);
+        const Vector2 at = FingerDown() ? Finger() : Screen() * Vector2(0.5f, 0.3f);
+        if (!FingerDown()) {
+            Touch(at);
+            Frames(1);
+        }
+        Lift();
+        Frames(1);
+        Touch(at);
     }
 
     // Plays the current level to its end; `crash` heads for hazards. Returns true for a win.
@@ -457,6 +474,7 @@ TEST(PlimsyAutopilot, AHugeSwipeInOneFrameMeetsTheHazardItCrosses) {
     const auto untouchedLossAt = [] {
         Autopilot pilot(FreshSaveFolder());
         pilot.Start();
+        pilot.FlipAt(kFirstGateFlipAt);
         for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
         EXPECT_TRUE(pilot.In<GameStateGameOver>());
         return pilot.Player()->MovementController()->DistanceCurrent();
@@ -472,6 +490,7 @@ TEST(PlimsyAutopilot, AHugeSwipeInOneFrameMeetsTheHazardItCrosses) {
     const auto swipe = [](float x, float at, float frameSeconds) {
         Autopilot pilot(FreshSaveFolder());
         pilot.HoldAt(0, x);
+        if (at > kFirstGateFlipAt) pilot.FlipAt(kFirstGateFlipAt);
         auto* movement = pilot.Player()->MovementController();
         while (pilot.In<GameStateGameplay>() && movement->DistanceCurrent() < at) pilot.Frames(1);
         EXPECT_TRUE(pilot.In<GameStateGameplay>()) << "the side lane is clear up to the hazard";
@@ -532,7 +551,8 @@ TEST(PlimsyAutopilot, TheRunnerShowsOnTheLossAndStopsOnTheStagesMiddleAtTheWin) 
     {
         SCOPED_TRACE("the loss");
         Autopilot pilot(FreshSaveFolder());
-        pilot.Start();  // left untouched, the first level's runner meets a hazard in the middle lane
+        pilot.Start();  // flipped at the gate and left alone, the first level's runner meets a middle hazard
+        pilot.FlipAt(kFirstGateFlipAt);
         for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
         ASSERT_TRUE(pilot.In<GameStateGameOver>());
         ASSERT_EQ(pilot.Player()->CurrentState(), PlimsyPlayerMainController::StateType::Dead);
@@ -547,6 +567,7 @@ TEST(PlimsyAutopilot, TheRunnerShowsOnTheLossAndStopsOnTheStagesMiddleAtTheWin) 
         SCOPED_TRACE(fmt::format("popped on level {}", level + 1));
         Autopilot pilot(FreshSaveFolder());
         pilot.HoldAt(level, x);
+        if (level == 0) pilot.FlipAt(kFirstGateFlipAt);
         for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
         ASSERT_TRUE(pilot.In<GameStateGameOver>());
         const bool wrongColour =
@@ -589,6 +610,8 @@ TEST(PlimsyAutopilot, TheRunnerShowsOnTheLossAndStopsOnTheStagesMiddleAtTheWin) 
 // the runner's colour bursts into sparks and one of the other colour only fizzles grey.
 TEST(PlimsyAutopilot, AFlipSplashesItsNewColourAndOnlyTheRightBubblesBurst) {
     Autopilot pilot(FreshSaveFolder());
+    // The second level's runner lives through a bubble of the wrong colour.
+    LevelManager::Instance()->SetCurrentLevelIndex(1);
     pilot.Start();
     ASSERT_TRUE(pilot.In<GameStateGameplay>());
     const Transform& runner = pilot.Player()->GetTransform();
@@ -649,41 +672,59 @@ TEST(PlimsyAutopilot, AFlipSplashesItsNewColourAndOnlyTheRightBubblesBurst) {
     EXPECT_GT(bad, 0);
 }
 
-// The first level asks for a flip: a gate of the other colour lies across the whole road while the hint is
-// up. A runner who never lifts the finger still wins in a lane clear of hazards, but bumps into the gate, is
-// slowed by it and meets the wrong bubbles behind it.
-TEST(PlimsyAutopilot, TheFirstLevelsGateAsksForAFlip) {
-    Autopilot pilot(FreshSaveFolder());
-    pilot.HoldAt(0, -2.0f);
-    PlimsyPlayerPickupController* body = pilot.Player()->PickupController();
-    const auto wrong = Count(body->OnBadPickup);
-    const auto walls = Count(body->OnObstaclePickup);
-    bool hintAtGate = false;
+// Plays the current level with no input past `from`, or with one lift of the finger once the runner has come
+// `flipAt` along the road (none for a negative one). Returns true for a win.
+bool PlaysOutWithOneLift(Autopilot& pilot, float flipAt) {
     GenericCurveMovementController* movement = pilot.Player()->MovementController();
-    float slowest = movement->UnitSpeed();
     for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) {
+        if (flipAt >= 0.0f && movement->DistanceCurrent() >= flipAt && pilot.FingerDown()) pilot.Lift();
         pilot.Frames(1);
-        if (*walls == 1 && !hintAtGate) hintAtGate = pilot.HintShown();
-        slowest = std::min(slowest, movement->UnitSpeed());
     }
-    ASSERT_TRUE(pilot.In<GameStateLevelWon>()) << "the left lane has no hazard";
-    EXPECT_EQ(*walls, 1) << "one gate of the other colour, and one of the runner's own";
-    EXPECT_TRUE(hintAtGate) << "the hint that tells how to flip is still up at the gate";
-    EXPECT_LT(slowest, 5.0f) << "the gate slows a runner of the wrong colour";
-    EXPECT_GT(*wrong, *walls) << "the bubbles behind the gate are of its colour";
-    EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+    EXPECT_FALSE(pilot.In<GameStateGameplay>()) << "the level never ended";
+    return pilot.In<GameStateLevelWon>();
 }
 
-// The hint goes for a player who never lifts the finger too, once it has had its time.
-TEST(PlimsyAutopilot, TheHintGoesAfterAWhileWithoutAFlip) {
-    Autopilot pilot(FreshSaveFolder());
-    pilot.HoldAt(0, -2.0f);
-    pilot.Frames(60 * 11);
-    ASSERT_TRUE(pilot.In<GameStateGameplay>());
-    EXPECT_TRUE(pilot.HintShown()) << "gone before it could be read";
-    pilot.Frames(60 * 2);
-    ASSERT_TRUE(pilot.In<GameStateGameplay>());
-    EXPECT_FALSE(pilot.HintShown()) << "still over the road for a player who never lifts";
+// The first level asks for a flip: a gate of the other colour lies across the whole road while the hint is
+// up, and it pops a runner who meets it unflipped. Untouched, or steered into a lane clear of hazards but
+// never flipped, the runner is popped at the gate and the loss screen says why; one lift of the finger
+// between the row of its own colour and the gate, and the same lane wins.
+TEST(PlimsyAutopilot, TheFirstLevelIsNotWonWithoutAFlipAndIsWonWithOne) {
+    {
+        SCOPED_TRACE("untouched");
+        Autopilot pilot(FreshSaveFolder());
+        pilot.Start();
+        PlimsyPlayerPickupController* body = pilot.Player()->PickupController();
+        const auto walls = Count(body->OnBadPickup);
+        const auto good = Count(body->OnGoodPickup);
+        bool hintAtGate = false;
+        const float started = engine::Time::Now();
+        for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) {
+            pilot.Frames(1);
+            if (*walls == 0) hintAtGate = pilot.HintShown();
+        }
+        ASSERT_TRUE(pilot.In<GameStateGameOver>()) << "won without a single flip";
+        EXPECT_GT(engine::Time::Now() - started, 3.0f) << "popped before the gate could be seen";
+        EXPECT_GT(*good, 0) << "the runner's own colour comes first";
+        EXPECT_EQ(*walls, 1);
+        EXPECT_TRUE(hintAtGate) << "the hint that tells how to flip is gone before the gate";
+        EXPECT_EQ(pilot.LossLine(), "Popped by the wrong colour");
+    }
+    const struct {
+        float x;
+        float flipAt;
+        bool wins;
+    } cases[] = {{-2.0f, -1.0f, false},
+                 {2.0f, -1.0f, false},
+                 {-2.0f, kFirstGateFlipAt, true},
+                 {2.0f, kFirstGateFlipAt, true},
+                 {-2.0f, 5.0f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("held at {}, lifted at {}", c.x, c.flipAt));
+        Autopilot pilot(FreshSaveFolder());
+        pilot.HoldAt(0, c.x);
+        EXPECT_EQ(PlaysOutWithOneLift(pilot, c.flipAt), c.wins);
+        EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+    }
 }
 
 namespace {
@@ -717,7 +758,8 @@ TEST(PlimsyAutopilot, ATakenBubbleNeverReadsAsAGreyOne) {
             EXPECT_GT(Distance(taken, waiting), 0.25f) << "a taken bubble looks like one still to take";
         }
 
-    // Held in the left lane, the runner takes bubbles of both colours and grey ones.
+    // Held in the left lane and flipped once at the gate, the runner takes bubbles of both colours and grey
+    // ones.
     pilot.HoldAt(0, -2.0f);
     std::vector<PlimsyPickupController*> bubbles;
     for (const auto& ref : FindFirst<GenericCurveLevelController>()->InstanceList) {
@@ -725,8 +767,7 @@ TEST(PlimsyAutopilot, ATakenBubbleNeverReadsAsAGreyOne) {
         auto* pickup = piece ? piece->GetComponent<PlimsyPickupController>() : nullptr;
         if (pickup && !pickup->IsObstacle()) bubbles.push_back(pickup);
     }
-    for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
-    ASSERT_TRUE(pilot.In<GameStateLevelWon>());
+    ASSERT_TRUE(PlaysOutWithOneLift(pilot, kFirstGateFlipAt));
     int takenGrey = 0, taken = 0;
     for (PlimsyPickupController* pickup : bubbles) {
         if (!pickup->IsPickedUp()) continue;
