@@ -727,6 +727,30 @@ TEST(PlimsyAutopilot, TheFirstLevelIsNotWonWithoutAFlipAndIsWonWithOne) {
     }
 }
 
+// The hint stays up to the gate for a player who has not flipped yet, and comes back on a try again only for
+// a runner who never flipped: once a lift has flipped one, the first level goes on without it.
+TEST(PlimsyAutopilot, TheHintReachesTheGateAndComesBackOnlyUntilAFlip) {
+    const struct {
+        float flipAt;
+        bool back;
+    } cases[] = {{-1.0f, true}, {5.0f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("lifted at {}", c.flipAt));
+        Autopilot pilot(FreshSaveFolder());
+        pilot.HoldAt(0, -2.0f);
+        EXPECT_FALSE(PlaysOutWithOneLift(pilot, c.flipAt));
+        pilot.Frames(30);
+        if (pilot.FingerDown()) pilot.Lift();
+        pilot.Tap(pilot.Screen() * 0.5f);
+        pilot.Frames(2);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        ASSERT_EQ(pilot.Level(), 0);
+        EXPECT_EQ(pilot.HintShown(), c.back);
+        pilot.Frames(60 * 3);
+        EXPECT_EQ(pilot.HintShown(), c.back) << "the hint goes before the gate";
+    }
+}
+
 namespace {
 
 // How far a colour stands from grey: the spread between its strongest and weakest channel.

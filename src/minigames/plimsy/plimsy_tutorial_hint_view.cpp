@@ -32,10 +32,15 @@ void PlimsyTutorialHintView::Started() {
 }
 
 void PlimsyTutorialHintView::OnGameStart(int levelIndex) {
-    if (engine::GameObject* hint = Hint.Get()) hint->SetActive(levelIndex == 0);
+    if (engine::GameObject* hint = Hint.Get()) hint->SetActive(levelIndex == 0 && !_flipSeen);
     _watched = {};
     _swayTime = 0.0f;
     _shownTime = 0.0f;
+}
+
+void PlimsyTutorialHintView::Flipped() {
+    _flipSeen = true;
+    Hide();
 }
 
 void PlimsyTutorialHintView::Hide() {
@@ -54,7 +59,7 @@ void PlimsyTutorialHintView::Tick() {
         const PlimsyPlayerMainController* player = game ? game->Player() : nullptr;
         if (PlimsyPlayerPickupController* body = player ? player->PickupController() : nullptr) {
             _watched = body;
-            body->OnFlipStart.AddListener(this, &PlimsyTutorialHintView::Hide);
+            body->OnFlipStart.AddListener(this, &PlimsyTutorialHintView::Flipped);
         }
     }
     _shownTime += engine::Time::Delta();
