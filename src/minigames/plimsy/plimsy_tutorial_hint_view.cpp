@@ -6,13 +6,12 @@
 #include "core/progress/progress_controller.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/object/world_time.h"
-#include "engine/world/world.h"
 #include "minigames/plimsy/plimsy_main_controller.h"
 #include "minigames/plimsy/plimsy_player_main_controller.h"
 #include "minigames/plimsy/plimsy_player_pickup_controller.h"
 
 DESCRIBE(PlimsyTutorialHintView, engine::Component) {
-    FIELDS(Hint, Finger, SwayDistance, SwaySpeed, ShowSeconds);
+    FIELDS(Hint, Game, Finger, SwayDistance, SwaySpeed, ShowSeconds);
     OPERATIONS(OnGameStart, Hide);
 }
 
@@ -55,7 +54,7 @@ bool PlimsyTutorialHintView::IsShowing() const {
 void PlimsyTutorialHintView::Tick() {
     if (!IsShowing()) return;
     if (!_watched) {
-        const PlimsyMainController* game = engine::World::Current().FindFirst<PlimsyMainController>();
+        const PlimsyMainController* game = Game.Get();
         const PlimsyPlayerMainController* player = game ? game->Player() : nullptr;
         if (PlimsyPlayerPickupController* body = player ? player->PickupController() : nullptr) {
             _watched = body;

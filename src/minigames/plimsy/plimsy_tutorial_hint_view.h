@@ -9,6 +9,7 @@
 #include "engine/object/ref_serializer.h"
 #include "engine/ui/rect_transform.h"
 
+class PlimsyMainController;
 class PlimsyPlayerPickupController;
 
 class PlimsyTutorialHintView : public engine::Component {
@@ -21,6 +22,7 @@ public:
     bool IsShowing() const;
 
     engine::Ref<engine::GameObject> Hint;
+    engine::Ref<PlimsyMainController> Game;     // whose runner's first flip puts the hint away
     engine::Ref<engine::RectTransform> Finger;  // optional; sways sideways about where it was placed
     float SwayDistance = 180.0f;                // canvas units either side
     float SwaySpeed = 2.4f;                     // radians per second of real time
