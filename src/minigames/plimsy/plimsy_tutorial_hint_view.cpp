@@ -1,7 +1,5 @@
 #include "minigames/plimsy/plimsy_tutorial_hint_view.h"
 
-#include <cmath>
-
 #include "core/flow/gameplay_manager.h"
 #include "core/progress/progress_controller.h"
 #include "core/utilities/scene_singleton.h"
@@ -11,12 +9,11 @@
 #include "minigames/plimsy/plimsy_player_pickup_controller.h"
 
 DESCRIBE(PlimsyTutorialHintView, engine::Component) {
-    FIELDS(Hint, Game, Finger, SwayDistance, SwaySpeed, ShowSeconds);
+    FIELDS(Hint, Game, ShowSeconds);
     OPERATIONS(OnGameStart, Hide);
 }
 
 void PlimsyTutorialHintView::Started() {
-    if (engine::RectTransform* finger = Finger.Get()) _fingerHome = finger->AnchoredPosition();
     Hide();
     GameplayManager& manager = Must(GameplayManager::Instance());
     manager.OnGameStart.AddListener(this, &PlimsyTutorialHintView::OnGameStart);
@@ -33,7 +30,6 @@ void PlimsyTutorialHintView::Started() {
 void PlimsyTutorialHintView::OnGameStart(int levelIndex) {
     if (engine::GameObject* hint = Hint.Get()) hint->SetActive(levelIndex == 0 && !_flipSeen);
     _watched = {};
-    _swayTime = 0.0f;
     _shownTime = 0.0f;
 }
 
@@ -62,13 +58,5 @@ void PlimsyTutorialHintView::Tick() {
         }
     }
     _shownTime += engine::Time::Delta();
-    if (_shownTime >= ShowSeconds) {
-        Hide();
-        return;
-    }
-    engine::RectTransform* finger = Finger.Get();
-    if (!finger) return;
-    _swayTime += engine::Time::UnscaledDelta();
-    finger->SetAnchoredPosition(_fingerHome +
-                                engine::Vector2(SwayDistance * std::sin(_swayTime * SwaySpeed), 0.0f));
+    if (_shownTime >= ShowSeconds) Hide();
 }
