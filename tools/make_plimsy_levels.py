@@ -32,7 +32,7 @@ ROW_SPACING = 9.0
 # Per palette: side 1 and side 2 colours, and the road's.
 PALETTES = [
     ("#ff5fa2", "#29c7ff", "#7c6cf0"),  # bubble-gum pink and sky blue on violet
-    ("#ffb01f", "#7b5cff", "#2ec4b6"),  # mango and violet on teal
+    ("#ffb01f", "#7b5cff", "#127a70"),  # mango and violet on deep teal
     ("#2ee59d", "#ff5a5a", "#5b6cff"),  # mint and coral on blue
     ("#ffe94a", "#ff4fd8", "#3d8bff"),  # lemon and magenta on azure
     ("#4ad0ff", "#ff8a1f", "#b05cff"),  # cyan and tangerine on purple

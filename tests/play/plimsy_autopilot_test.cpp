@@ -760,7 +760,33 @@ float Distance(const Color& a, const Color& b) {
     return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
 }
 
+// The contrast of two colours written as sRGB, from 1 (the same) to 21 (black on white).
+float Contrast(const Color& a, const Color& b) {
+    const auto luminance = [](const Color& c) {
+        const auto channel = [](float v) {
+            return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+    };
+    const float la = luminance(a);
+    const float lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
 }  // namespace
+
+// Every level's road keeps its edges against the pale meadow round it (the light teal that the second level
+// had gave 1.4).
+TEST(PlimsyAutopilot, EveryRoadStandsOutFromTheMeadow) {
+    testing_support::TestWorld world;
+    Content& content = world->GetContent();
+    const Color meadow = content.Load<Material>("plimsy/materials/ground.yaml")->MainColor();
+    for (int palette = 1; palette <= 5; ++palette) {
+        const Color road =
+            content.Load<Material>(fmt::format("plimsy/materials/p{}_road.yaml", palette))->MainColor();
+        EXPECT_GE(Contrast(road, meadow), 2.0f) << "palette " << palette;
+    }
+}
 
 // A bubble once taken keeps a deep shade of a side's colour, so it never passes for a grey one still to take,
 // nor for a bubble of its colour still waiting; a grey one taken shows the same deep shade of the taker's
