@@ -379,6 +379,8 @@ TEST(PlimsyAutopilot, TheHintShowsOnTheFirstLevelOnlyAndTheSecondHasItsOwnRoad) 
     {
         Autopilot pilot(saves);
         EXPECT_FALSE(pilot.HintShown()) << "not in the menu";
+        EXPECT_TRUE(pilot.ShowsText("Drag to steer, lift to flip colour"))
+            << "the menu tells only of the drag";
         pilot.Start();
         ASSERT_TRUE(pilot.In<GameStateGameplay>());
         EXPECT_TRUE(pilot.HintShown());
