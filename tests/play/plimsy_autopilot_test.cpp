@@ -43,6 +43,14 @@ constexpr int kLanes = 3;
 // How far along the first level's road a flip lands between the row of the runner's own colour and the gate.
 constexpr float kFirstGateFlipAt = 31.0f;
 
+// Relative luminance of a colour written as sRGB.
+float Luminance(const Color& c) {
+    const auto channel = [](float v) {
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+
 // A piece of the road as the pilot sees it: where along the road, in which lane, and what it does.
 struct Seen {
     float distance = 0.0f;
@@ -183,13 +191,6 @@ private:
             perfectContrast = std::min(perfectContrast, 1.05f / (Luminance(c) + 0.05f));
             Frames(1);
         }
-    }
-    // Relative luminance of a colour written as sRGB.
-    static float Luminance(const Color& c) {
-        const auto channel = [](float v) {
-            return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
-        };
-        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
     }
 
     // Where each piece lies along the road and across it, found once a level by walking the road.
@@ -764,14 +765,8 @@ float Distance(const Color& a, const Color& b) {
 
 // The contrast of two colours written as sRGB, from 1 (the same) to 21 (black on white).
 float Contrast(const Color& a, const Color& b) {
-    const auto luminance = [](const Color& c) {
-        const auto channel = [](float v) {
-            return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
-        };
-        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
-    };
-    const float la = luminance(a);
-    const float lb = luminance(b);
+    const float la = Luminance(a);
+    const float lb = Luminance(b);
     return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
