@@ -7,9 +7,9 @@ bubble that suits either side; "X" a spiked hazard that kills. The first rows an
 Every row leaves a lane without a hazard, and a level lasts from about 16 to 31 seconds. The first level
 teaches with the careful runner, whom a wall or bubble of the other colour pops: a gate of walls of the other
 colour across the road that it must flip for, and a few hazards on the middle lane only, late, so a runner who
-steers once gets round them. From
-level 3 on the middle lane holds hazards, and from level 4 on each lane and each gap between two lanes meets
-a hazard somewhere, so no runner held in one place across the road reaches the end. Level 7 brings the careful
+steers once gets round them. From level 3 on the middle lane holds hazards, and from level 4 on each lane and
+each gap between two lanes meets a hazard somewhere, so no runner held in one place across the road reaches
+the end. Level 7 brings the careful
 runner back; its first bubble of the wrong side comes alone, to be steered round.
 
 Also writes the level looks' materials and the runner's five face sprites.
