@@ -29,9 +29,8 @@ TEST(PromptTaps, EveryPromptTakesATapOnItsWordsAndElsewhereOnce) {
         const char* where;
         Vector2 at;
     } taps[] = {
-        {"on the prompt's line", {0.5f, 0.15f}},
-        {"on the hint", {0.5f, 0.2f}},
-        {"on the title", {0.5f, 0.76f}},
+        {"on the prompt's line", {0.5f, 0.1f}}, {"on the level's pill", {0.5f, 0.156f}},
+        {"on the hint", {0.5f, 0.2f}},          {"on the title", {0.5f, 0.76f}},
         {"on open ground", {0.5f, 0.6f}},
     };
     for (const std::string& game : testing_support::ShippedGames()) {
