@@ -1,7 +1,9 @@
 // Plays Fennow as a player would: it reads the things ahead, but acts only through the pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -479,6 +481,50 @@ TEST(FennowAutopilot, ABiteLiftedAsTheJawsMeetASwimmerEatsIt) {
                 << "the meal lands " << meal.sinceShut << " frames from the jaws' shutting";
         }
     }
+}
+
+// The first level's meals lead from lane to lane a step at a time, so a shark that steers at all meets them
+// and one that follows them fills its count more than once; no lane alone holds a count's worth, and a rock
+// waits in a side lane, to be steered round, where a meal came just before it.
+TEST(FennowAutopilot, TheFirstLevelsMealsLeadFromLaneToLane) {
+    Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
+    pilot.Start();
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    std::map<int, std::array<Kind, kLanes>> rows;  // by whole units along the track
+    for (Transform* piece : World::Current().FindObject("LevelRoot")->GetTransform().Children()) {
+        auto* thing = piece->GetGameObject().GetComponentInChildren<FennowEdibleObjectController>();
+        if (!thing) continue;
+        const int lane = static_cast<int>(std::lround(piece->Position().x / kLaneSize)) + 1;
+        auto& row = rows.try_emplace(static_cast<int>(std::lround(piece->Position().z))).first->second;
+        row[static_cast<size_t>(lane)] = KindOf(*thing);
+    }
+    const float perStage =
+        pilot.Shark()->GetGameObject().GetComponent<FennowPlayerEvolutionController>()->EdibleCountPerStage();
+    std::array<int, kLanes> perLane{};
+    std::vector<int> path;  // the lane of each meal, in order
+    int rocksAfterMeals = 0;
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        const auto& row = it->second;
+        const bool wall = std::count(row.begin(), row.end(), Kind::Rock) == kLanes;
+        for (int lane = 0; lane < kLanes; ++lane) {
+            if (row[static_cast<size_t>(lane)] == Kind::Food) {
+                path.push_back(lane);
+                ++perLane[static_cast<size_t>(lane)];
+            }
+            if (!wall && row[static_cast<size_t>(lane)] == Kind::Rock && it != rows.begin()) {
+                EXPECT_NE(lane, 1) << "a rock in the middle lane at " << it->first;
+                rocksAfterMeals += std::prev(it)->second[static_cast<size_t>(lane)] == Kind::Food;
+            }
+        }
+    }
+    EXPECT_GE(static_cast<float>(path.size()), 2.0f * perStage) << "too few meals to fill the count";
+    for (size_t k = 1; k < path.size(); ++k)
+        EXPECT_LE(std::abs(path[k] - path[k - 1]), 1)
+            << "meal " << k + 1 << " is two lanes from the one before";
+    for (int lane = 0; lane < kLanes; ++lane)
+        EXPECT_LT(static_cast<float>(perLane[static_cast<size_t>(lane)]), perStage)
+            << "lane " << lane << " alone fills the count";
+    EXPECT_GE(rocksAfterMeals, 2) << "no rock to steer round after a meal";
 }
 
 // Growing a stage shows: the shark swells past its new size for a moment and settles back to it.
