@@ -310,11 +310,13 @@ TEST(FennowAutopilot, TheFirstRockMetWithoutABiteEndsTheRun) {
                     stone->GetGameObject().ActiveInHierarchy();
     }
     EXPECT_EQ(standing, 1) << "boulders met and still drawn";
-    // The loss says what a rock wants.
-    const GameObject& reason =
-        World::Current().FindObject("Flow")->GetTransform().Find("UI/Lost/Reason")->GetGameObject();
-    EXPECT_TRUE(reason.ActiveInHierarchy());
-    EXPECT_EQ(reason.GetComponent<RichText>()->GetText(), "Bite rocks and crabs, swim round reefs");
+    // The loss says what a rock wants, and only that.
+    const Transform& lost = *World::Current().FindObject("Flow")->GetTransform().Find("UI/Lost");
+    std::string shown;
+    for (const char* name : {"Rock", "Reef", "Crab"})
+        if (lost.Find(name)->GetGameObject().ActiveInHierarchy())
+            shown += lost.Find(name)->GetGameObject().GetComponent<RichText>()->GetText();
+    EXPECT_EQ(shown, "Hit a rock: lift your finger to bite");
     // The end screen goes on at a tap, and the level is played again.
     pilot.Frames(30);
     pilot.Tap(pilot.Screen() * 0.5f);

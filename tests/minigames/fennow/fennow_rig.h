@@ -1,7 +1,9 @@
 // A whole Fennow level for tests: the game's state rig, drag input, a one-lane track of 4-long cells whose
 // finish line stands at 4 x cells + the offset, the camera follower on the camera manager's object, the
 // main controller, and pieces: "o" an obstacle, "e" a harmless prop worth 1, "a" an attacker, "p" a
-// person that stays when eaten, and the game's own grass ("g") and flower ("f") patches.
+// person that stays when eaten, "r" a long obstacle that stays when eaten, as a reef, and the game's own
+// grass
+// ("g") and flower ("f") patches.
 #pragma once
 
 #include <fmt/format.h>
@@ -25,6 +27,7 @@ struct FennowRigOptions {
     std::string eating;  // more fields of the eating controller, as "key: value, ..."
     float speed = 8.0f;
     std::string more;  // more scene objects, as YAML list entries
+    std::string main;  // more fields of the main controller, as "key: value, ..."
 };
 
 // Layers: Player 8, Edible 12.
@@ -74,6 +77,7 @@ components:
     piece("prop", "", 0.5f);
     piece("attacker", "_canDamage: true", 3.0f);
     piece("person", "_destroyOnEaten: false", 0.5f);
+    piece("reef", "_isObstacle: true, _value: 0, _destroyOnEaten: false", 3.0f);
     world.WriteFile("tests/fennow/level.yaml", fmt::format(R"(type: LevelDataSO_GenericRunnerLanes
 LevelDataSerializable: {{LevelDataAreaString: "{}", CustomDataStringList: [{}]}}
 )",
@@ -91,6 +95,7 @@ LevelDataSerializable: {{LevelDataAreaString: "{}", CustomDataStringList: [{}]}}
             - {{ID: e, Prefab: tests/fennow/prop.yaml}}
             - {{ID: a, Prefab: tests/fennow/attacker.yaml}}
             - {{ID: p, Prefab: tests/fennow/person.yaml}}
+            - {{ID: r, Prefab: tests/fennow/reef.yaml}}
             - {{ID: g, Prefab: fennow/templates/grass_patch.yaml}}
             - {{ID: f, Prefab: fennow/templates/flower_patch.yaml}}
   - name: Finish
@@ -101,9 +106,9 @@ LevelDataSerializable: {{LevelDataAreaString: "{}", CustomDataStringList: [{}]}}
       - FollowTargetTransformController: {{CameraTransform: .}}
   - name: Fennow
     components:
-      - FennowMainController: {{_playerPrefab: tests/fennow/player.yaml, _followController: /CameraRig, _inputController: /Input}}
+      - FennowMainController: {{_playerPrefab: tests/fennow/player.yaml, _followController: /CameraRig, _inputController: /Input{2}}}
 {1})",
-                                            o.finishOffset, o.more);
+                                            o.finishOffset, o.more, o.main.empty() ? "" : ", " + o.main);
     return GameRigYaml("GameplayBehaviourList: [/Input, /Track, /Fennow, /CameraRig]", "", "Menu", objects);
 }
 
