@@ -16,7 +16,8 @@ From the fourth level on, rows also come closer: more and more of them follow th
 cell, two thirds of a second sooner, never into a reef nor just after a wall.
 The first level is laid by hand: its meals go from lane to lane one step at a time, so a shark that steers at
 all meets them, and one that follows them fills its count; a rock waits in a side lane just after a meal
-there, to be steered round, and only a few meals come in the middle lane, so one held there falls short.
+there, to be steered round, and only a few meals come in the middle lane, so one held there falls short; a
+reef in the middle lane asks every shark to steer once.
 Levels tagged "Water" are swum in the sea, the others in a meadow.
 The reef's template is written here too: each cell is one obstacle that a bite meets and leaves standing, so
 the shark's keel, which comes back under it with the end of every bite, meets the reef again then: no bite's
@@ -53,7 +54,8 @@ LEVELS = [
     (30, 2, 0.45, 0.4, 0.65, 0.7, False),
 ]
 FIRST_ROW = 3
-# The first level's rows, lanes left to right. Its middle lane holds no rock before the wall.
+# The first level's rows, lanes left to right; "r" starts a reef there. Its middle lane holds no rock before
+# the wall, but a reef, so a shark held in the middle and biting over and over does not get through.
 FIRST_LEVEL = [
     "_p_",
     "e__",
@@ -61,8 +63,8 @@ FIRST_LEVEL = [
     "oe_",
     "__p",
     "__e",
-    "_po",
-    "e__",
+    "_rp",
+    "_eo",
     "p__",
     "ooo",
     "_e_",
@@ -105,6 +107,9 @@ def make_level(index, rows, gap, wall, crab, second, dense, water):
             if cells == ["o"] * LANES:
                 walls += 1
                 last_wall = r
+            if "r" in cells:
+                reef = cells.index("r")
+                reefs[r] = reef
         elif reef is None and (forced or (r >= 3 and r - last_wall > 1 and rng.random() < wall)):
             cells = ["o"] * LANES
             walls += 1

@@ -352,26 +352,37 @@ TEST(FennowAutopilot, ABiteShowsTheJawsAndTheTipShowsForTheFirstSeconds) {
 
 namespace {
 
-// Swims the first level straight down the middle, where only its wall stands, and lifts a finger `lead`
-// frames before the body meets the wall. True when the shark is through the wall.
+// Swims the first level down the middle, steers into the left lane ahead of the middle lane's reef, where
+// only a swimmer comes before the wall, and lifts the finger `lead` frames before the body meets the wall.
+// True when the shark is through the wall.
 bool BitesThroughTheWall(int lead) {
     Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
     pilot.Start();
     pilot.Frames(60);  // the start tap's lift is a bite too: let it end
+    Transform& shark = pilot.Shark()->GetTransform();
+    const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
+    pilot.Touch(from);
+    pilot.Frames(1);
+    for (int frame = 0; frame < 60 * 20 && shark.Position().z < 50.0f; ++frame) pilot.Frames(1);
+    for (int step = 1; step <= 20; ++step) {
+        // A little further than the lane: the side of the track holds the shark there.
+        pilot.DragTo(from - Vector2(1.2f * kLaneSize / kMoveFactor * pilot.Screen().x * step / 20.0f, 0.0f));
+        pilot.Frames(1);
+    }
+    EXPECT_NEAR(shark.Position().x, -kLaneSize, 0.01f);
     float rockZ = 1.0e9f;
-    for (auto* thing : World::Current().FindAll<FennowEdibleObjectController>())
-        if (thing->IsObstacle() && std::abs(thing->GetTransform().Position().x) < 0.5f)
-            rockZ = std::min(rockZ, thing->GetTransform().Position().z);
+    for (auto* thing : World::Current().FindAll<FennowEdibleObjectController>()) {
+        const Vector3 at = thing->GetTransform().Position();
+        if (thing->IsObstacle() && std::abs(at.x + kLaneSize) < 0.5f && at.z > shark.Position().z)
+            rockZ = std::min(rockZ, at.z);
+    }
     const float contactZ = rockZ - Reach(Kind::Rock);
     const float perFrame = 6.0f / 60.0f;  // the shark's speed
-    Transform& shark = pilot.Shark()->GetTransform();
     int lifted = -1;
     for (int frame = 0; frame < 60 * 40 && shark.Position().z < contactZ + 2.0f; ++frame) {
         if (pilot.Shark()->CurrentGameState() != SharkState::Running) return false;
         const int left = static_cast<int>(std::floor((contactZ - shark.Position().z) / perFrame));
         if (lifted < 0 && left <= lead && left >= 0) {
-            pilot.Touch(pilot.Screen() * Vector2(0.5f, 0.3f));
-            pilot.Frames(1);
             pilot.Untouch();
             lifted = frame;
         }
@@ -486,8 +497,9 @@ TEST(FennowAutopilot, ABiteLiftedAsTheJawsMeetASwimmerEatsIt) {
 }
 
 // The first level's meals lead from lane to lane a step at a time, so a shark that steers at all meets them
-// and one that follows them fills its count more than once; no lane alone holds a count's worth, and a rock
-// waits in a side lane, to be steered round, where a meal came just before it.
+// and one that follows them fills its count more than once; no lane alone holds a count's worth, a rock
+// waits in a side lane, to be steered round, where a meal came just before it, and a reef in the middle lane
+// asks for a steer.
 TEST(FennowAutopilot, TheFirstLevelsMealsLeadFromLaneToLane) {
     Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
     pilot.Start();
@@ -505,18 +517,23 @@ TEST(FennowAutopilot, TheFirstLevelsMealsLeadFromLaneToLane) {
     std::array<int, kLanes> perLane{};
     std::vector<int> path;  // the lane of each meal, in order
     int rocksAfterMeals = 0;
+    bool middleReef = false;
+    std::array<Kind, kLanes> last{};  // what came last in each lane
     for (auto it = rows.begin(); it != rows.end(); ++it) {
         const auto& row = it->second;
+        middleReef = middleReef || row[1] == Kind::Reef;
         const bool wall = std::count(row.begin(), row.end(), Kind::Rock) == kLanes;
         for (int lane = 0; lane < kLanes; ++lane) {
             if (row[static_cast<size_t>(lane)] == Kind::Food) {
                 path.push_back(lane);
                 ++perLane[static_cast<size_t>(lane)];
             }
-            if (!wall && row[static_cast<size_t>(lane)] == Kind::Rock && it != rows.begin()) {
+            if (!wall && row[static_cast<size_t>(lane)] == Kind::Rock) {
                 EXPECT_NE(lane, 1) << "a rock in the middle lane at " << it->first;
-                rocksAfterMeals += std::prev(it)->second[static_cast<size_t>(lane)] == Kind::Food;
+                rocksAfterMeals += last[static_cast<size_t>(lane)] == Kind::Food;
             }
+            if (row[static_cast<size_t>(lane)] != Kind::Empty)
+                last[static_cast<size_t>(lane)] = row[static_cast<size_t>(lane)];
         }
     }
     EXPECT_GE(static_cast<float>(path.size()), 2.0f * perStage) << "too few meals to fill the count";
@@ -527,6 +544,7 @@ TEST(FennowAutopilot, TheFirstLevelsMealsLeadFromLaneToLane) {
         EXPECT_LT(static_cast<float>(perLane[static_cast<size_t>(lane)]), perStage)
             << "lane " << lane << " alone fills the count";
     EXPECT_GE(rocksAfterMeals, 2) << "no rock to steer round after a meal";
+    EXPECT_TRUE(middleReef) << "the middle lane is swum without a steer";
 }
 
 // Growing a stage shows: the shark swells past its new size for a moment and settles back to it.
@@ -825,6 +843,14 @@ TEST(FennowAutopilot, NeitherIdlingNorAHeldPositionWinsALevel) {
 TEST(FennowAutopilot, BitingOverAndOverWithoutSteeringWinsNoLaterLevel) {
     testing_support::ExpectNoLazyWin("fennow", 3, 9,
                                      testing_support::LiftingWays({0.125f, 0.25f}, {2, 3, 7, 20}));
+}
+
+// The first level is not won by a finger that never steers, however it bites: the middle lane's reef is
+// longer than a bite.
+TEST(FennowAutopilot, TheFirstLevelIsNotWonWithoutASteer) {
+    testing_support::ExpectNoLazyWin(
+        "fennow", 0, 0,
+        {{std::nullopt, 2}, {std::nullopt, 3}, {std::nullopt, 7}, {std::nullopt, 20}, {std::nullopt, 36}});
 }
 
 // Later levels bring their rows closer: the things to eat or swim round come more often.
