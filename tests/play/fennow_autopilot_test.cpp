@@ -761,6 +761,17 @@ TEST(FennowAutopilot, TheWinStandsWholeOnScreen) {
             EXPECT_GE(box[2], 0.0f) << "off the bottom";
             EXPECT_LT(box[3], banner) << "under the win's banner";
         }
+        // The line under the banner names the growth reached, whole on the screen and clear of the banner.
+        const std::string reached = pilot.Stage() >= 2 ? "Full" : pilot.Stage() == 1 ? "Grown" : "Ungrown";
+        for (const std::string name : {"Ungrown", "Grown", "Full"})
+            EXPECT_EQ(testing_support::ObjectAt("Flow/UI/Won/" + name).ActiveInHierarchy(), name == reached)
+                << name;
+        const Extent ink =
+            InkOnScreen(*testing_support::ObjectAt("Flow/UI/Won/" + reached).GetComponent<RichText>(), camera,
+                        screen, false);
+        EXPECT_GE(ink[0], 0.0f) << "the growth line runs off the left edge";
+        EXPECT_LE(ink[1], static_cast<float>(width)) << "the growth line runs off the right edge";
+        EXPECT_LT(ink[3], banner) << "the growth line runs into the banner";
         const auto shark = MeshesOnScreen(pilot.Shark()->GetGameObject(), camera, screen);
         EXPECT_GE(shark[2], 0.0f) << "the shark runs off the bottom";
         const auto arch = MeshesOnScreen(finale.GetTransform().Find("Arch")->GetGameObject(), camera, screen);

@@ -37,4 +37,8 @@ private:
     engine::Ref<engine::GameObject> _lostOnRockText;  // a rock met without a bite
     engine::Ref<engine::GameObject> _lostOnReefText;  // a reef's stones, which no bite clears
     engine::Ref<engine::GameObject> _lostOnCrabText;  // a crab that nipped a shark not biting
+    // The win screen's lines, one for each growth the shark reached on the way; the one reached is shown.
+    engine::Ref<engine::GameObject> _wonUngrownText;  // it never grew
+    engine::Ref<engine::GameObject> _wonGrownText;    // it grew, not to its last stage
+    engine::Ref<engine::GameObject> _wonFullText;     // it reached its last stage
 };
