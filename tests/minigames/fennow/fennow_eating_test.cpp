@@ -191,29 +191,16 @@ TEST(FennowEating, TheLossNamesWhatKilledTheShark) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lane);
         TestWorld world;
-        FennowRig rig = StartFennowLevel(
-            world,
-            {.lane = c.lane,
-             .speed = 3,
-             .more = "  - {name: Lines, children: [{name: Rock}, {name: Reef}, {name: Crab}]}\n",
-             .main =
-                 "_lostOnRockText: /Lines/Rock, _lostOnReefText: /Lines/Reef, _lostOnCrabText: /Lines/Crab"});
-        const Transform& lines = World::Current().FindObject("Lines")->GetTransform();
-        const auto shown = [&] {
-            std::string names;
-            for (const char* name : {"Rock", "Reef", "Crab"})
-                if (lines.Find(name)->GetGameObject().ActiveSelf()) names += name;
-            return names;
-        };
-        EXPECT_EQ(shown(), "") << "a line shows as the level starts";
+        FennowRig rig = StartFennowLevel(world, {.lane = c.lane, .speed = 3});
+        EXPECT_EQ(ShownLines(), "") << "a line shows as the level starts";
         if (std::string(c.lane) == "_;_;_;_")
             rig.Eating().Damage();
         else
             RunUntilZ(world, rig, 12.0f, 5.0f);
         world.RunSeconds(1.0f);
         EXPECT_EQ(rig.Player().CurrentGameState(), SharkState::Lose);
-        EXPECT_EQ(shown(), c.shown);
+        EXPECT_EQ(ShownLines(), c.shown);
         rig.manager->GoToSetup();
-        EXPECT_EQ(shown(), "") << "the line stays up in the next level";
+        EXPECT_EQ(ShownLines(), "") << "the line stays up in the next level";
     }
 }

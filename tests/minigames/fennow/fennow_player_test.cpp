@@ -157,27 +157,14 @@ TEST(FennowPlayer, TheWinNamesWhatTheSharkGrewTo) {
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("{} eaten", c.eaten));
         TestWorld world;
-        FennowRig rig = StartFennowLevel(
-            world,
-            {.finishOffset = 16,
-             .speed = 20,
-             .more = "  - {name: Lines, children: [{name: Ungrown}, {name: Grown}, {name: Full}]}\n",
-             .main =
-                 "_wonUngrownText: /Lines/Ungrown, _wonGrownText: /Lines/Grown, _wonFullText: /Lines/Full"});
-        const Transform& lines = World::Current().FindObject("Lines")->GetTransform();
-        const auto shown = [&] {
-            std::string names;
-            for (const char* name : {"Ungrown", "Grown", "Full"})
-                if (lines.Find(name)->GetGameObject().ActiveSelf()) names += name;
-            return names;
-        };
-        EXPECT_EQ(shown(), "") << "a line shows as the level starts";
+        FennowRig rig = StartFennowLevel(world, {.finishOffset = 16, .speed = 20});
+        EXPECT_EQ(ShownLines(), "") << "a line shows as the level starts";
         if (c.eaten > 0) rig.Growth().Eat(c.eaten);
         RunUntilZ(world, rig, 30.0f);
         world.RunSeconds(0.5f);
         ASSERT_EQ(rig.Player().CurrentGameState(), SharkState::Win);
-        EXPECT_EQ(shown(), c.shown);
+        EXPECT_EQ(ShownLines(), c.shown);
         rig.manager->GoToSetup();
-        EXPECT_EQ(shown(), "") << "the line stays up in the next level";
+        EXPECT_EQ(ShownLines(), "") << "the line stays up in the next level";
     }
 }

@@ -13,6 +13,7 @@
 #include "core/flow/game_rig.h"
 #include "core/flow/gameplay_manager.h"
 #include "engine/object/game_object.h"
+#include "engine/world/world.h"
 #include "minigames/fennow/fennow_eating_controller.h"
 #include "minigames/fennow/fennow_main_controller.h"
 #include "minigames/fennow/fennow_player_evolution_controller.h"
@@ -27,7 +28,6 @@ struct FennowRigOptions {
     std::string eating;  // more fields of the eating controller, as "key: value, ..."
     float speed = 8.0f;
     std::string more;  // more scene objects, as YAML list entries
-    std::string main;  // more fields of the main controller, as "key: value, ..."
 };
 
 // Layers: Player 8, Edible 12.
@@ -106,9 +106,14 @@ LevelDataSerializable: {{LevelDataAreaString: "{}", CustomDataStringList: [{}]}}
       - FollowTargetTransformController: {{CameraTransform: .}}
   - name: Fennow
     components:
-      - FennowMainController: {{_playerPrefab: tests/fennow/player.yaml, _followController: /CameraRig, _inputController: /Input{2}}}
+      - FennowMainController:
+          {{_playerPrefab: tests/fennow/player.yaml, _followController: /CameraRig, _inputController: /Input,
+           _lostOnRockText: /Lines/Rock, _lostOnReefText: /Lines/Reef, _lostOnCrabText: /Lines/Crab,
+           _wonUngrownText: /Lines/Ungrown, _wonGrownText: /Lines/Grown, _wonFullText: /Lines/Full}}
+  # The end screens' lines, one for each way to lose or growth reached.
+  - {{name: Lines, children: [{{name: Rock}}, {{name: Reef}}, {{name: Crab}}, {{name: Ungrown}}, {{name: Grown}}, {{name: Full}}]}}
 {1})",
-                                            o.finishOffset, o.more, o.main.empty() ? "" : ", " + o.main);
+                                            o.finishOffset, o.more);
     return GameRigYaml("GameplayBehaviourList: [/Input, /Track, /Fennow, /CameraRig]", "", "Menu", objects);
 }
 
@@ -135,6 +140,15 @@ inline FennowRig StartFennowLevel(TestWorld& world, const FennowRigOptions& opti
     FennowRig rig{GameplayManager::Instance(), engine::FindFirst<FennowMainController>()};
     rig.manager->GoToSetup();
     return rig;
+}
+
+// The names of the end screens' lines that are shown, in the order of the rig's list.
+inline std::string ShownLines() {
+    std::string names;
+    for (const engine::Transform* line :
+         engine::World::Current().FindObject("Lines")->GetTransform().Children())
+        if (line->GetGameObject().ActiveSelf()) names += line->GetGameObject().Name();
+    return names;
 }
 
 // Runs frames until the shark's z reaches `z` (or a time limit passes).
