@@ -12,6 +12,7 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/flow/level_manager.h"
 #include "engine/input/input.h"
+#include "engine/math/quaternion.h"
 #include "engine/object/world_time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
@@ -545,6 +546,33 @@ TEST(FennowAutopilot, TheFirstLevelsMealsLeadFromLaneToLane) {
             << "lane " << lane << " alone fills the count";
     EXPECT_GE(rocksAfterMeals, 2) << "no rock to steer round after a meal";
     EXPECT_TRUE(middleReef) << "the middle lane is swum without a steer";
+}
+
+// A swimmer the shark meets without a bite is bowled over, so it no longer stands inside the passing shark,
+// and it counts for nothing.
+TEST(FennowAutopilot, ASwimmerMetWithoutABiteIsBowledOver) {
+    Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
+    pilot.Start();
+    FennowEdibleObjectController* swimmer = nullptr;
+    for (auto* thing : World::Current().FindAll<FennowEdibleObjectController>())
+        if (thing->GetGameObject().Name() == "Person" &&
+            std::abs(thing->GetTransform().Position().x) < 0.5f &&
+            (!swimmer || thing->GetTransform().Position().z < swimmer->GetTransform().Position().z))
+            swimmer = thing;
+    ASSERT_NE(swimmer, nullptr) << "no swimmer in the middle lane";
+    const Transform& look = *swimmer->GetTransform().Find("Look");
+    const auto tipped = [&] { return EulerAngles(look.LocalRotation()).x; };
+    const float reach = swimmer->GetTransform().Position().z - 1.5f;
+    // Only the start tap's lift bites, long before; the finger stays off.
+    for (int frame = 0; frame < 60 * 10 && pilot.Shark()->GetTransform().Position().z < reach; ++frame)
+        pilot.Frames(1);
+    EXPECT_NEAR(tipped(), 0.0f, 1.0f) << "bowled over before the shark reached it";
+    pilot.Frames(40);
+    EXPECT_FALSE(swimmer->IsEaten());
+    EXPECT_GT(tipped(), 60.0f) << "the swimmer still stands where the shark swims through it";
+    EXPECT_EQ(
+        pilot.Shark()->GetGameObject().GetComponent<FennowPlayerEvolutionController>()->CurrentEdibleCount(),
+        0.0f);
 }
 
 // Growing a stage shows: the shark swells past its new size for a moment and settles back to it.
