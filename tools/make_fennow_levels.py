@@ -14,6 +14,10 @@ but it lasts less than the reef, and the first stone met after it kills: a reef 
 that bites and bites again wherever it is held does not reach the finish either.
 From the fourth level on, rows also come closer: more and more of them follow the row before after a single
 cell, two thirds of a second sooner, never into a reef nor just after a wall.
+The first level is laid by hand: its meals go from lane to lane one step at a time, so a shark that steers at
+all meets them, and one that follows them fills its count; a rock waits in a side lane just after a meal
+there, to be steered round, and only a few meals come in the middle lane, so one held there falls short; a
+reef in the middle lane asks every shark to steer once.
 Levels tagged "Water" are swum in the sea, the others in a meadow.
 The reef's template is written here too: each cell is one obstacle that a bite meets and leaves standing, so
 the shark's keel, which comes back under it with the end of every bite, meets the reef again then: no bite's
@@ -50,6 +54,21 @@ LEVELS = [
     (30, 2, 0.45, 0.4, 0.65, 0.7, False),
 ]
 FIRST_ROW = 3
+# The first level's rows, lanes left to right; "r" starts a reef there. Its middle lane holds no rock before
+# the wall, but a reef, so a shark held in the middle and biting over and over does not get through.
+FIRST_LEVEL = [
+    "_p_",
+    "e__",
+    "p__",
+    "oe_",
+    "__p",
+    "__e",
+    "_rp",
+    "_e_",
+    "p_o",
+    "ooo",
+    "_e_",
+]
 FIRST_REEF_LEVEL = 3
 REEF_CELLS = 2
 
@@ -83,7 +102,15 @@ def make_level(index, rows, gap, wall, crab, second, dense, water):
         # A row that close after a reef's first row lies beside its second cell and keeps the reef's lane free.
         if short and r - last_reef == 1:
             reef = last_reef_lane
-        if reef is None and (forced or (r >= 3 and r - last_wall > 1 and rng.random() < wall)):
+        if index == 0:
+            cells = list(FIRST_LEVEL[r])
+            if cells == ["o"] * LANES:
+                walls += 1
+                last_wall = r
+            if "r" in cells:
+                reef = cells.index("r")
+                reefs[r] = reef
+        elif reef is None and (forced or (r >= 3 and r - last_wall > 1 and rng.random() < wall)):
             cells = ["o"] * LANES
             walls += 1
             last_wall = r
@@ -226,6 +253,7 @@ def main():
                               ("grin", "open", "grin"), ("grin_blink", "shut", "grin"), ("eaten", "wide", "o")]:
         write_png(os.path.join(SPRITES, f"face_{name}.png"), 96, face(eyes, mouth))
     write_reef(os.path.join(ROOT, "templates", "reef.yaml"))
+    assert len(FIRST_LEVEL) == LEVELS[0][0]
     texts = [make_level(index, *level) for index, level in enumerate(LEVELS)]
     write_lane_levels("fennow", OUT, texts, ["Water" if level[-1] else "Meadow" for level in LEVELS])
 

@@ -1,7 +1,9 @@
 // Plays Fennow as a player would: it reads the things ahead, but acts only through the pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/flow/level_manager.h"
 #include "engine/input/input.h"
+#include "engine/math/quaternion.h"
 #include "engine/object/world_time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
@@ -308,11 +311,13 @@ TEST(FennowAutopilot, TheFirstRockMetWithoutABiteEndsTheRun) {
                     stone->GetGameObject().ActiveInHierarchy();
     }
     EXPECT_EQ(standing, 1) << "boulders met and still drawn";
-    // The loss says what a rock wants.
-    const GameObject& reason =
-        World::Current().FindObject("Flow")->GetTransform().Find("UI/Lost/Reason")->GetGameObject();
-    EXPECT_TRUE(reason.ActiveInHierarchy());
-    EXPECT_EQ(reason.GetComponent<RichText>()->GetText(), "Bite rocks and crabs, swim round reefs");
+    // The loss says what a rock wants, and only that.
+    const Transform& lost = *World::Current().FindObject("Flow")->GetTransform().Find("UI/Lost");
+    std::string shown;
+    for (const char* name : {"Rock", "Reef", "Crab"})
+        if (lost.Find(name)->GetGameObject().ActiveInHierarchy())
+            shown += lost.Find(name)->GetGameObject().GetComponent<RichText>()->GetText();
+    EXPECT_EQ(shown, "Hit a rock: lift your finger to bite");
     // The end screen goes on at a tap, and the level is played again.
     pilot.Frames(30);
     pilot.Tap(pilot.Screen() * 0.5f);
@@ -348,26 +353,37 @@ TEST(FennowAutopilot, ABiteShowsTheJawsAndTheTipShowsForTheFirstSeconds) {
 
 namespace {
 
-// Swims the first level straight down the middle, where only its wall stands, and lifts a finger `lead`
-// frames before the body meets the wall. True when the shark is through the wall.
+// Swims the first level down the middle, steers into the left lane ahead of the middle lane's reef, where
+// only a swimmer comes before the wall, and lifts the finger `lead` frames before the body meets the wall.
+// True when the shark is through the wall.
 bool BitesThroughTheWall(int lead) {
     Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
     pilot.Start();
     pilot.Frames(60);  // the start tap's lift is a bite too: let it end
+    Transform& shark = pilot.Shark()->GetTransform();
+    const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
+    pilot.Touch(from);
+    pilot.Frames(1);
+    for (int frame = 0; frame < 60 * 20 && shark.Position().z < 50.0f; ++frame) pilot.Frames(1);
+    for (int step = 1; step <= 20; ++step) {
+        // A little further than the lane: the side of the track holds the shark there.
+        pilot.DragTo(from - Vector2(1.2f * kLaneSize / kMoveFactor * pilot.Screen().x * step / 20.0f, 0.0f));
+        pilot.Frames(1);
+    }
+    EXPECT_NEAR(shark.Position().x, -kLaneSize, 0.01f);
     float rockZ = 1.0e9f;
-    for (auto* thing : World::Current().FindAll<FennowEdibleObjectController>())
-        if (thing->IsObstacle() && std::abs(thing->GetTransform().Position().x) < 0.5f)
-            rockZ = std::min(rockZ, thing->GetTransform().Position().z);
+    for (auto* thing : World::Current().FindAll<FennowEdibleObjectController>()) {
+        const Vector3 at = thing->GetTransform().Position();
+        if (thing->IsObstacle() && std::abs(at.x + kLaneSize) < 0.5f && at.z > shark.Position().z)
+            rockZ = std::min(rockZ, at.z);
+    }
     const float contactZ = rockZ - Reach(Kind::Rock);
     const float perFrame = 6.0f / 60.0f;  // the shark's speed
-    Transform& shark = pilot.Shark()->GetTransform();
     int lifted = -1;
     for (int frame = 0; frame < 60 * 40 && shark.Position().z < contactZ + 2.0f; ++frame) {
         if (pilot.Shark()->CurrentGameState() != SharkState::Running) return false;
         const int left = static_cast<int>(std::floor((contactZ - shark.Position().z) / perFrame));
         if (lifted < 0 && left <= lead && left >= 0) {
-            pilot.Touch(pilot.Screen() * Vector2(0.5f, 0.3f));
-            pilot.Frames(1);
             pilot.Untouch();
             lifted = frame;
         }
@@ -479,6 +495,84 @@ TEST(FennowAutopilot, ABiteLiftedAsTheJawsMeetASwimmerEatsIt) {
                 << "the meal lands " << meal.sinceShut << " frames from the jaws' shutting";
         }
     }
+}
+
+// The first level's meals lead from lane to lane a step at a time, so a shark that steers at all meets them
+// and one that follows them fills its count more than once; no lane alone holds a count's worth, a rock
+// waits in a side lane, to be steered round, where a meal came just before it, and a reef in the middle lane
+// asks for a steer.
+TEST(FennowAutopilot, TheFirstLevelsMealsLeadFromLaneToLane) {
+    Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
+    pilot.Start();
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    std::map<int, std::array<Kind, kLanes>> rows;  // by whole units along the track
+    for (Transform* piece : World::Current().FindObject("LevelRoot")->GetTransform().Children()) {
+        auto* thing = piece->GetGameObject().GetComponentInChildren<FennowEdibleObjectController>();
+        if (!thing) continue;
+        const int lane = static_cast<int>(std::lround(piece->Position().x / kLaneSize)) + 1;
+        auto& row = rows.try_emplace(static_cast<int>(std::lround(piece->Position().z))).first->second;
+        row[static_cast<size_t>(lane)] = KindOf(*thing);
+    }
+    const float perStage =
+        pilot.Shark()->GetGameObject().GetComponent<FennowPlayerEvolutionController>()->EdibleCountPerStage();
+    std::array<int, kLanes> perLane{};
+    std::vector<int> path;  // the lane of each meal, in order
+    int rocksAfterMeals = 0;
+    bool middleReef = false;
+    std::array<Kind, kLanes> last{};  // what came last in each lane
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        const auto& row = it->second;
+        middleReef = middleReef || row[1] == Kind::Reef;
+        const bool wall = std::count(row.begin(), row.end(), Kind::Rock) == kLanes;
+        for (int lane = 0; lane < kLanes; ++lane) {
+            if (row[static_cast<size_t>(lane)] == Kind::Food) {
+                path.push_back(lane);
+                ++perLane[static_cast<size_t>(lane)];
+            }
+            if (!wall && row[static_cast<size_t>(lane)] == Kind::Rock) {
+                EXPECT_NE(lane, 1) << "a rock in the middle lane at " << it->first;
+                rocksAfterMeals += last[static_cast<size_t>(lane)] == Kind::Food;
+            }
+            if (row[static_cast<size_t>(lane)] != Kind::Empty)
+                last[static_cast<size_t>(lane)] = row[static_cast<size_t>(lane)];
+        }
+    }
+    EXPECT_GE(static_cast<float>(path.size()), 2.0f * perStage) << "too few meals to fill the count";
+    for (size_t k = 1; k < path.size(); ++k)
+        EXPECT_LE(std::abs(path[k] - path[k - 1]), 1)
+            << "meal " << k + 1 << " is two lanes from the one before";
+    for (int lane = 0; lane < kLanes; ++lane)
+        EXPECT_LT(static_cast<float>(perLane[static_cast<size_t>(lane)]), perStage)
+            << "lane " << lane << " alone fills the count";
+    EXPECT_GE(rocksAfterMeals, 2) << "no rock to steer round after a meal";
+    EXPECT_TRUE(middleReef) << "the middle lane is swum without a steer";
+}
+
+// A swimmer the shark meets without a bite is bowled over, so it no longer stands inside the passing shark,
+// and it counts for nothing.
+TEST(FennowAutopilot, ASwimmerMetWithoutABiteIsBowledOver) {
+    Autopilot pilot(testing_support::FreshSaveFolder("fennow"));
+    pilot.Start();
+    FennowEdibleObjectController* swimmer = nullptr;
+    for (auto* thing : World::Current().FindAll<FennowEdibleObjectController>())
+        if (thing->GetGameObject().Name() == "Person" &&
+            std::abs(thing->GetTransform().Position().x) < 0.5f &&
+            (!swimmer || thing->GetTransform().Position().z < swimmer->GetTransform().Position().z))
+            swimmer = thing;
+    ASSERT_NE(swimmer, nullptr) << "no swimmer in the middle lane";
+    const Transform& look = *swimmer->GetTransform().Find("Look");
+    const auto tipped = [&] { return EulerAngles(look.LocalRotation()).x; };
+    const float reach = swimmer->GetTransform().Position().z - 1.5f;
+    // Only the start tap's lift bites, long before; the finger stays off.
+    for (int frame = 0; frame < 60 * 10 && pilot.Shark()->GetTransform().Position().z < reach; ++frame)
+        pilot.Frames(1);
+    EXPECT_NEAR(tipped(), 0.0f, 1.0f) << "bowled over before the shark reached it";
+    pilot.Frames(40);
+    EXPECT_FALSE(swimmer->IsEaten());
+    EXPECT_GT(tipped(), 60.0f) << "the swimmer still stands where the shark swims through it";
+    EXPECT_EQ(
+        pilot.Shark()->GetGameObject().GetComponent<FennowPlayerEvolutionController>()->CurrentEdibleCount(),
+        0.0f);
 }
 
 // Growing a stage shows: the shark swells past its new size for a moment and settles back to it.
@@ -695,6 +789,17 @@ TEST(FennowAutopilot, TheWinStandsWholeOnScreen) {
             EXPECT_GE(box[2], 0.0f) << "off the bottom";
             EXPECT_LT(box[3], banner) << "under the win's banner";
         }
+        // The line under the banner names the growth reached, whole on the screen and clear of the banner.
+        const std::string reached = pilot.Stage() >= 2 ? "Full" : pilot.Stage() == 1 ? "Grown" : "Ungrown";
+        for (const std::string name : {"Ungrown", "Grown", "Full"})
+            EXPECT_EQ(testing_support::ObjectAt("Flow/UI/Won/" + name).ActiveInHierarchy(), name == reached)
+                << name;
+        const Extent ink =
+            InkOnScreen(*testing_support::ObjectAt("Flow/UI/Won/" + reached).GetComponent<RichText>(), camera,
+                        screen, false);
+        EXPECT_GE(ink[0], 0.0f) << "the growth line runs off the left edge";
+        EXPECT_LE(ink[1], static_cast<float>(width)) << "the growth line runs off the right edge";
+        EXPECT_LT(ink[3], banner) << "the growth line runs into the banner";
         const auto shark = MeshesOnScreen(pilot.Shark()->GetGameObject(), camera, screen);
         EXPECT_GE(shark[2], 0.0f) << "the shark runs off the bottom";
         const auto arch = MeshesOnScreen(finale.GetTransform().Find("Arch")->GetGameObject(), camera, screen);
@@ -777,6 +882,14 @@ TEST(FennowAutopilot, NeitherIdlingNorAHeldPositionWinsALevel) {
 TEST(FennowAutopilot, BitingOverAndOverWithoutSteeringWinsNoLaterLevel) {
     testing_support::ExpectNoLazyWin("fennow", 3, 9,
                                      testing_support::LiftingWays({0.125f, 0.25f}, {2, 3, 7, 20}));
+}
+
+// The first level is not won by a finger that never steers, however it bites: the middle lane's reef is
+// longer than a bite.
+TEST(FennowAutopilot, TheFirstLevelIsNotWonWithoutASteer) {
+    testing_support::ExpectNoLazyWin(
+        "fennow", 0, 0,
+        {{std::nullopt, 2}, {std::nullopt, 3}, {std::nullopt, 7}, {std::nullopt, 20}, {std::nullopt, 36}});
 }
 
 // Later levels bring their rows closer: the things to eat or swim round come more often.

@@ -11,7 +11,8 @@ DESCRIBE(FennowEatingController, engine::Component) {
     FIELDS(_mainController, _edibleObjectLayer, _eatPositionTransform, _eatRotationTransform, _eatDuration,
            _yOffset, _yCurve, _xAngle, _xCurve, _customEventTime, CustomEvent, OnStartEating, OnStopEating,
            _isJumpAutomatic, _isEating);
-    OPERATIONS(EatJump, Damage);
+    OPERATIONS(EatJump);
+    OVERLOAD(Damage, void());
 }
 
 void FennowEatingController::EatJump() {
@@ -23,6 +24,16 @@ void FennowEatingController::EatJump() {
 void FennowEatingController::Damage() {
     if (!_isEating) _mainController->Die();
 }
+
+void FennowEatingController::Damage(FennowEdibleObjectController& source) {
+    if (_isEating) return;
+    // Named before the death, whose listeners ask for it.
+    if (_mainController->CurrentGameState() == FennowPlayerMainController::GameStateType::Running)
+        _killer = &source;
+    _mainController->Die();
+}
+
+FennowEdibleObjectController* FennowEatingController::Killer() const { return _killer.Get(); }
 
 void FennowEatingController::SetPose(float p) {
     if (engine::Transform* position = _eatPositionTransform.Get())
@@ -54,7 +65,7 @@ void FennowEatingController::TriggerEntered(engine::Collider& other) {
     if (!_isEating) {
         if (thing->IsObstacle()) {
             thing->DestroyWithoutBeingEaten();
-            _mainController->Die();
+            Damage(*thing);
         } else {
             thing->TouchWithFin();
         }

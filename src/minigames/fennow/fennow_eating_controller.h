@@ -9,6 +9,7 @@
 #include "engine/object/scene_event.h"
 #include "engine/time/routine.h"
 
+class FennowEdibleObjectController;
 class FennowPlayerMainController;
 
 class FennowEatingController : public engine::Component {
@@ -19,8 +20,12 @@ public:
     void EatJump();
     // Kills the shark unless it is biting.
     void Damage();
+    // The same, from a thing that the shark touched: that thing is then the one that killed it.
+    void Damage(FennowEdibleObjectController& source);
 
     bool IsEating() const { return _isEating; }
+    // The thing whose touch killed the shark, empty until one has.
+    FennowEdibleObjectController* Killer() const;
 
     engine::SceneEvent<> CustomEvent;
     engine::SceneEvent<> OnStartEating;
@@ -44,4 +49,5 @@ private:
     float _customEventTime = 0.5f;  // seconds into the bite
     bool _isJumpAutomatic = false;
     bool _isEating = false;
+    engine::Ref<FennowEdibleObjectController> _killer;
 };

@@ -36,7 +36,7 @@ engine::Routine FennowEdibleObjectController::DamageCRT() {
     co_await engine::Seconds(_delayToDamage);
     OnDamage.Invoke();
     if (_isInTrigger)
-        if (FennowEatingController* controller = _eatingController.Get()) controller->Damage();
+        if (FennowEatingController* controller = _eatingController.Get()) controller->Damage(*this);
 }
 
 void FennowEdibleObjectController::Listen(FennowEatingController& controller) {

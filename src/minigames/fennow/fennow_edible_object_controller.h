@@ -15,6 +15,9 @@ public:
     bool IsObstacle() const { return _isObstacle; }
     float Value() const { return _value; }
     bool IsEaten() const { return _isEaten; }
+    // A thing that a bite eats but leaves standing, such as a reef's stones.
+    bool StaysWhenEaten() const { return !_destroyOnEaten; }
+    bool CanDamage() const { return _canDamage; }
 
     // Marks it eaten, stops listening to the shark and destroys it when so set.
     void Eat();

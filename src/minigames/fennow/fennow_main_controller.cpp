@@ -9,14 +9,17 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/world/world.h"
-#include "minigames/fennow/fennow_player_main_controller.h"
+#include "minigames/fennow/fennow_eating_controller.h"
+#include "minigames/fennow/fennow_edible_object_controller.h"
+#include "minigames/fennow/fennow_player_evolution_controller.h"
 #include "toolkit/input/gameplay_behaviour_input_manager_draggable.h"
 #include "toolkit/movement/follow_target_transform_controller.h"
 #include "toolkit/track/generic_straight_runner_level_data.h"
 
 DESCRIBE(FennowMainController, GameplayBehaviourBase) {
     FIELDS(_playerPrefab, _followController, _inputController, _playerMainControllerInstance,
-           OnWaterLevelStart, OnNonWaterLevelStart);
+           OnWaterLevelStart, OnNonWaterLevelStart, _lostOnRockText, _lostOnReefText, _lostOnCrabText,
+           _wonUngrownText, _wonGrownText, _wonFullText);
     OPERATIONS(Setup, Unsetup);
 }
 
@@ -58,7 +61,38 @@ void FennowMainController::Setup() {
         OnWaterLevelStart.Invoke();
     else
         OnNonWaterLevelStart.Invoke();
+    for (engine::GameObject* line : {_lostOnRockText.Get(), _lostOnReefText.Get(), _lostOnCrabText.Get(),
+                                     _wonUngrownText.Get(), _wonGrownText.Get(), _wonFullText.Get()})
+        if (line) line->SetActive(false);
+    _playerMainControllerInstance->OnCurrentGameStateChanged.AddListener(
+        this, &FennowMainController::OnPlayerStateChanged);
     _playerMainControllerInstance->Setup(isWater);
+}
+
+void FennowMainController::OnPlayerStateChanged(FennowPlayerMainController::GameStateType state) {
+    FennowPlayerMainController* player = _playerMainControllerInstance.Get();
+    if (!player) return;
+    if (state == FennowPlayerMainController::GameStateType::Win) {
+        auto* growth = player->GetGameObject().GetComponentInChildren<FennowPlayerEvolutionController>();
+        const int stage = growth ? growth->CurrentStageIndex() : 0;
+        engine::GameObject* shown = _wonUngrownText.Get();
+        if (growth && stage > 0 && stage + 1 >= growth->StageCount())
+            shown = _wonFullText.Get();
+        else if (stage > 0)
+            shown = _wonGrownText.Get();
+        if (shown) shown->SetActive(true);
+        return;
+    }
+    if (state != FennowPlayerMainController::GameStateType::Lose) return;
+    auto* eating = player->GetGameObject().GetComponentInChildren<FennowEatingController>();
+    const FennowEdibleObjectController* killer = eating ? eating->Killer() : nullptr;
+    // A death with no thing to name, as from a scene's own call, is told as the rocks' one.
+    engine::GameObject* shown = _lostOnRockText.Get();
+    if (killer && killer->CanDamage())
+        shown = _lostOnCrabText.Get();
+    else if (killer && killer->StaysWhenEaten())
+        shown = _lostOnReefText.Get();
+    if (shown) shown->SetActive(true);
 }
 
 void FennowMainController::Unsetup(bool /*isQuittingGameplay*/) {

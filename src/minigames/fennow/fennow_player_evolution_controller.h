@@ -28,6 +28,7 @@ public:
 
     float EdibleCountPerStage() const { return _edibleCountPerStage; }
     int CurrentStageIndex() const { return _currentStageIndex; }
+    int StageCount() const { return static_cast<int>(_stageDataList.size()); }
     float CurrentEdibleCount() const { return _currentEdibleCount; }
 
     // Adds value (negative shrinks), capped to the start of the last stage; reports the progress within

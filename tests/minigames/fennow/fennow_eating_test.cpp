@@ -180,3 +180,27 @@ TEST(FennowEating, AutomaticBitingStartsOnAHarmlessTouchWithoutEatingIt) {
     EXPECT_EQ(*eaten, 0);
     EXPECT_FALSE(prop.IsEaten());
 }
+
+// The loss screen names what killed the shark: a rock, a reef's stones, which a bite leaves standing, or a
+// crab's nip; a death that no thing caused is told as a rock's. One line shows, and a new level hides it.
+TEST(FennowEating, TheLossNamesWhatKilledTheShark) {
+    const struct {
+        const char* lane;
+        const char* shown;
+    } cases[] = {{"_;o;_;_", "Rock"}, {"_;r;_;_", "Reef"}, {"_;a;_;_;_", "Crab"}, {"_;_;_;_", "Rock"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lane);
+        TestWorld world;
+        FennowRig rig = StartFennowLevel(world, {.lane = c.lane, .speed = 3});
+        EXPECT_EQ(ShownLines(), "") << "a line shows as the level starts";
+        if (std::string(c.lane) == "_;_;_;_")
+            rig.Eating().Damage();
+        else
+            RunUntilZ(world, rig, 12.0f, 5.0f);
+        world.RunSeconds(1.0f);
+        EXPECT_EQ(rig.Player().CurrentGameState(), SharkState::Lose);
+        EXPECT_EQ(ShownLines(), c.shown);
+        rig.manager->GoToSetup();
+        EXPECT_EQ(ShownLines(), "") << "the line stays up in the next level";
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/services/camera_manager.h"
@@ -145,4 +146,25 @@ TEST(FennowPlayer, DragAndReleaseReachTheSharkOnlyInGameplay) {
     world.Release(screen * Vector2(0.6f, 0.5f));
     world.Frame();
     EXPECT_EQ(*released, 1);
+}
+
+// The win screen names what the shark grew to on the way: nothing, a stage, or its last stage.
+TEST(FennowPlayer, TheWinNamesWhatTheSharkGrewTo) {
+    const struct {
+        float eaten;
+        const char* shown;
+    } cases[] = {{0, "Ungrown"}, {4, "Ungrown"}, {5, "Grown"}, {9, "Grown"}, {10, "Full"}, {14, "Full"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} eaten", c.eaten));
+        TestWorld world;
+        FennowRig rig = StartFennowLevel(world, {.finishOffset = 16, .speed = 20});
+        EXPECT_EQ(ShownLines(), "") << "a line shows as the level starts";
+        if (c.eaten > 0) rig.Growth().Eat(c.eaten);
+        RunUntilZ(world, rig, 30.0f);
+        world.RunSeconds(0.5f);
+        ASSERT_EQ(rig.Player().CurrentGameState(), SharkState::Win);
+        EXPECT_EQ(ShownLines(), c.shown);
+        rig.manager->GoToSetup();
+        EXPECT_EQ(ShownLines(), "") << "the line stays up in the next level";
+    }
 }

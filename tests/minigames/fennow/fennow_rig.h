@@ -1,7 +1,9 @@
 // A whole Fennow level for tests: the game's state rig, drag input, a one-lane track of 4-long cells whose
 // finish line stands at 4 x cells + the offset, the camera follower on the camera manager's object, the
 // main controller, and pieces: "o" an obstacle, "e" a harmless prop worth 1, "a" an attacker, "p" a
-// person that stays when eaten, and the game's own grass ("g") and flower ("f") patches.
+// person that stays when eaten, "r" a long obstacle that stays when eaten, as a reef, and the game's own
+// grass
+// ("g") and flower ("f") patches.
 #pragma once
 
 #include <fmt/format.h>
@@ -11,6 +13,7 @@
 #include "core/flow/game_rig.h"
 #include "core/flow/gameplay_manager.h"
 #include "engine/object/game_object.h"
+#include "engine/world/world.h"
 #include "minigames/fennow/fennow_eating_controller.h"
 #include "minigames/fennow/fennow_main_controller.h"
 #include "minigames/fennow/fennow_player_evolution_controller.h"
@@ -74,6 +77,7 @@ components:
     piece("prop", "", 0.5f);
     piece("attacker", "_canDamage: true", 3.0f);
     piece("person", "_destroyOnEaten: false", 0.5f);
+    piece("reef", "_isObstacle: true, _value: 0, _destroyOnEaten: false", 3.0f);
     world.WriteFile("tests/fennow/level.yaml", fmt::format(R"(type: LevelDataSO_GenericRunnerLanes
 LevelDataSerializable: {{LevelDataAreaString: "{}", CustomDataStringList: [{}]}}
 )",
@@ -91,6 +95,7 @@ LevelDataSerializable: {{LevelDataAreaString: "{}", CustomDataStringList: [{}]}}
             - {{ID: e, Prefab: tests/fennow/prop.yaml}}
             - {{ID: a, Prefab: tests/fennow/attacker.yaml}}
             - {{ID: p, Prefab: tests/fennow/person.yaml}}
+            - {{ID: r, Prefab: tests/fennow/reef.yaml}}
             - {{ID: g, Prefab: fennow/templates/grass_patch.yaml}}
             - {{ID: f, Prefab: fennow/templates/flower_patch.yaml}}
   - name: Finish
@@ -101,7 +106,12 @@ LevelDataSerializable: {{LevelDataAreaString: "{}", CustomDataStringList: [{}]}}
       - FollowTargetTransformController: {{CameraTransform: .}}
   - name: Fennow
     components:
-      - FennowMainController: {{_playerPrefab: tests/fennow/player.yaml, _followController: /CameraRig, _inputController: /Input}}
+      - FennowMainController:
+          {{_playerPrefab: tests/fennow/player.yaml, _followController: /CameraRig, _inputController: /Input,
+           _lostOnRockText: /Lines/Rock, _lostOnReefText: /Lines/Reef, _lostOnCrabText: /Lines/Crab,
+           _wonUngrownText: /Lines/Ungrown, _wonGrownText: /Lines/Grown, _wonFullText: /Lines/Full}}
+  # The end screens' lines, one for each way to lose or growth reached.
+  - {{name: Lines, children: [{{name: Rock}}, {{name: Reef}}, {{name: Crab}}, {{name: Ungrown}}, {{name: Grown}}, {{name: Full}}]}}
 {1})",
                                             o.finishOffset, o.more);
     return GameRigYaml("GameplayBehaviourList: [/Input, /Track, /Fennow, /CameraRig]", "", "Menu", objects);
@@ -130,6 +140,15 @@ inline FennowRig StartFennowLevel(TestWorld& world, const FennowRigOptions& opti
     FennowRig rig{GameplayManager::Instance(), engine::FindFirst<FennowMainController>()};
     rig.manager->GoToSetup();
     return rig;
+}
+
+// The names of the end screens' lines that are shown, in the order of the rig's list.
+inline std::string ShownLines() {
+    std::string names;
+    for (const engine::Transform* line :
+         engine::World::Current().FindObject("Lines")->GetTransform().Children())
+        if (line->GetGameObject().ActiveSelf()) names += line->GetGameObject().Name();
+    return names;
 }
 
 // Runs frames until the shark's z reaches `z` (or a time limit passes).
