@@ -446,8 +446,9 @@ bool Overlap(const testing_support::ScreenBox& a, const testing_support::ScreenB
 
 }  // namespace
 
-// The loss shows what ended it: the fallen swordsman and the spikes he ran into stand clear of the title's
-// banner and of the prompt to try again, on a phone's screen and on a tall one.
+// The loss shows what ended it: the camera frames the fallen swordsman and the spikes he ran into clear of
+// the title's banner, the reason and the prompt to try again, which stands low, on a phone's screen and a
+// tall one.
 TEST(OskaryAutopilot, TheLossShowsTheSwordsmanAndHisSpikesClearOfItsWords) {
     for (const int height : {960, 1260}) {
         SCOPED_TRACE(fmt::format("540x{}", height));
@@ -487,6 +488,15 @@ TEST(OskaryAutopilot, TheLossShowsTheSwordsmanAndHisSpikesClearOfItsWords) {
             }
             above = box;
         }
+        EXPECT_LT(above->top, height / 3.0f) << "the prompt to try again stands low, as in the other games";
+
+        // The next try runs under the camera the level opened with.
+        Transform& camera = *pilot.World()->FindObject("CameraRig")->GetTransform().Find("Camera");
+        pilot.Tap({0.5f, 0.5f});
+        pilot.Frames(5);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        EXPECT_LT(Distance(camera.LocalPosition(), Vector3(0.0f, 6.3f, -7.45f)), 1e-3f);
+        EXPECT_LT(Distance(camera.LocalEulerAngles(), Vector3(20.0f, 0.0f, 0.0f)), 1e-2f);
     }
 }
 
