@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -176,6 +177,7 @@ public:
         rewardAlpha = group ? group->Alpha() : 0.0f;
         const auto* words = reward ? reward->GetGameObject().GetComponent<RichText>() : nullptr;
         rewardText = words ? words->GetText() : "";
+        if (won && atTheWinCard) atTheWinCard();
         Tap(Screen() * 0.5f);  // the end screen goes on at a press anywhere
         Frames(10);
         return won;
@@ -197,9 +199,10 @@ public:
     int rowsOffered = 0;
     int rowsCut = 0;
 
-    float seconds = 0.0f;      // of game time from the start to the end of the last level played
-    float rewardAlpha = 0.0f;  // of the coins won, on the last level's end screen
-    std::string rewardText;    // and their figure
+    float seconds = 0.0f;                // of game time from the start to the end of the last level played
+    float rewardAlpha = 0.0f;            // of the coins won, on the last level's end screen
+    std::string rewardText;              // and their figure
+    std::function<void()> atTheWinCard;  // a look at the win card, half a second in, before it is tapped away
 
     void PauseAndResume() {
         OpenPause();
@@ -497,6 +500,40 @@ TEST(OskaryAutopilot, TheLossShowsTheSwordsmanAndHisSpikesClearOfItsWords) {
         ASSERT_TRUE(pilot.In<GameStateGameplay>());
         EXPECT_LT(Distance(camera.LocalPosition(), Vector3(0.0f, 6.3f, -7.45f)), 1e-3f);
         EXPECT_LT(Distance(camera.LocalEulerAngles(), Vector3(20.0f, 0.0f, 0.0f)), 1e-2f);
+    }
+}
+
+// The coins of the last slash stand whole between the win's banner and the swordsman, clear of him and of the
+// prompt to continue, on a phone's screen and on a tall one.
+TEST(OskaryAutopilot, TheWinsCoinsStandClearOfTheSwordsmanAndTheWords) {
+    for (const int height : {960, 1260}) {
+        SCOPED_TRACE(fmt::format("540x{}", height));
+        Autopilot pilot(FreshSaveFolder(), height);
+        const Vector2Int screen{540, height};
+        bool looked = false;
+        pilot.atTheWinCard = [&] {
+            looked = true;
+            Transform& rig = pilot.World()->FindObject("CameraRig")->GetTransform();
+            const auto coins = testing_support::ShownBox(rig.Find("Reward")->GetGameObject(), screen);
+            ASSERT_TRUE(coins.has_value());
+            EXPECT_EQ(pilot.rewardAlpha, 1.0f) << "the coins show whole";
+            const auto swordsman =
+                MeshesOnScreen(pilot.Player()->GetTransform().Find("Model")->GetGameObject(), screen);
+            EXPECT_FALSE(Overlap(*coins, swordsman))
+                << fmt::format("the swordsman stands from {:.0f} to {:.0f}, the coins from {:.0f} to {:.0f}",
+                               swordsman.bottom, swordsman.top, coins->bottom, coins->top);
+            for (const char* words : {"UI/Won/Banner", "UI/Won/ContinueBack"}) {
+                SCOPED_TRACE(words);
+                const auto box = testing_support::ShownBox(
+                    pilot.World()->FindObject("Flow")->GetTransform().Find(words)->GetGameObject(), screen);
+                ASSERT_TRUE(box.has_value());
+                EXPECT_FALSE(Overlap(*box, *coins))
+                    << fmt::format("the words stand from {:.0f} to {:.0f}, the coins from {:.0f} to {:.0f}",
+                                   box->bottom, box->top, coins->bottom, coins->top);
+            }
+        };
+        ASSERT_TRUE(pilot.PlayLevel());
+        EXPECT_TRUE(looked);
     }
 }
 
