@@ -503,6 +503,36 @@ TEST(OskaryAutopilot, TheLossShowsTheSwordsmanAndHisSpikesClearOfItsWords) {
     }
 }
 
+// A stalk he has cut leaves a stump too low to hide him as he runs on from it: seen from behind, it stands no
+// higher than his knees on the screen.
+TEST(OskaryAutopilot, TheStumpsHeLeavesHideNoMoreThanHisFeet) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.Start();
+    const Vector2Int screen{540, 960};
+    int stumpsSeen = 0;
+    float worst = 0.0f;
+    // Left alone, he cuts the middle lane's stalks on his way to its first spike.
+    for (int frame = 0; frame < 60 * 30 && pilot.In<GameStateGameplay>(); ++frame) {
+        pilot.Frames(1);
+        if (frame % 4 != 0) continue;  // a look every few frames is enough, and each look is dear
+        const Vector3 at = pilot.Player()->GetTransform().Position();
+        std::optional<testing_support::ScreenBox> body;
+        for (Transform* piece : pilot.World()->FindObject("LevelRoot")->GetTransform().Children()) {
+            Transform* stump = piece->Find("Halves/Bottom");
+            if (!stump || !stump->GetGameObject().ActiveInHierarchy()) continue;
+            const float behind = at.z - piece->Position().z;
+            if (behind < 0.3f || behind > 4.0f || std::abs(piece->Position().x - at.x) > 0.75f) continue;
+            ++stumpsSeen;
+            if (!body)
+                body = MeshesOnScreen(pilot.Player()->GetTransform().Find("Model")->GetGameObject(), screen);
+            const auto box = MeshesOnScreen(stump->GetGameObject(), screen);
+            worst = std::max(worst, (box.top - body->bottom) / (body->top - body->bottom));
+        }
+    }
+    EXPECT_GT(stumpsSeen, 0) << "he runs on past a stump of his own lane";
+    EXPECT_LE(worst, 0.3f) << "the share of his height that a stump behind him reaches up to: " << worst;
+}
+
 // The coins of the last slash stand whole between the win's banner and the swordsman, clear of him and of the
 // prompt to continue, on a phone's screen and on a tall one.
 TEST(OskaryAutopilot, TheWinsCoinsStandClearOfTheSwordsmanAndTheWords) {
