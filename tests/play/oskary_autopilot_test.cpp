@@ -503,6 +503,39 @@ TEST(OskaryAutopilot, TheLossShowsTheSwordsmanAndHisSpikesClearOfItsWords) {
     }
 }
 
+// Where he passes beside the first lone spike decides his fate, and the melon of the next lane agrees with
+// it: a swordsman who has cut that melon has left the spike's lane and runs on, one who stands in its lane
+// falls.
+TEST(OskaryAutopilot, HeWhoCutsTheMelonBesideASpikeRunsOn) {
+    const float spikeZ = 44.0f;  // the first level's lone spike in the middle lane, melons either side
+    for (int step = 0; step <= 14; ++step) {
+        const float x = 0.5f + 0.05f * static_cast<float>(step);
+        SCOPED_TRACE(fmt::format("held at x {:.2f}", x));
+        Autopilot pilot(FreshSaveFolder());
+        pilot.Start();
+        pilot.SlideRunnerTo(pilot.Player()->GetTransform(), x, 6.0f);
+        while (pilot.In<GameStateGameplay>() && pilot.Player()->GetTransform().Position().z < spikeZ + 1.5f)
+            pilot.Frames(1);
+        const bool fell = pilot.In<GameStateGameOver>();
+        bool cut = false, found = false;
+        for (Transform* piece : pilot.World()->FindObject("LevelRoot")->GetTransform().Children()) {
+            const Vector3 at = piece->Position();
+            if (std::abs(at.z - spikeZ) > 0.1f || std::abs(at.x - 1.5f) > 0.1f || !piece->Find("Whole"))
+                continue;
+            found = true;
+            cut = !piece->Find("Whole")->GetGameObject().ActiveSelf();
+        }
+        ASSERT_TRUE(found) << "a melon stands beside the spike";
+        EXPECT_FALSE(fell && cut) << "the spike fells him after he cut the next lane's melon";
+        if (x >= 0.85f) {
+            EXPECT_FALSE(fell) << "he stands clear of the spike's lane";
+        }
+        if (x <= 0.55f) {
+            EXPECT_TRUE(fell) << "the spike stands in his way";
+        }
+    }
+}
+
 // A stalk he has cut leaves a stump too low to hide him as he runs on from it: seen from behind, it stands no
 // higher than his knees on the screen.
 TEST(OskaryAutopilot, TheStumpsHeLeavesHideNoMoreThanHisFeet) {
