@@ -178,7 +178,7 @@ def make_level(index, rows, spike_chance, look):
                 lanes[lane][row] = "o" if lane == spike else "m"
             protected |= {row - 1, row}
     if index >= FIRST_HELD_LEVEL:
-        # A spike reaches a runner up to 0.92 from its lane and lanes lie 1.5 apart, so spikes on the middle
+        # A spike reaches a runner up to 0.77 from its lane and lanes lie 1.5 apart, so spikes on the middle
         # lane and on each side lane reach every place across the track: one row each way round.
         spikes = [row for row in range(rows) if lanes[1][row] == "o"]
         picks = [spikes[len(spikes) // 3], spikes[2 * len(spikes) // 3]] if len(spikes) >= 3 else [8, rows - 4]

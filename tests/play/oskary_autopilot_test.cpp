@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -176,6 +177,7 @@ public:
         rewardAlpha = group ? group->Alpha() : 0.0f;
         const auto* words = reward ? reward->GetGameObject().GetComponent<RichText>() : nullptr;
         rewardText = words ? words->GetText() : "";
+        if (won && atTheWinCard) atTheWinCard();
         Tap(Screen() * 0.5f);  // the end screen goes on at a press anywhere
         Frames(10);
         return won;
@@ -197,9 +199,10 @@ public:
     int rowsOffered = 0;
     int rowsCut = 0;
 
-    float seconds = 0.0f;      // of game time from the start to the end of the last level played
-    float rewardAlpha = 0.0f;  // of the coins won, on the last level's end screen
-    std::string rewardText;    // and their figure
+    float seconds = 0.0f;                // of game time from the start to the end of the last level played
+    float rewardAlpha = 0.0f;            // of the coins won, on the last level's end screen
+    std::string rewardText;              // and their figure
+    std::function<void()> atTheWinCard;  // a look at the win card, half a second in, before it is tapped away
 
     void PauseAndResume() {
         OpenPause();
@@ -446,8 +449,9 @@ bool Overlap(const testing_support::ScreenBox& a, const testing_support::ScreenB
 
 }  // namespace
 
-// The loss shows what ended it: the fallen swordsman and the spikes he ran into stand clear of the title's
-// banner and of the prompt to try again, on a phone's screen and on a tall one.
+// The loss shows what ended it: the camera frames the fallen swordsman and the spikes he ran into clear of
+// the title's banner, the reason and the prompt to try again, which stands low, on a phone's screen and a
+// tall one.
 TEST(OskaryAutopilot, TheLossShowsTheSwordsmanAndHisSpikesClearOfItsWords) {
     for (const int height : {960, 1260}) {
         SCOPED_TRACE(fmt::format("540x{}", height));
@@ -487,6 +491,112 @@ TEST(OskaryAutopilot, TheLossShowsTheSwordsmanAndHisSpikesClearOfItsWords) {
             }
             above = box;
         }
+        EXPECT_LT(above->top, height / 3.0f) << "the prompt to try again stands low, as in the other games";
+
+        // The next try runs under the camera the level opened with.
+        Transform& camera = *pilot.World()->FindObject("CameraRig")->GetTransform().Find("Camera");
+        pilot.Tap({0.5f, 0.5f});
+        pilot.Frames(5);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        EXPECT_LT(Distance(camera.LocalPosition(), Vector3(0.0f, 6.3f, -7.45f)), 1e-3f);
+        EXPECT_LT(Distance(camera.LocalEulerAngles(), Vector3(20.0f, 0.0f, 0.0f)), 1e-2f);
+    }
+}
+
+// Where he passes beside the first lone spike decides his fate, and the melon of the next lane agrees with
+// it: a swordsman who has cut that melon has left the spike's lane and runs on, one who stands in its lane
+// falls.
+TEST(OskaryAutopilot, HeWhoCutsTheMelonBesideASpikeRunsOn) {
+    const float spikeZ = 44.0f;  // the first level's lone spike in the middle lane, melons either side
+    for (int step = 0; step <= 14; ++step) {
+        const float x = 0.5f + 0.05f * static_cast<float>(step);
+        SCOPED_TRACE(fmt::format("held at x {:.2f}", x));
+        Autopilot pilot(FreshSaveFolder());
+        pilot.Start();
+        pilot.SlideRunnerTo(pilot.Player()->GetTransform(), x, 6.0f);
+        while (pilot.In<GameStateGameplay>() && pilot.Player()->GetTransform().Position().z < spikeZ + 1.5f)
+            pilot.Frames(1);
+        const bool fell = pilot.In<GameStateGameOver>();
+        bool cut = false, found = false;
+        for (Transform* piece : pilot.World()->FindObject("LevelRoot")->GetTransform().Children()) {
+            const Vector3 at = piece->Position();
+            if (std::abs(at.z - spikeZ) > 0.1f || std::abs(at.x - 1.5f) > 0.1f || !piece->Find("Whole"))
+                continue;
+            found = true;
+            cut = !piece->Find("Whole")->GetGameObject().ActiveSelf();
+        }
+        ASSERT_TRUE(found) << "a melon stands beside the spike";
+        EXPECT_FALSE(fell && cut) << "the spike fells him after he cut the next lane's melon";
+        if (x >= 0.85f) {
+            EXPECT_FALSE(fell) << "he stands clear of the spike's lane";
+        }
+        if (x <= 0.55f) {
+            EXPECT_TRUE(fell) << "the spike stands in his way";
+        }
+    }
+}
+
+// A stalk he has cut leaves a stump too low to hide him as he runs on from it: seen from behind, it stands no
+// higher than his knees on the screen.
+TEST(OskaryAutopilot, TheStumpsHeLeavesHideNoMoreThanHisFeet) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.Start();
+    const Vector2Int screen{540, 960};
+    int stumpsSeen = 0;
+    float worst = 0.0f;
+    // Left alone, he cuts the middle lane's stalks on his way to its first spike.
+    for (int frame = 0; frame < 60 * 30 && pilot.In<GameStateGameplay>(); ++frame) {
+        pilot.Frames(1);
+        if (frame % 4 != 0) continue;  // a look every few frames is enough, and each look is dear
+        const Vector3 at = pilot.Player()->GetTransform().Position();
+        std::optional<testing_support::ScreenBox> body;
+        for (Transform* piece : pilot.World()->FindObject("LevelRoot")->GetTransform().Children()) {
+            Transform* stump = piece->Find("Halves/Bottom");
+            if (!stump || !stump->GetGameObject().ActiveInHierarchy()) continue;
+            const float behind = at.z - piece->Position().z;
+            if (behind < 0.3f || behind > 4.0f || std::abs(piece->Position().x - at.x) > 0.75f) continue;
+            ++stumpsSeen;
+            if (!body)
+                body = MeshesOnScreen(pilot.Player()->GetTransform().Find("Model")->GetGameObject(), screen);
+            const auto box = MeshesOnScreen(stump->GetGameObject(), screen);
+            worst = std::max(worst, (box.top - body->bottom) / (body->top - body->bottom));
+        }
+    }
+    EXPECT_GT(stumpsSeen, 0) << "he runs on past a stump of his own lane";
+    EXPECT_LE(worst, 0.3f) << "the share of his height that a stump behind him reaches up to: " << worst;
+}
+
+// The coins of the last slash stand whole between the win's banner and the swordsman, clear of him and of the
+// prompt to continue, on a phone's screen and on a tall one.
+TEST(OskaryAutopilot, TheWinsCoinsStandClearOfTheSwordsmanAndTheWords) {
+    for (const int height : {960, 1260}) {
+        SCOPED_TRACE(fmt::format("540x{}", height));
+        Autopilot pilot(FreshSaveFolder(), height);
+        const Vector2Int screen{540, height};
+        bool looked = false;
+        pilot.atTheWinCard = [&] {
+            looked = true;
+            Transform& rig = pilot.World()->FindObject("CameraRig")->GetTransform();
+            const auto coins = testing_support::ShownBox(rig.Find("Reward")->GetGameObject(), screen);
+            ASSERT_TRUE(coins.has_value());
+            EXPECT_EQ(pilot.rewardAlpha, 1.0f) << "the coins show whole";
+            const auto swordsman =
+                MeshesOnScreen(pilot.Player()->GetTransform().Find("Model")->GetGameObject(), screen);
+            EXPECT_FALSE(Overlap(*coins, swordsman))
+                << fmt::format("the swordsman stands from {:.0f} to {:.0f}, the coins from {:.0f} to {:.0f}",
+                               swordsman.bottom, swordsman.top, coins->bottom, coins->top);
+            for (const char* words : {"UI/Won/Banner", "UI/Won/ContinueBack"}) {
+                SCOPED_TRACE(words);
+                const auto box = testing_support::ShownBox(
+                    pilot.World()->FindObject("Flow")->GetTransform().Find(words)->GetGameObject(), screen);
+                ASSERT_TRUE(box.has_value());
+                EXPECT_FALSE(Overlap(*box, *coins))
+                    << fmt::format("the words stand from {:.0f} to {:.0f}, the coins from {:.0f} to {:.0f}",
+                                   box->bottom, box->top, coins->bottom, coins->top);
+            }
+        };
+        ASSERT_TRUE(pilot.PlayLevel());
+        EXPECT_TRUE(looked);
     }
 }
 
