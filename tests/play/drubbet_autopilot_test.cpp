@@ -494,10 +494,10 @@ TEST(DrubbetAutopilot, TheRoadsLinesPartTheLanesTheWallsStandIn) {
 
 // The gauge's bands mark where the walls give way: the needle stands over the dim band while every wall
 // would stop the flyer, over the red band while the brick walls break and the steel ones hold, and over the
-// violet band once every wall breaks.
+// violet band once all but iron break. Iron's band lies past top speed, out of the needle's reach.
 TEST(DrubbetAutopilot, TheGaugesBandsTurnWhereTheWallsGiveWay) {
     Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-    LevelManager::Instance()->SetCurrentLevelIndex(1);  // brick and steel walls both
+    LevelManager::Instance()->SetCurrentLevelIndex(3);  // brick, steel and iron
     pilot.Tap(pilot.Screen() * 0.5f);
     ASSERT_TRUE(pilot.In<GameStateGameplay>());
     DrubbetPlayerMainController& player = *pilot.Player();
@@ -511,7 +511,7 @@ TEST(DrubbetAutopilot, TheGaugesBandsTurnWhereTheWallsGiveWay) {
         const char* name;
         float from = 1.0e9f, to = -1.0e9f;
     };
-    Band bands[] = {{"Slow"}, {"Brick"}, {"Steel"}};
+    Band bands[] = {{"Slow"}, {"Brick"}, {"Steel"}, {"Iron"}};
     for (Band& band : bands) {
         const Transform* at = gauge.Find(band.name);
         ASSERT_NE(at, nullptr) << band.name;
@@ -522,9 +522,16 @@ TEST(DrubbetAutopilot, TheGaugesBandsTurnWhereTheWallsGiveWay) {
         }
     }
     const Transform& needle = *gauge.Find("Needle");
-    std::vector<DrubbetObstacleController*> walls;
+    const auto needleAt = [&] { return degrees(needle.TransformPoint(Vector3(0.0f, 0.4f, 0.0f))); };
+    // What still holds at top speed is iron; the bands speak of the rest.
+    pilot.Frames(2);
+    player.SpeedController()->SetCurrentSpeed(20.0f);
+    std::vector<DrubbetObstacleController*> walls, iron;
     for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>())
-        if (o->CanSlowDown()) walls.push_back(o);
+        if (o->CanSlowDown()) (o->IsInSlowSpeedMode() ? iron : walls).push_back(o);
+    ASSERT_FALSE(iron.empty());
+    ASSERT_FALSE(walls.empty());
+    EXPECT_LT(bands[3].to, needleAt()) << "the iron band reaches under the needle at top speed";
     for (float speed = 2.25f; speed < 20.0f; speed += 0.5f) {
         SCOPED_TRACE(fmt::format("speed {:.2f}", speed));
         player.SpeedController()->SetCurrentSpeed(speed);
@@ -533,7 +540,7 @@ TEST(DrubbetAutopilot, TheGaugesBandsTurnWhereTheWallsGiveWay) {
         const char* expected = holding == static_cast<long>(walls.size()) ? "Slow"
                                : holding > 0                              ? "Brick"
                                                                           : "Steel";
-        const float pointing = degrees(needle.TransformPoint(Vector3(0.0f, 0.4f, 0.0f)));
+        const float pointing = needleAt();
         std::string under;
         for (const Band& band : bands)
             if (pointing >= band.from && pointing <= band.to) under += band.name;
@@ -653,6 +660,43 @@ TEST(DrubbetAutopilot, TheFirstLevelsFirstCrateScoresOnTheHudAndALossSaysWhyAndC
     EXPECT_FALSE(reason.ActiveInHierarchy());
     EXPECT_EQ(ScoreManager::Instance()->CurrentScore, 0);
     EXPECT_EQ(hud.Find("Score")->GetGameObject().GetComponent<RichText>()->GetText(), "0");
+}
+
+// A crash on iron says that no speed breaks it, not that a faster flight would; a level tried again says
+// nothing of the iron until the flyer meets it again.
+TEST(DrubbetAutopilot, ALossOnIronSaysToSteerRoundIt) {
+    Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+    LevelManager::Instance()->SetCurrentLevelIndex(3);
+    pilot.Tap(pilot.Screen() * 0.5f);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    pilot.WaitForGo();
+    pilot.Frames(2);
+    // At top speed everything but iron breaks: into the lane of the first iron block, and on into it.
+    pilot.Player()->SpeedController()->SetCurrentSpeed(20.0f);
+    pilot.Frames(2);
+    const DrubbetObstacleController* first = nullptr;
+    for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>())
+        if (o->CanSlowDown() && o->IsInSlowSpeedMode() &&
+            (!first || o->GetTransform().Position().z < first->GetTransform().Position().z))
+            first = o;
+    ASSERT_NE(first, nullptr);
+    const Transform& flyer = pilot.Player()->GetTransform();
+    pilot.SlideRunnerTo(flyer, first->GetTransform().Position().x, kMoveFactor);
+    for (int frame = 0; frame < 60 * 30 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+    ASSERT_TRUE(pilot.In<GameStateGameOver>());
+    EXPECT_NEAR(flyer.Position().z, first->GetTransform().Position().z, 1.5f) << "lost at the iron block";
+    pilot.Frames(40);
+    const Transform& lost = *pilot.World()->FindObject("Flow")->GetTransform().Find("UI/Lost");
+    ASSERT_NE(lost.Find("IronReason"), nullptr);
+    const GameObject& wall = lost.Find("Reason")->GetGameObject();
+    const GameObject& iron = lost.Find("IronReason")->GetGameObject();
+    EXPECT_FALSE(wall.ActiveInHierarchy());
+    EXPECT_TRUE(iron.ActiveInHierarchy());
+    EXPECT_EQ(iron.GetComponent<RichText>()->GetText(), "Iron never breaks: steer round it");
+    pilot.Tap(pilot.Screen() * 0.5f);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    EXPECT_TRUE(wall.ActiveSelf()) << "the next loss says the wall line again, unless it is on iron";
+    EXPECT_FALSE(iron.ActiveSelf());
 }
 
 // Swerving costs speed, but a flyer whose finger never rests still flies on, at his lowest speed: he never
