@@ -68,6 +68,19 @@ public:
         EXPECT_LT(player->SpeedController()->CurrentSpeed(), 6.0f);
     }
 
+    // Starts the level from the menu with a tap: whether its gameplay began.
+    bool StartLevel(int level) {
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        Tap(Screen() * 0.5f);
+        return In<GameStateGameplay>();
+    }
+    // The same, then waits out the count: whether the flight is under way.
+    bool StartFlight(int level) {
+        if (!StartLevel(level)) return false;
+        WaitForGo();
+        return true;
+    }
+
     StartCountdownView& Countdown() { return *StartCountdownView::Instance(); }
     std::string CountShown() { return Countdown().Text_RichText->GetText(); }
     // Whether the count's number is drawn: its canvas on and the number itself shown.
@@ -264,8 +277,7 @@ TEST(DrubbetAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
 
 TEST(DrubbetAutopilot, TheCountHoldsEachStartAndAPauseOrAQuitDuringItLeavesTimeRight) {
     Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-    pilot.Tap(pilot.Screen() * 0.5f);
-    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    ASSERT_TRUE(pilot.StartLevel(0));
     ASSERT_TRUE(pilot.Countdown().IsCounting());
     EXPECT_TRUE(pilot.Countdown().CountdownCanvas->IsEnabled());
     EXPECT_EQ(pilot.CountShown(), "3");
@@ -295,8 +307,7 @@ TEST(DrubbetAutopilot, TheCountHoldsEachStartAndAPauseOrAQuitDuringItLeavesTimeR
     // gone.
     pilot.QuitToMenu();
     ASSERT_TRUE(pilot.In<GameStateMenu>());
-    pilot.Tap(pilot.Screen() * 0.5f);
-    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    ASSERT_TRUE(pilot.StartLevel(0));
     ASSERT_TRUE(pilot.Countdown().IsCounting());
     pilot.OpenPause();
     EXPECT_FALSE(pilot.CountOnScreen());
@@ -311,8 +322,7 @@ TEST(DrubbetAutopilot, TheCountHoldsEachStartAndAPauseOrAQuitDuringItLeavesTimeR
     EXPECT_FALSE(pilot.Countdown().BlockInputCanvas->IsEnabled());
 
     // The next start counts in full: 2.25 s of real time stand still, then the level runs.
-    pilot.Tap(pilot.Screen() * 0.5f);
-    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    ASSERT_TRUE(pilot.StartLevel(0));
     EXPECT_NEAR(pilot.WaitForGo(), 135, 3);
     EXPECT_EQ(pilot.CountShown(), "GO!");
     pilot.ExpectSoundStart();
@@ -444,9 +454,7 @@ TEST(DrubbetAutopilot, TheRoadsLinesPartTheLanesTheWallsStandIn) {
     for (const int level : {0, kShippedLevels - 1}) {
         SCOPED_TRACE(fmt::format("level {}", level + 1));
         Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-        LevelManager::Instance()->SetCurrentLevelIndex(level);
-        pilot.Tap(pilot.Screen() * 0.5f);
-        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        ASSERT_TRUE(pilot.StartLevel(level));
         const auto centimetres = [](float x) { return static_cast<int>(std::lround(x * 100.0f)); };
         std::set<int> walls;
         for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>())
@@ -497,9 +505,7 @@ TEST(DrubbetAutopilot, TheRoadsLinesPartTheLanesTheWallsStandIn) {
 // violet band once all but iron break. Iron's band lies past top speed, out of the needle's reach.
 TEST(DrubbetAutopilot, TheGaugesBandsTurnWhereTheWallsGiveWay) {
     Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-    LevelManager::Instance()->SetCurrentLevelIndex(3);  // brick, steel and iron
-    pilot.Tap(pilot.Screen() * 0.5f);
-    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    ASSERT_TRUE(pilot.StartLevel(3));  // brick, steel and iron
     DrubbetPlayerMainController& player = *pilot.Player();
     const Transform& gauge = *player.GetTransform().Find("Gauge");
     // Degrees from the gauge's top, growing toward the slow end on the left.
@@ -581,9 +587,7 @@ TEST(DrubbetAutopilot, ADragOfOneLaneLandsPromptly) {
     for (const int afterGo : {0, 90}) {
         SCOPED_TRACE(fmt::format("{} frames after GO!", afterGo));
         Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-        pilot.Tap(pilot.Screen() * 0.5f);
-        ASSERT_TRUE(pilot.In<GameStateGameplay>());
-        pilot.WaitForGo();
+        ASSERT_TRUE(pilot.StartFlight(0));
         pilot.Frames(afterGo);
         const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
         pilot.Touch(from);
@@ -607,10 +611,7 @@ TEST(DrubbetAutopilot, LeftAloneTheFlyerPassesEachLevelsFirstRow) {
     for (int level = 0; level < kShippedLevels; ++level) {
         SCOPED_TRACE(fmt::format("level {}", level + 1));
         Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-        LevelManager::Instance()->SetCurrentLevelIndex(level);
-        pilot.Tap(pilot.Screen() * 0.5f);
-        ASSERT_TRUE(pilot.In<GameStateGameplay>());
-        pilot.WaitForGo();
+        ASSERT_TRUE(pilot.StartFlight(level));
         float firstRow = 1.0e9f;
         for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>())
             if (o->CanSlowDown()) firstRow = std::min(firstRow, o->GetTransform().Position().z);
@@ -629,9 +630,7 @@ TEST(DrubbetAutopilot, LeftAloneTheFlyerPassesEachLevelsFirstRow) {
 // again.
 TEST(DrubbetAutopilot, TheFirstLevelsFirstCrateScoresOnTheHudAndALossSaysWhyAndClearsIt) {
     Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-    pilot.Tap(pilot.Screen() * 0.5f);
-    ASSERT_TRUE(pilot.In<GameStateGameplay>());
-    pilot.WaitForGo();
+    ASSERT_TRUE(pilot.StartFlight(0));
     const Transform& flyer = pilot.Player()->GetTransform();
     // Through the first row's open middle lane, then into the left lane, where the first crates stand.
     while (flyer.Position().z < 26.0f) pilot.Frames(1);
@@ -655,8 +654,7 @@ TEST(DrubbetAutopilot, TheFirstLevelsFirstCrateScoresOnTheHudAndALossSaysWhyAndC
     const GameObject& reason = hud.Parent()->Find("Lost/Reason")->GetGameObject();
     EXPECT_TRUE(reason.ActiveInHierarchy());
     EXPECT_EQ(reason.GetComponent<RichText>()->GetText(), "That wall held: fly faster, or round it");
-    pilot.Tap(pilot.Screen() * 0.5f);
-    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    ASSERT_TRUE(pilot.StartLevel(0));
     EXPECT_FALSE(reason.ActiveInHierarchy());
     EXPECT_EQ(ScoreManager::Instance()->CurrentScore, 0);
     EXPECT_EQ(hud.Find("Score")->GetGameObject().GetComponent<RichText>()->GetText(), "0");
@@ -666,10 +664,7 @@ TEST(DrubbetAutopilot, TheFirstLevelsFirstCrateScoresOnTheHudAndALossSaysWhyAndC
 // nothing of the iron until the flyer meets it again.
 TEST(DrubbetAutopilot, ALossOnIronSaysToSteerRoundIt) {
     Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-    LevelManager::Instance()->SetCurrentLevelIndex(3);
-    pilot.Tap(pilot.Screen() * 0.5f);
-    ASSERT_TRUE(pilot.In<GameStateGameplay>());
-    pilot.WaitForGo();
+    ASSERT_TRUE(pilot.StartFlight(3));
     pilot.Frames(2);
     // At top speed everything but iron breaks: into the lane of the first iron block, and on into it.
     pilot.Player()->SpeedController()->SetCurrentSpeed(20.0f);
@@ -693,8 +688,7 @@ TEST(DrubbetAutopilot, ALossOnIronSaysToSteerRoundIt) {
     EXPECT_FALSE(wall.ActiveInHierarchy());
     EXPECT_TRUE(iron.ActiveInHierarchy());
     EXPECT_EQ(iron.GetComponent<RichText>()->GetText(), "Iron never breaks: steer round it");
-    pilot.Tap(pilot.Screen() * 0.5f);
-    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    ASSERT_TRUE(pilot.StartLevel(0));
     EXPECT_TRUE(wall.ActiveSelf()) << "the next loss says the wall line again, unless it is on iron";
     EXPECT_FALSE(iron.ActiveSelf());
 }
@@ -703,9 +697,7 @@ TEST(DrubbetAutopilot, ALossOnIronSaysToSteerRoundIt) {
 // stands still on the track as if the game had stuck.
 TEST(DrubbetAutopilot, AFlyerWhoNeverStopsSwervingStillFliesOn) {
     Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-    pilot.Tap(pilot.Screen() * 0.5f);
-    ASSERT_TRUE(pilot.In<GameStateGameplay>());
-    pilot.WaitForGo();
+    ASSERT_TRUE(pilot.StartFlight(0));
     const Transform& flyer = pilot.Player()->GetTransform();
     const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
     pilot.Touch(from);
@@ -729,10 +721,7 @@ TEST(DrubbetAutopilot, TheSecondHalfOfALaterLevelAsksForSteeringAtTopSpeed) {
     for (int level = 3; level < kShippedLevels; ++level) {
         SCOPED_TRACE(fmt::format("level {}", level + 1));
         Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-        LevelManager::Instance()->SetCurrentLevelIndex(level);
-        pilot.Tap(pilot.Screen() * 0.5f);
-        ASSERT_TRUE(pilot.In<GameStateGameplay>());
-        pilot.WaitForGo();
+        ASSERT_TRUE(pilot.StartFlight(level));
         pilot.Frames(2);
         pilot.Player()->SpeedController()->SetCurrentSpeed(20.0f);
         const float half = pilot.Player()->FinalPositionZ() * 0.5f;
