@@ -48,9 +48,26 @@ constexpr int kShippedLevels = 10;
 
 using Flight = DrubbetPlayerMainController::GameStateType;
 
+// Where an object's meshes lie on the screen, in pixels from the bottom left.
+struct ScreenBox {
+    float left = 1.0e9f, right = -1.0e9f, bottom = 1.0e9f, top = -1.0e9f;
+};
+ScreenBox ScreenBoxOf(GameObject& object, const Camera& camera, Vector2Int screen) {
+    ScreenBox box;
+    for (MeshFilter* filter : object.GetComponentsInChildren<MeshFilter>())
+        for (const Vector3& vertex : filter->Mesh()->Vertices()) {
+            const Vector3 at =
+                camera.WorldToScreenPoint(filter->GetTransform().TransformPoint(vertex), screen);
+            box.left = std::min(box.left, at.x), box.right = std::max(box.right, at.x);
+            box.bottom = std::min(box.bottom, at.y), box.top = std::max(box.top, at.y);
+        }
+    return box;
+}
+
 class Autopilot : public testing_support::PointerPlayer {
 public:
-    explicit Autopilot(const std::string& saves) : PointerPlayer("drubbet", saves) {
+    explicit Autopilot(const std::string& saves, int screenHeight = 960)
+        : PointerPlayer("drubbet", saves, 540, screenHeight) {
         _fixedStep = Time::FixedStep();
     }
 
@@ -426,11 +443,7 @@ TEST(DrubbetAutopilot, TheGaugeHidesNoLaneAheadAndTheWinCardShowsTheScore) {
         const float flyer = camera.WorldToScreenPoint(player->GetTransform().Position(), screen).y;
         Transform* gauge = player->GetTransform().Find("Gauge");
         ASSERT_NE(gauge, nullptr);
-        float top = -1.0e9f;
-        for (MeshFilter* filter : gauge->GetGameObject().GetComponentsInChildren<MeshFilter>())
-            for (const Vector3& vertex : filter->Mesh()->Vertices())
-                top = std::max(
-                    top, camera.WorldToScreenPoint(filter->GetTransform().TransformPoint(vertex), screen).y);
+        const float top = ScreenBoxOf(gauge->GetGameObject(), camera, screen).top;
         ASSERT_LT(top, flyer) << fmt::format(
             "at frame {} the gauge reaches above the flyer, into the lanes ahead", frame);
     }
@@ -742,36 +755,66 @@ TEST(DrubbetAutopilot, TheSecondHalfOfALaterLevelAsksForSteeringAtTopSpeed) {
     }
 }
 
-// A wall the flyer has passed in a next lane slips out below the view while it is still small: on its way
-// out it never fills a bottom corner, the lowest quarter of the screen beside the flyer.
-TEST(DrubbetAutopilot, PassedWallsLeaveTheViewSmall) {
-    Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-    const Vector2Int screen(pilot.Screen());
-    const float band = 0.25f * float(screen.y);
-    float largest = 0.0f;  // the largest share of the lowest quarter one passed wall covered
-    const bool won = pilot.PlayLevel(false, -1, Autopilot::Ending::Normal, -1, [&] {
-        DrubbetPlayerMainController* player = pilot.Player();
-        if (!player || !pilot.In<GameStateGameplay>()) return;
-        const Camera& camera = *MainCamera();
-        const float flyer = player->GetTransform().Position().z;
-        const float eye = camera.GetTransform().Position().z;
-        for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>()) {
-            const float z = o->GetTransform().Position().z;
-            if (o->WasDestroyed() || z > flyer - 0.5f || z < eye + 0.5f) continue;
-            float left = 1.0e9f, right = -1.0e9f, bottom = 1.0e9f, top = -1.0e9f;
-            for (MeshFilter* filter : o->GetGameObject().GetComponentsInChildren<MeshFilter>())
-                for (const Vector3& vertex : filter->Mesh()->Vertices()) {
-                    const Vector3 at =
-                        camera.WorldToScreenPoint(filter->GetTransform().TransformPoint(vertex), screen);
-                    left = std::min(left, at.x), right = std::max(right, at.x);
-                    bottom = std::min(bottom, at.y), top = std::max(top, at.y);
+// The camera shows what matters of the walls on a short and a tall screen, from the first level to the
+// fastest. Each wall that would stop the flyer comes into view, below the HUD and large enough to tell, long
+// enough before he reaches it to steer round it. A wall he has passed in a next lane slips out below the view
+// while it is still small: on its way out it never fills a bottom corner, the lowest quarter of the screen
+// beside the flyer.
+TEST(DrubbetAutopilot, TheWallAheadShowsInTimeAndPassedWallsLeaveTheViewSmall) {
+    for (const int height : {960, 1260}) {
+        for (const int level : {0, kShippedLevels - 1}) {
+            SCOPED_TRACE(fmt::format("540x{}, level {}", height, level + 1));
+            Autopilot pilot(testing_support::FreshSaveFolder("drubbet"), height);
+            LevelManager::Instance()->SetCurrentLevelIndex(level);
+            const Vector2Int screen(pilot.Screen());
+            const float band = 0.25f * float(screen.y);
+            GameObject& hud =
+                pilot.World()->FindObject("Flow")->GetTransform().Find("UI/Hud")->GetGameObject();
+            int frame = 0;
+            std::map<const DrubbetObstacleController*, int>
+                seen;  // the frame each deadly wall came into view
+            float shortest = 1.0e9f, shortestZ = 0.0f;
+            float largest = 0.0f;  // the largest share of the lowest quarter one passed wall covered
+            const bool won = pilot.PlayLevel(false, -1, Autopilot::Ending::Normal, -1, [&] {
+                ++frame;
+                DrubbetPlayerMainController* player = pilot.Player();
+                if (!player || player->CurrentGameState() != Flight::Running) return;
+                const Camera& camera = *MainCamera();
+                const float hudBottom = testing_support::HudBottom(hud, float(screen.y));
+                const float flyer = player->GetTransform().Position().z;
+                const float eye = camera.GetTransform().Position().z;
+                for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>()) {
+                    if (o->WasDestroyed()) continue;
+                    const float z = o->GetTransform().Position().z;
+                    const bool passed = z < flyer - 0.5f && z > eye + 0.5f;
+                    const bool deadly = o->CanSlowDown() && o->IsInSlowSpeedMode();
+                    if (!passed && !(deadly && z >= flyer && !seen.count(o)) && !(deadly && z < flyer))
+                        continue;
+                    const ScreenBox box = ScreenBoxOf(o->GetGameObject(), camera, screen);
+                    if (passed) {
+                        const float w = std::clamp(box.right, 0.0f, float(screen.x)) -
+                                        std::clamp(box.left, 0.0f, float(screen.x));
+                        const float h = std::clamp(box.top, 0.0f, band) - std::clamp(box.bottom, 0.0f, band);
+                        largest = std::max(largest, w * h / (float(screen.x) * band));
+                    }
+                    if (!deadly) continue;
+                    if (z < flyer) {
+                        // One passed and never seen gave no warning at all.
+                        if (auto at = seen.try_emplace(o, frame).first; at->second >= 0) {
+                            const float s = (frame - at->second) / 60.0f;
+                            if (s < shortest) shortest = s, shortestZ = z;
+                            at->second = -1;
+                        }
+                    } else if (!seen.count(o) && box.bottom < hudBottom && box.right - box.left >= 16.0f) {
+                        seen[o] = frame;
+                    }
                 }
-            const float w =
-                std::clamp(right, 0.0f, float(screen.x)) - std::clamp(left, 0.0f, float(screen.x));
-            const float h = std::clamp(top, 0.0f, band) - std::clamp(bottom, 0.0f, band);
-            largest = std::max(largest, w * h / (float(screen.x) * band));
+            });
+            ASSERT_TRUE(won);
+            // A second to see it and take it in, and a fifth of one for the drag of a lane.
+            EXPECT_GE(shortest, 1.5f) << "seconds between the wall at z " << shortestZ
+                                      << " coming into view and the flyer reaching it";
+            EXPECT_LT(largest, 0.2f) << "of the lowest quarter of the screen under one passed wall";
         }
-    });
-    ASSERT_TRUE(won);
-    EXPECT_LT(largest, 0.2f) << "of the lowest quarter of the screen under one passed wall";
+    }
 }
