@@ -648,7 +648,7 @@ TEST(DrubbetAutopilot, TheFirstLevelsFirstCrateScoresOnTheHudAndALossSaysWhyAndC
     // Through the first row's open middle lane, then into the left lane, where the first crates stand.
     while (flyer.Position().z < 26.0f) pilot.Frames(1);
     pilot.SlideRunnerTo(flyer, -kLaneSize, kMoveFactor);
-    while (flyer.Position().z < 38.0f && pilot.In<GameStateGameplay>()) pilot.Frames(1);
+    while (flyer.Position().z < 45.5f && pilot.In<GameStateGameplay>()) pilot.Frames(1);
     ASSERT_TRUE(pilot.In<GameStateGameplay>());
     EXPECT_LT(pilot.Player()->SpeedController()->CurrentSpeed(), 10.0f) << "still a slow flyer";
     EXPECT_EQ(ScoreManager::Instance()->CurrentScore, 5);
@@ -659,8 +659,14 @@ TEST(DrubbetAutopilot, TheFirstLevelsFirstCrateScoresOnTheHudAndALossSaysWhyAndC
         pops.push_back(pop->GetGameObject().GetComponent<RichText>()->GetText());
     EXPECT_EQ(pops, std::vector<std::string>{"+5"});
 
-    // On into the left lane's wall, then once more.
-    for (int frame = 0; frame < 60 * 10 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+    // A finger that wiggles on costs the flyer his speed, and the left lane's next wall holds.
+    const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
+    pilot.Touch(from);
+    for (int frame = 0; frame < 60 * 10 && pilot.In<GameStateGameplay>(); ++frame) {
+        pilot.DragTo(from + Vector2(frame % 2 == 0 ? 27.0f : 0.0f, 0.0f));
+        pilot.Frames(1);
+    }
+    pilot.Lift();
     ASSERT_TRUE(pilot.In<GameStateGameOver>());
     pilot.Frames(40);
     // The loss says why: a wall held, and a faster flight or a swerve gets by.
@@ -817,4 +823,32 @@ TEST(DrubbetAutopilot, TheWallAheadShowsInTimeAndPassedWallsLeaveTheViewSmall) {
             EXPECT_LT(largest, 0.2f) << "of the lowest quarter of the screen under one passed wall";
         }
     }
+}
+
+// The first level teaches the swerve with room to spare: a newcomer's one slide into the side lane, over half
+// a second, gets him past its first two rows when it starts anywhere in a span of a second and a half.
+TEST(DrubbetAutopilot, TheFirstLevelForgivesTheTimingOfItsOneSwerve) {
+    int passes = 0;
+    for (int start = 0; start < 60 * 8; start += 6) {
+        Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+        ASSERT_TRUE(pilot.StartFlight(0));
+        std::set<int> rows;
+        for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>())
+            if (o->CanSlowDown()) rows.insert(static_cast<int>(std::lround(o->GetTransform().Position().z)));
+        ASSERT_GE(rows.size(), 2u);
+        const float beyond = float(*std::next(rows.begin())) + 2.0f;
+        const Transform& flyer = pilot.Player()->GetTransform();
+        pilot.Frames(start);
+        const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
+        pilot.Touch(from);
+        const float lane = kLaneSize * pilot.Screen().x / kMoveFactor;
+        for (int step = 1; step <= 30; ++step) {
+            pilot.DragTo(from + Vector2(lane * step / 30.0f, 0.0f));
+            pilot.Frames(1);
+        }
+        pilot.Lift();
+        while (pilot.In<GameStateGameplay>() && flyer.Position().z < beyond) pilot.Frames(1);
+        if (pilot.In<GameStateGameplay>()) passes += 6;
+    }
+    EXPECT_GE(passes, 90) << "frames of a span in which the swerve's start gets through";
 }
