@@ -852,3 +852,52 @@ TEST(DrubbetAutopilot, TheFirstLevelForgivesTheTimingOfItsOneSwerve) {
     }
     EXPECT_GE(passes, 90) << "frames of a span in which the swerve's start gets through";
 }
+
+// A flyer whose body is drawn clear of a wall flies past it: the wall stops only what it is seen to touch.
+TEST(DrubbetAutopilot, AFlyerDrawnClearOfAWallPassesIt) {
+    Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+    ASSERT_TRUE(pilot.StartFlight(0));
+    // The first row shuts both side lanes; its right wall's near edge.
+    const DrubbetObstacleController* wall = nullptr;
+    for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>())
+        if (o->CanSlowDown() && o->GetTransform().Position().x > 0.5f &&
+            (!wall || o->GetTransform().Position().z < wall->GetTransform().Position().z))
+            wall = o;
+    ASSERT_NE(wall, nullptr);
+    float edge = 1.0e9f;
+    for (MeshFilter* filter : wall->GetGameObject().GetComponentsInChildren<MeshFilter>())
+        for (const Vector3& vertex : filter->Mesh()->Vertices())
+            edge = std::min(edge, filter->GetTransform().TransformPoint(vertex).x);
+    const Transform& flyer = pilot.Player()->GetTransform();
+    Transform& model = *flyer.Find("Scale/Model");
+    const auto bodyRight = [&] {
+        float right = -1.0e9f;
+        for (MeshFilter* filter : model.GetGameObject().GetComponentsInChildren<MeshFilter>())
+            for (const Vector3& vertex : filter->Mesh()->Vertices())
+                right = std::max(right, filter->GetTransform().TransformPoint(vertex).x);
+        return right;
+    };
+    // Just short of the wall: a few centimetres between his body and the bricks.
+    pilot.SlideRunnerTo(flyer, edge - (bodyRight() - flyer.Position().x) - 0.08f, kMoveFactor);
+    float closest = 1.0e9f;
+    while (pilot.In<GameStateGameplay>() && flyer.Position().z < wall->GetTransform().Position().z + 1.0f) {
+        pilot.Frames(1);
+        closest = std::min(closest, edge - bodyRight());
+    }
+    ASSERT_GT(closest, 0.0f) << "the flyer's body reached into the wall";
+    EXPECT_TRUE(pilot.In<GameStateGameplay>())
+        << "stopped by a wall he is drawn clear of, " << closest << " units from it";
+}
+
+// The menu a flight is left for looks as it did at the start: the camera's view widened with the speed
+// narrows again, so the menu's flyer stands as large as before, after one flight or several.
+TEST(DrubbetAutopilot, TheMenuAfterAFlightShowsTheFlyerAsLargeAsAtTheStart) {
+    Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+    const float menuView = MainCamera()->FieldOfView();
+    // A crash, the level tried again at once by a new flyer, and a quit mid-flight.
+    EXPECT_FALSE(pilot.PlayLevel(true, -1, Autopilot::Ending::ContinueAtOnce));
+    EXPECT_FALSE(pilot.PlayLevel(false, -1, Autopilot::Ending::Normal, 60 * 8));
+    ASSERT_TRUE(pilot.In<GameStateMenu>());
+    pilot.Frames(5);
+    EXPECT_EQ(MainCamera()->FieldOfView(), menuView) << "degrees of the menu's view";
+}
