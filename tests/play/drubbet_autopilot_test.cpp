@@ -21,6 +21,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/text_layout.h"
@@ -457,6 +458,9 @@ TEST(DrubbetAutopilot, TheGaugeHidesNoLaneAheadAndTheWinCardShowsTheScore) {
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(card->GetGameObject().GetComponent<RichText>()->GetText(), std::to_string(score));
+    // The rings of the victory lane fly past behind the score: its box hides them, so the figure reads.
+    const Transform& back = *card->Parent()->Find("ScoreBack");
+    EXPECT_GE(back.GetGameObject().GetComponent<Image>()->GetColor().a, 0.9f);
     EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
 }
 
