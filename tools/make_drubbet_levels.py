@@ -35,8 +35,8 @@ FIRST_ROW = 6  # z = 24: about four seconds after GO
 # (seconds of a straight flight, cells between rows, kinds of deadly pieces, deadly pieces per deadly row,
 # barrels)
 LEVELS = [
-    (16, 3, ["w"], 1, 0),
-    (18, 3, ["w", "h"], 1, 0),
+    (16, 5, ["w"], 1, 0),
+    (18, 4, ["w", "h"], 1, 0),
     (20, 3, ["w", "h"], 1, 0),
     (22, 3, ["w", "h"], 2, 1),
     (24, 3, ["h", "w"], 2, 1),

@@ -54,7 +54,7 @@ tap 20 > "$work/start.txt"
 # 1057; Oskary, steered left and back to the middle, at 1025; Crendle, aimed, at
 # 1282; Fennow, biting through its wall, at 1143; Drubbet, moved to the right lane between his first two rows of
 # walls, at 1177. The lose runs below are lost at about zorbel 1389, vantic 335, plimsy 503, oskary 394,
-# fennow 600, drubbet 461.
+# fennow 600, drubbet 512.
 frames() {
     case "$1" in
         zorbel) echo "500 1070 1190 1396" ;;
@@ -63,7 +63,7 @@ frames() {
         oskary) echo "360 960 1125 460" ;;
         crendle) echo "400 1276 1385 0" ;;
         fennow) echo "300 1075 1225 870" ;;
-        drubbet) echo "300 1165 1265 490" ;;
+        drubbet) echo "300 1165 1265 540" ;;
         *)
             echo "no such game: $1" >&2
             exit 2

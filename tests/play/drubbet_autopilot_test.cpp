@@ -21,6 +21,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/text_layout.h"
@@ -48,9 +49,26 @@ constexpr int kShippedLevels = 10;
 
 using Flight = DrubbetPlayerMainController::GameStateType;
 
+// Where an object's meshes lie on the screen, in pixels from the bottom left.
+struct ScreenBox {
+    float left = 1.0e9f, right = -1.0e9f, bottom = 1.0e9f, top = -1.0e9f;
+};
+ScreenBox ScreenBoxOf(GameObject& object, const Camera& camera, Vector2Int screen) {
+    ScreenBox box;
+    for (MeshFilter* filter : object.GetComponentsInChildren<MeshFilter>())
+        for (const Vector3& vertex : filter->Mesh()->Vertices()) {
+            const Vector3 at =
+                camera.WorldToScreenPoint(filter->GetTransform().TransformPoint(vertex), screen);
+            box.left = std::min(box.left, at.x), box.right = std::max(box.right, at.x);
+            box.bottom = std::min(box.bottom, at.y), box.top = std::max(box.top, at.y);
+        }
+    return box;
+}
+
 class Autopilot : public testing_support::PointerPlayer {
 public:
-    explicit Autopilot(const std::string& saves) : PointerPlayer("drubbet", saves) {
+    explicit Autopilot(const std::string& saves, int screenHeight = 960)
+        : PointerPlayer("drubbet", saves, 540, screenHeight) {
         _fixedStep = Time::FixedStep();
     }
 
@@ -66,6 +84,19 @@ public:
         EXPECT_EQ(Time::FixedStep(), _fixedStep);
         EXPECT_LT(player->GetTransform().Position().z, 3.0f);
         EXPECT_LT(player->SpeedController()->CurrentSpeed(), 6.0f);
+    }
+
+    // Starts the level from the menu with a tap: whether its gameplay began.
+    bool StartLevel(int level) {
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        Tap(Screen() * 0.5f);
+        return In<GameStateGameplay>();
+    }
+    // The same, then waits out the count: whether the flight is under way.
+    bool StartFlight(int level) {
+        if (!StartLevel(level)) return false;
+        WaitForGo();
+        return true;
     }
 
     StartCountdownView& Countdown() { return *StartCountdownView::Instance(); }
@@ -264,8 +295,7 @@ TEST(DrubbetAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
 
 TEST(DrubbetAutopilot, TheCountHoldsEachStartAndAPauseOrAQuitDuringItLeavesTimeRight) {
     Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-    pilot.Tap(pilot.Screen() * 0.5f);
-    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    ASSERT_TRUE(pilot.StartLevel(0));
     ASSERT_TRUE(pilot.Countdown().IsCounting());
     EXPECT_TRUE(pilot.Countdown().CountdownCanvas->IsEnabled());
     EXPECT_EQ(pilot.CountShown(), "3");
@@ -295,8 +325,7 @@ TEST(DrubbetAutopilot, TheCountHoldsEachStartAndAPauseOrAQuitDuringItLeavesTimeR
     // gone.
     pilot.QuitToMenu();
     ASSERT_TRUE(pilot.In<GameStateMenu>());
-    pilot.Tap(pilot.Screen() * 0.5f);
-    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    ASSERT_TRUE(pilot.StartLevel(0));
     ASSERT_TRUE(pilot.Countdown().IsCounting());
     pilot.OpenPause();
     EXPECT_FALSE(pilot.CountOnScreen());
@@ -311,8 +340,7 @@ TEST(DrubbetAutopilot, TheCountHoldsEachStartAndAPauseOrAQuitDuringItLeavesTimeR
     EXPECT_FALSE(pilot.Countdown().BlockInputCanvas->IsEnabled());
 
     // The next start counts in full: 2.25 s of real time stand still, then the level runs.
-    pilot.Tap(pilot.Screen() * 0.5f);
-    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    ASSERT_TRUE(pilot.StartLevel(0));
     EXPECT_NEAR(pilot.WaitForGo(), 135, 3);
     EXPECT_EQ(pilot.CountShown(), "GO!");
     pilot.ExpectSoundStart();
@@ -416,11 +444,7 @@ TEST(DrubbetAutopilot, TheGaugeHidesNoLaneAheadAndTheWinCardShowsTheScore) {
         const float flyer = camera.WorldToScreenPoint(player->GetTransform().Position(), screen).y;
         Transform* gauge = player->GetTransform().Find("Gauge");
         ASSERT_NE(gauge, nullptr);
-        float top = -1.0e9f;
-        for (MeshFilter* filter : gauge->GetGameObject().GetComponentsInChildren<MeshFilter>())
-            for (const Vector3& vertex : filter->Mesh()->Vertices())
-                top = std::max(
-                    top, camera.WorldToScreenPoint(filter->GetTransform().TransformPoint(vertex), screen).y);
+        const float top = ScreenBoxOf(gauge->GetGameObject(), camera, screen).top;
         ASSERT_LT(top, flyer) << fmt::format(
             "at frame {} the gauge reaches above the flyer, into the lanes ahead", frame);
     }
@@ -434,6 +458,9 @@ TEST(DrubbetAutopilot, TheGaugeHidesNoLaneAheadAndTheWinCardShowsTheScore) {
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(card->GetGameObject().GetComponent<RichText>()->GetText(), std::to_string(score));
+    // The rings of the victory lane fly past behind the score: its box hides them, so the figure reads.
+    const Transform& back = *card->Parent()->Find("ScoreBack");
+    EXPECT_GE(back.GetGameObject().GetComponent<Image>()->GetColor().a, 0.9f);
     EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
 }
 
@@ -444,9 +471,7 @@ TEST(DrubbetAutopilot, TheRoadsLinesPartTheLanesTheWallsStandIn) {
     for (const int level : {0, kShippedLevels - 1}) {
         SCOPED_TRACE(fmt::format("level {}", level + 1));
         Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-        LevelManager::Instance()->SetCurrentLevelIndex(level);
-        pilot.Tap(pilot.Screen() * 0.5f);
-        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        ASSERT_TRUE(pilot.StartLevel(level));
         const auto centimetres = [](float x) { return static_cast<int>(std::lround(x * 100.0f)); };
         std::set<int> walls;
         for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>())
@@ -494,12 +519,10 @@ TEST(DrubbetAutopilot, TheRoadsLinesPartTheLanesTheWallsStandIn) {
 
 // The gauge's bands mark where the walls give way: the needle stands over the dim band while every wall
 // would stop the flyer, over the red band while the brick walls break and the steel ones hold, and over the
-// violet band once every wall breaks.
+// violet band once all but iron break. Iron's band lies past top speed, out of the needle's reach.
 TEST(DrubbetAutopilot, TheGaugesBandsTurnWhereTheWallsGiveWay) {
     Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-    LevelManager::Instance()->SetCurrentLevelIndex(1);  // brick and steel walls both
-    pilot.Tap(pilot.Screen() * 0.5f);
-    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    ASSERT_TRUE(pilot.StartLevel(3));  // brick, steel and iron
     DrubbetPlayerMainController& player = *pilot.Player();
     const Transform& gauge = *player.GetTransform().Find("Gauge");
     // Degrees from the gauge's top, growing toward the slow end on the left.
@@ -511,7 +534,7 @@ TEST(DrubbetAutopilot, TheGaugesBandsTurnWhereTheWallsGiveWay) {
         const char* name;
         float from = 1.0e9f, to = -1.0e9f;
     };
-    Band bands[] = {{"Slow"}, {"Brick"}, {"Steel"}};
+    Band bands[] = {{"Slow"}, {"Brick"}, {"Steel"}, {"Iron"}};
     for (Band& band : bands) {
         const Transform* at = gauge.Find(band.name);
         ASSERT_NE(at, nullptr) << band.name;
@@ -522,9 +545,16 @@ TEST(DrubbetAutopilot, TheGaugesBandsTurnWhereTheWallsGiveWay) {
         }
     }
     const Transform& needle = *gauge.Find("Needle");
-    std::vector<DrubbetObstacleController*> walls;
+    const auto needleAt = [&] { return degrees(needle.TransformPoint(Vector3(0.0f, 0.4f, 0.0f))); };
+    // What still holds at top speed is iron; the bands speak of the rest.
+    pilot.Frames(2);
+    player.SpeedController()->SetCurrentSpeed(20.0f);
+    std::vector<DrubbetObstacleController*> walls, iron;
     for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>())
-        if (o->CanSlowDown()) walls.push_back(o);
+        if (o->CanSlowDown()) (o->IsInSlowSpeedMode() ? iron : walls).push_back(o);
+    ASSERT_FALSE(iron.empty());
+    ASSERT_FALSE(walls.empty());
+    EXPECT_LT(bands[3].to, needleAt()) << "the iron band reaches under the needle at top speed";
     for (float speed = 2.25f; speed < 20.0f; speed += 0.5f) {
         SCOPED_TRACE(fmt::format("speed {:.2f}", speed));
         player.SpeedController()->SetCurrentSpeed(speed);
@@ -533,7 +563,7 @@ TEST(DrubbetAutopilot, TheGaugesBandsTurnWhereTheWallsGiveWay) {
         const char* expected = holding == static_cast<long>(walls.size()) ? "Slow"
                                : holding > 0                              ? "Brick"
                                                                           : "Steel";
-        const float pointing = degrees(needle.TransformPoint(Vector3(0.0f, 0.4f, 0.0f)));
+        const float pointing = needleAt();
         std::string under;
         for (const Band& band : bands)
             if (pointing >= band.from && pointing <= band.to) under += band.name;
@@ -574,9 +604,7 @@ TEST(DrubbetAutopilot, ADragOfOneLaneLandsPromptly) {
     for (const int afterGo : {0, 90}) {
         SCOPED_TRACE(fmt::format("{} frames after GO!", afterGo));
         Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-        pilot.Tap(pilot.Screen() * 0.5f);
-        ASSERT_TRUE(pilot.In<GameStateGameplay>());
-        pilot.WaitForGo();
+        ASSERT_TRUE(pilot.StartFlight(0));
         pilot.Frames(afterGo);
         const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
         pilot.Touch(from);
@@ -600,10 +628,7 @@ TEST(DrubbetAutopilot, LeftAloneTheFlyerPassesEachLevelsFirstRow) {
     for (int level = 0; level < kShippedLevels; ++level) {
         SCOPED_TRACE(fmt::format("level {}", level + 1));
         Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-        LevelManager::Instance()->SetCurrentLevelIndex(level);
-        pilot.Tap(pilot.Screen() * 0.5f);
-        ASSERT_TRUE(pilot.In<GameStateGameplay>());
-        pilot.WaitForGo();
+        ASSERT_TRUE(pilot.StartFlight(level));
         float firstRow = 1.0e9f;
         for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>())
             if (o->CanSlowDown()) firstRow = std::min(firstRow, o->GetTransform().Position().z);
@@ -622,14 +647,12 @@ TEST(DrubbetAutopilot, LeftAloneTheFlyerPassesEachLevelsFirstRow) {
 // again.
 TEST(DrubbetAutopilot, TheFirstLevelsFirstCrateScoresOnTheHudAndALossSaysWhyAndClearsIt) {
     Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-    pilot.Tap(pilot.Screen() * 0.5f);
-    ASSERT_TRUE(pilot.In<GameStateGameplay>());
-    pilot.WaitForGo();
+    ASSERT_TRUE(pilot.StartFlight(0));
     const Transform& flyer = pilot.Player()->GetTransform();
     // Through the first row's open middle lane, then into the left lane, where the first crates stand.
     while (flyer.Position().z < 26.0f) pilot.Frames(1);
     pilot.SlideRunnerTo(flyer, -kLaneSize, kMoveFactor);
-    while (flyer.Position().z < 38.0f && pilot.In<GameStateGameplay>()) pilot.Frames(1);
+    while (flyer.Position().z < 45.5f && pilot.In<GameStateGameplay>()) pilot.Frames(1);
     ASSERT_TRUE(pilot.In<GameStateGameplay>());
     EXPECT_LT(pilot.Player()->SpeedController()->CurrentSpeed(), 10.0f) << "still a slow flyer";
     EXPECT_EQ(ScoreManager::Instance()->CurrentScore, 5);
@@ -640,28 +663,64 @@ TEST(DrubbetAutopilot, TheFirstLevelsFirstCrateScoresOnTheHudAndALossSaysWhyAndC
         pops.push_back(pop->GetGameObject().GetComponent<RichText>()->GetText());
     EXPECT_EQ(pops, std::vector<std::string>{"+5"});
 
-    // On into the left lane's wall, then once more.
-    for (int frame = 0; frame < 60 * 10 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+    // A finger that wiggles on costs the flyer his speed, and the left lane's next wall holds.
+    const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
+    pilot.Touch(from);
+    for (int frame = 0; frame < 60 * 10 && pilot.In<GameStateGameplay>(); ++frame) {
+        pilot.DragTo(from + Vector2(frame % 2 == 0 ? 27.0f : 0.0f, 0.0f));
+        pilot.Frames(1);
+    }
+    pilot.Lift();
     ASSERT_TRUE(pilot.In<GameStateGameOver>());
     pilot.Frames(40);
     // The loss says why: a wall held, and a faster flight or a swerve gets by.
     const GameObject& reason = hud.Parent()->Find("Lost/Reason")->GetGameObject();
     EXPECT_TRUE(reason.ActiveInHierarchy());
     EXPECT_EQ(reason.GetComponent<RichText>()->GetText(), "That wall held: fly faster, or round it");
-    pilot.Tap(pilot.Screen() * 0.5f);
-    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    ASSERT_TRUE(pilot.StartLevel(0));
     EXPECT_FALSE(reason.ActiveInHierarchy());
     EXPECT_EQ(ScoreManager::Instance()->CurrentScore, 0);
     EXPECT_EQ(hud.Find("Score")->GetGameObject().GetComponent<RichText>()->GetText(), "0");
+}
+
+// A crash on iron says that no speed breaks it, not that a faster flight would; a level tried again says
+// nothing of the iron until the flyer meets it again.
+TEST(DrubbetAutopilot, ALossOnIronSaysToSteerRoundIt) {
+    Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+    ASSERT_TRUE(pilot.StartFlight(3));
+    pilot.Frames(2);
+    // At top speed everything but iron breaks: into the lane of the first iron block, and on into it.
+    pilot.Player()->SpeedController()->SetCurrentSpeed(20.0f);
+    pilot.Frames(2);
+    const DrubbetObstacleController* first = nullptr;
+    for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>())
+        if (o->CanSlowDown() && o->IsInSlowSpeedMode() &&
+            (!first || o->GetTransform().Position().z < first->GetTransform().Position().z))
+            first = o;
+    ASSERT_NE(first, nullptr);
+    const Transform& flyer = pilot.Player()->GetTransform();
+    pilot.SlideRunnerTo(flyer, first->GetTransform().Position().x, kMoveFactor);
+    for (int frame = 0; frame < 60 * 30 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+    ASSERT_TRUE(pilot.In<GameStateGameOver>());
+    EXPECT_NEAR(flyer.Position().z, first->GetTransform().Position().z, 1.5f) << "lost at the iron block";
+    pilot.Frames(40);
+    const Transform& lost = *pilot.World()->FindObject("Flow")->GetTransform().Find("UI/Lost");
+    ASSERT_NE(lost.Find("IronReason"), nullptr);
+    const GameObject& wall = lost.Find("Reason")->GetGameObject();
+    const GameObject& iron = lost.Find("IronReason")->GetGameObject();
+    EXPECT_FALSE(wall.ActiveInHierarchy());
+    EXPECT_TRUE(iron.ActiveInHierarchy());
+    EXPECT_EQ(iron.GetComponent<RichText>()->GetText(), "Iron never breaks: steer round it");
+    ASSERT_TRUE(pilot.StartLevel(0));
+    EXPECT_TRUE(wall.ActiveSelf()) << "the next loss says the wall line again, unless it is on iron";
+    EXPECT_FALSE(iron.ActiveSelf());
 }
 
 // Swerving costs speed, but a flyer whose finger never rests still flies on, at his lowest speed: he never
 // stands still on the track as if the game had stuck.
 TEST(DrubbetAutopilot, AFlyerWhoNeverStopsSwervingStillFliesOn) {
     Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-    pilot.Tap(pilot.Screen() * 0.5f);
-    ASSERT_TRUE(pilot.In<GameStateGameplay>());
-    pilot.WaitForGo();
+    ASSERT_TRUE(pilot.StartFlight(0));
     const Transform& flyer = pilot.Player()->GetTransform();
     const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
     pilot.Touch(from);
@@ -685,10 +744,7 @@ TEST(DrubbetAutopilot, TheSecondHalfOfALaterLevelAsksForSteeringAtTopSpeed) {
     for (int level = 3; level < kShippedLevels; ++level) {
         SCOPED_TRACE(fmt::format("level {}", level + 1));
         Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-        LevelManager::Instance()->SetCurrentLevelIndex(level);
-        pilot.Tap(pilot.Screen() * 0.5f);
-        ASSERT_TRUE(pilot.In<GameStateGameplay>());
-        pilot.WaitForGo();
+        ASSERT_TRUE(pilot.StartFlight(level));
         pilot.Frames(2);
         pilot.Player()->SpeedController()->SetCurrentSpeed(20.0f);
         const float half = pilot.Player()->FinalPositionZ() * 0.5f;
@@ -709,36 +765,143 @@ TEST(DrubbetAutopilot, TheSecondHalfOfALaterLevelAsksForSteeringAtTopSpeed) {
     }
 }
 
-// A wall the flyer has passed in a next lane slips out below the view while it is still small: on its way
-// out it never fills a bottom corner, the lowest quarter of the screen beside the flyer.
-TEST(DrubbetAutopilot, PassedWallsLeaveTheViewSmall) {
-    Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-    const Vector2Int screen(pilot.Screen());
-    const float band = 0.25f * float(screen.y);
-    float largest = 0.0f;  // the largest share of the lowest quarter one passed wall covered
-    const bool won = pilot.PlayLevel(false, -1, Autopilot::Ending::Normal, -1, [&] {
-        DrubbetPlayerMainController* player = pilot.Player();
-        if (!player || !pilot.In<GameStateGameplay>()) return;
-        const Camera& camera = *MainCamera();
-        const float flyer = player->GetTransform().Position().z;
-        const float eye = camera.GetTransform().Position().z;
-        for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>()) {
-            const float z = o->GetTransform().Position().z;
-            if (o->WasDestroyed() || z > flyer - 0.5f || z < eye + 0.5f) continue;
-            float left = 1.0e9f, right = -1.0e9f, bottom = 1.0e9f, top = -1.0e9f;
-            for (MeshFilter* filter : o->GetGameObject().GetComponentsInChildren<MeshFilter>())
-                for (const Vector3& vertex : filter->Mesh()->Vertices()) {
-                    const Vector3 at =
-                        camera.WorldToScreenPoint(filter->GetTransform().TransformPoint(vertex), screen);
-                    left = std::min(left, at.x), right = std::max(right, at.x);
-                    bottom = std::min(bottom, at.y), top = std::max(top, at.y);
+// The camera shows what matters of the walls on a short and a tall screen, from the first level to the
+// fastest. Each wall that would stop the flyer comes into view, below the HUD and large enough to tell, long
+// enough before he reaches it to steer round it. A wall he has passed in a next lane slips out below the view
+// while it is still small: on its way out it never fills a bottom corner, the lowest quarter of the screen
+// beside the flyer.
+TEST(DrubbetAutopilot, TheWallAheadShowsInTimeAndPassedWallsLeaveTheViewSmall) {
+    for (const int height : {960, 1260}) {
+        for (const int level : {0, kShippedLevels - 1}) {
+            SCOPED_TRACE(fmt::format("540x{}, level {}", height, level + 1));
+            Autopilot pilot(testing_support::FreshSaveFolder("drubbet"), height);
+            LevelManager::Instance()->SetCurrentLevelIndex(level);
+            const Vector2Int screen(pilot.Screen());
+            const float band = 0.25f * float(screen.y);
+            GameObject& hud =
+                pilot.World()->FindObject("Flow")->GetTransform().Find("UI/Hud")->GetGameObject();
+            int frame = 0;
+            std::map<const DrubbetObstacleController*, int>
+                seen;  // the frame each deadly wall came into view
+            float shortest = 1.0e9f, shortestZ = 0.0f;
+            float largest = 0.0f;  // the largest share of the lowest quarter one passed wall covered
+            const bool won = pilot.PlayLevel(false, -1, Autopilot::Ending::Normal, -1, [&] {
+                ++frame;
+                DrubbetPlayerMainController* player = pilot.Player();
+                if (!player || player->CurrentGameState() != Flight::Running) return;
+                const Camera& camera = *MainCamera();
+                const float hudBottom = testing_support::HudBottom(hud, float(screen.y));
+                const float flyer = player->GetTransform().Position().z;
+                const float eye = camera.GetTransform().Position().z;
+                for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>()) {
+                    if (o->WasDestroyed()) continue;
+                    const float z = o->GetTransform().Position().z;
+                    const bool passed = z < flyer - 0.5f && z > eye + 0.5f;
+                    const bool deadly = o->CanSlowDown() && o->IsInSlowSpeedMode();
+                    if (!passed && !(deadly && z >= flyer && !seen.count(o)) && !(deadly && z < flyer))
+                        continue;
+                    const ScreenBox box = ScreenBoxOf(o->GetGameObject(), camera, screen);
+                    if (passed) {
+                        const float w = std::clamp(box.right, 0.0f, float(screen.x)) -
+                                        std::clamp(box.left, 0.0f, float(screen.x));
+                        const float h = std::clamp(box.top, 0.0f, band) - std::clamp(box.bottom, 0.0f, band);
+                        largest = std::max(largest, w * h / (float(screen.x) * band));
+                    }
+                    if (!deadly) continue;
+                    if (z < flyer) {
+                        // One passed and never seen gave no warning at all.
+                        if (auto at = seen.try_emplace(o, frame).first; at->second >= 0) {
+                            const float s = (frame - at->second) / 60.0f;
+                            if (s < shortest) shortest = s, shortestZ = z;
+                            at->second = -1;
+                        }
+                    } else if (!seen.count(o) && box.bottom < hudBottom && box.right - box.left >= 16.0f) {
+                        seen[o] = frame;
+                    }
                 }
-            const float w =
-                std::clamp(right, 0.0f, float(screen.x)) - std::clamp(left, 0.0f, float(screen.x));
-            const float h = std::clamp(top, 0.0f, band) - std::clamp(bottom, 0.0f, band);
-            largest = std::max(largest, w * h / (float(screen.x) * band));
+            });
+            ASSERT_TRUE(won);
+            // A second to see it and take it in, and a fifth of one for the drag of a lane.
+            EXPECT_GE(shortest, 1.5f) << "seconds between the wall at z " << shortestZ
+                                      << " coming into view and the flyer reaching it";
+            EXPECT_LT(largest, 0.2f) << "of the lowest quarter of the screen under one passed wall";
         }
-    });
-    ASSERT_TRUE(won);
-    EXPECT_LT(largest, 0.2f) << "of the lowest quarter of the screen under one passed wall";
+    }
+}
+
+// The first level teaches the swerve with room to spare: a newcomer's one slide into the side lane, over half
+// a second, gets him past its first two rows when it starts anywhere in a span of a second and a half.
+TEST(DrubbetAutopilot, TheFirstLevelForgivesTheTimingOfItsOneSwerve) {
+    int passes = 0;
+    for (int start = 0; start < 60 * 8; start += 6) {
+        Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+        ASSERT_TRUE(pilot.StartFlight(0));
+        std::set<int> rows;
+        for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>())
+            if (o->CanSlowDown()) rows.insert(static_cast<int>(std::lround(o->GetTransform().Position().z)));
+        ASSERT_GE(rows.size(), 2u);
+        const float beyond = float(*std::next(rows.begin())) + 2.0f;
+        const Transform& flyer = pilot.Player()->GetTransform();
+        pilot.Frames(start);
+        const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
+        pilot.Touch(from);
+        const float lane = kLaneSize * pilot.Screen().x / kMoveFactor;
+        for (int step = 1; step <= 30; ++step) {
+            pilot.DragTo(from + Vector2(lane * step / 30.0f, 0.0f));
+            pilot.Frames(1);
+        }
+        pilot.Lift();
+        while (pilot.In<GameStateGameplay>() && flyer.Position().z < beyond) pilot.Frames(1);
+        if (pilot.In<GameStateGameplay>()) passes += 6;
+    }
+    EXPECT_GE(passes, 90) << "frames of a span in which the swerve's start gets through";
+}
+
+// A flyer whose body is drawn clear of a wall flies past it: the wall stops only what it is seen to touch.
+TEST(DrubbetAutopilot, AFlyerDrawnClearOfAWallPassesIt) {
+    Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+    ASSERT_TRUE(pilot.StartFlight(0));
+    // The first row shuts both side lanes; its right wall's near edge.
+    const DrubbetObstacleController* wall = nullptr;
+    for (auto* o : engine::World::Current().FindAll<DrubbetObstacleController>())
+        if (o->CanSlowDown() && o->GetTransform().Position().x > 0.5f &&
+            (!wall || o->GetTransform().Position().z < wall->GetTransform().Position().z))
+            wall = o;
+    ASSERT_NE(wall, nullptr);
+    float edge = 1.0e9f;
+    for (MeshFilter* filter : wall->GetGameObject().GetComponentsInChildren<MeshFilter>())
+        for (const Vector3& vertex : filter->Mesh()->Vertices())
+            edge = std::min(edge, filter->GetTransform().TransformPoint(vertex).x);
+    const Transform& flyer = pilot.Player()->GetTransform();
+    Transform& model = *flyer.Find("Scale/Model");
+    const auto bodyRight = [&] {
+        float right = -1.0e9f;
+        for (MeshFilter* filter : model.GetGameObject().GetComponentsInChildren<MeshFilter>())
+            for (const Vector3& vertex : filter->Mesh()->Vertices())
+                right = std::max(right, filter->GetTransform().TransformPoint(vertex).x);
+        return right;
+    };
+    // Just short of the wall: a few centimetres between his body and the bricks.
+    pilot.SlideRunnerTo(flyer, edge - (bodyRight() - flyer.Position().x) - 0.08f, kMoveFactor);
+    float closest = 1.0e9f;
+    while (pilot.In<GameStateGameplay>() && flyer.Position().z < wall->GetTransform().Position().z + 1.0f) {
+        pilot.Frames(1);
+        closest = std::min(closest, edge - bodyRight());
+    }
+    ASSERT_GT(closest, 0.0f) << "the flyer's body reached into the wall";
+    EXPECT_TRUE(pilot.In<GameStateGameplay>())
+        << "stopped by a wall he is drawn clear of, " << closest << " units from it";
+}
+
+// The menu a flight is left for looks as it did at the start: the camera's view widened with the speed
+// narrows again, so the menu's flyer stands as large as before, after one flight or several.
+TEST(DrubbetAutopilot, TheMenuAfterAFlightShowsTheFlyerAsLargeAsAtTheStart) {
+    Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
+    const float menuView = MainCamera()->FieldOfView();
+    // A crash, the level tried again at once by a new flyer, and a quit mid-flight.
+    EXPECT_FALSE(pilot.PlayLevel(true, -1, Autopilot::Ending::ContinueAtOnce));
+    EXPECT_FALSE(pilot.PlayLevel(false, -1, Autopilot::Ending::Normal, 60 * 8));
+    ASSERT_TRUE(pilot.In<GameStateMenu>());
+    pilot.Frames(5);
+    EXPECT_EQ(MainCamera()->FieldOfView(), menuView) << "degrees of the menu's view";
 }

@@ -35,8 +35,18 @@ void DrubbetPlayerCameraFovController::Started() {
 }
 
 void DrubbetPlayerCameraFovController::OnSpeedChangedNormalized(float t) {
-    if (engine::Camera* camera = _camera.Get())
-        camera->SetFieldOfView(VectorUtilityQel::Lerp(_fovRange, _lerpCurve.Evaluate(t)));
+    engine::Camera* camera = _camera.Get();
+    if (!camera) return;
+    // Taken at the first change, not at start: the flyer of a level tried again starts in the frame the last
+    // one leaves, before the last one has given the camera back.
+    if (!_restFieldOfView) _restFieldOfView = camera->FieldOfView();
+    camera->SetFieldOfView(VectorUtilityQel::Lerp(_fovRange, _lerpCurve.Evaluate(t)));
+}
+
+// The camera outlives the flyer: the menu and the next level's count see it as it was before his flight.
+void DrubbetPlayerCameraFovController::Destroyed() {
+    if (engine::Camera* camera = _camera.Get(); camera && _restFieldOfView)
+        camera->SetFieldOfView(*_restFieldOfView);
 }
 
 DESCRIBE(DrubbetPlayerSizeController, engine::Component) {

@@ -2,6 +2,7 @@
 // maximum) through a two-value range to one visible quantity, and follows every change of it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/math/curve.h"
@@ -38,11 +39,13 @@ public:
 
 private:
     void Started() override;
+    void Destroyed() override;
 
     engine::Ref<DrubbetPlayerSpeedController> _speedController;
     engine::Vector2 _fovRange{75.0f, 115.0f};
     engine::AnimationCurve _lerpCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     engine::Ref<engine::Camera> _camera;
+    std::optional<float> _restFieldOfView;  // the camera's own, given back when the flyer goes
 };
 
 // The human's size, the same on all three axes.
