@@ -301,6 +301,36 @@ TEST(ZorbelAutopilot, TheFirstDragAfterTheStartTapSteers) {
         << "the finger that started the level was already lifted: nothing is left to wait for";
 }
 
+// A quick drag in a window at four frames a second: the window queues the pointer's hover, press and slide
+// between two frames, and the drag spans two or three of them. The magnet goes as far as the whole drag.
+TEST(ZorbelAutopilot, AQuickDragOnASlowFrameRateSteersAsFarAsItGoes) {
+    constexpr float kSlowFrame = 0.25f;
+    for (const bool liftWithTheSlide : {false, true}) {
+        SCOPED_TRACE(liftWithTheSlide ? "the last stretch and the lift in one frame" : "a still lift");
+        Autopilot pilot(FreshSaveFolder());
+        pilot.Tap(pilot.Screen() * 0.5f);
+        pilot.Frames(10);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        const Transform& magnet = FindFirst<ZorbelPlayerMainController>()->GetTransform();
+        const float startX = magnet.Position().x;
+        Input& input = pilot.World()->GetInput();
+        const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
+        const Vector2 slide(90.0f, 0.0f);  // a sixth of the screen: one lane
+        input.MouseMove(from);
+        input.MouseDown(0, from);
+        input.MouseMove(from + slide * 0.25f);
+        input.MouseMove(from + slide * 0.5f);
+        pilot.Frames(1, kSlowFrame);
+        input.MouseMove(from + slide * 0.75f);
+        input.MouseMove(from + slide);
+        if (liftWithTheSlide) input.MouseUp(0, from + slide);
+        pilot.Frames(1, kSlowFrame);
+        if (!liftWithTheSlide) input.MouseUp(0, from + slide);
+        pilot.Frames(2, kSlowFrame);
+        EXPECT_NEAR(magnet.Position().x - startX, kMoveFactor * slide.x / pilot.Screen().x, 0.01f);
+    }
+}
+
 // From the fourth level on, a magnet left alone after the start tap, or held in any one place across the
 // track, crashes before the weigh-in.
 TEST(ZorbelAutopilot, NoLaterLevelIsWonLeftAloneOrHeldInOnePlace) {
