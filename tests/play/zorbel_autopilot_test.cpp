@@ -305,8 +305,17 @@ TEST(ZorbelAutopilot, TheFirstDragAfterTheStartTapSteers) {
 // between two frames, and the drag spans two or three of them. The magnet goes as far as the whole drag.
 TEST(ZorbelAutopilot, AQuickDragOnASlowFrameRateSteersAsFarAsItGoes) {
     constexpr float kSlowFrame = 0.25f;
-    for (const bool liftWithTheSlide : {false, true}) {
-        SCOPED_TRACE(liftWithTheSlide ? "the last stretch and the lift in one frame" : "a still lift");
+    // The slide's two halves come in the first and second frames, unless the lift comes first.
+    const struct {
+        const char* name;
+        int liftFrame;
+    } cases[] = {
+        {"lands, slides and lifts within one frame", 0},
+        {"slides on and lifts in the next frame", 1},
+        {"slides on, then lifts still", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         Autopilot pilot(FreshSaveFolder());
         pilot.Tap(pilot.Screen() * 0.5f);
         pilot.Frames(10);
@@ -314,18 +323,22 @@ TEST(ZorbelAutopilot, AQuickDragOnASlowFrameRateSteersAsFarAsItGoes) {
         const Transform& magnet = FindFirst<ZorbelPlayerMainController>()->GetTransform();
         const float startX = magnet.Position().x;
         Input& input = pilot.World()->GetInput();
+        input.SetMouseAsTouch(true);  // as the program sets it on a desktop
         const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
         const Vector2 slide(90.0f, 0.0f);  // a sixth of the screen: one lane
         input.MouseMove(from);
         input.MouseDown(0, from);
-        input.MouseMove(from + slide * 0.25f);
-        input.MouseMove(from + slide * 0.5f);
-        pilot.Frames(1, kSlowFrame);
-        input.MouseMove(from + slide * 0.75f);
-        input.MouseMove(from + slide);
-        if (liftWithTheSlide) input.MouseUp(0, from + slide);
-        pilot.Frames(1, kSlowFrame);
-        if (!liftWithTheSlide) input.MouseUp(0, from + slide);
+        for (int frame = 0; frame < 3; ++frame) {
+            if (frame < 2 && frame <= c.liftFrame) {
+                input.MouseMove(from + slide * (0.25f + 0.5f * static_cast<float>(frame)));
+                input.MouseMove(from + slide * (0.5f + 0.5f * static_cast<float>(frame)));
+            }
+            if (frame == c.liftFrame) {
+                if (frame == 0) input.MouseMove(from + slide);
+                input.MouseUp(0, from + slide);
+            }
+            pilot.Frames(1, kSlowFrame);
+        }
         pilot.Frames(2, kSlowFrame);
         EXPECT_NEAR(magnet.Position().x - startX, kMoveFactor * slide.x / pilot.Screen().x, 0.01f);
     }
