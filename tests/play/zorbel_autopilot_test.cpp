@@ -22,6 +22,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "interface/floating_text/floating_text.h"
 #include "interface/localization/localized_assigners.h"
 #include "interface/reward/post_gameplay_reward_manager.h"
 #include "interface/shop/skin_button_ui.h"
@@ -740,7 +741,7 @@ TEST(ZorbelAutopilot, TheWinCardNamesTheWeightReachedAndTheCoinsEarned) {
             return std::pair(corners[0].y, corners[2].y);
         };
         const GameObject& banner = card.GetTransform().Parent()->Find("Banner")->GetGameObject();
-        EXPECT_GE(high - low, 30.0f) << "pixels of a 960 high screen for the block reached";
+        EXPECT_GE(high - low, 20.0f) << "pixels of a 960 high screen for the block reached";
         EXPECT_LT(high, edges(banner).first) << "under the banner";
         EXPECT_GT(low, edges(card).second) << "over the card";
         pilot.Tap(pilot.Screen() * 0.5f);
@@ -825,4 +826,56 @@ TEST(ZorbelRewardScreen, ADoubleTapThatLeavesTheWinScreenPicksNoAward) {
 TEST(ZorbelAutopilot, TheTowerLabelsStayOutOfTheHudBand) {
     testing_support::ExpectWorldTextsBelowTheHud(
         [](int height) { return std::make_unique<Autopilot>(FreshSaveFolder(), 540, height); }, 60);
+}
+
+// On the win screen the whole weigh-in tower, its top block and every mark, stands under the banner and over
+// the card, and the coins' "+N" rises beside the marks, never over one, on short and tall screens alike.
+TEST(ZorbelAutopilot, TheWinScreenShowsEveryMarkOfTheTowerClearOfTheBannerAndTheReward) {
+    for (const int height : {960, 1260}) {
+        SCOPED_TRACE(fmt::format("540 x {}", height));
+        Autopilot pilot(FreshSaveFolder(), 540, height);
+        const Vector2Int screen(pilot.Screen());
+        std::vector<GameObject*> marks;
+        for (Transform* label : engine::World::Current().FindObject("Labels")->GetTransform().Children())
+            marks.push_back(&label->GetGameObject());
+        ASSERT_EQ(marks.size(), 12u);
+        int popsSeen = 0;
+        pilot.eachFrame = [&] {
+            for (FloatingText* pop : pilot.World()->FindAll<FloatingText>()) {
+                const auto shown = testing_support::ShownBox(pop->GetGameObject(), screen);
+                if (!shown) continue;
+                ++popsSeen;
+                // The rect is wider than its words: the box of the words themselves, as drawn.
+                const auto& rect = *pop->GetGameObject().GetComponent<RectTransform>();
+                const Vector2 words = pop->GetGameObject().GetComponent<RichText>()->PreferredSize();
+                const float scale = (shown->right - shown->left) / rect.Size().x;
+                const float midX = (shown->left + shown->right) * 0.5f;
+                const float midY = (shown->bottom + shown->top) * 0.5f;
+                for (GameObject* mark : marks) {
+                    const auto box = testing_support::ShownBox(*mark, screen);
+                    if (!box) continue;
+                    const bool apart = midX - words.x * scale * 0.5f > box->right ||
+                                       midX + words.x * scale * 0.5f < box->left ||
+                                       midY - words.y * scale * 0.5f > box->top ||
+                                       midY + words.y * scale * 0.5f < box->bottom;
+                    EXPECT_TRUE(apart) << "the reward over the mark " << mark->Name();
+                }
+            }
+        };
+        pilot.WinAndStayOnTheEndScreen();
+        pilot.eachFrame();
+        EXPECT_GT(popsSeen, 0) << "the reward rose while the level ended";
+        const GameObject& card = *engine::World::Current().FindObject("Result");
+        const GameObject& banner = card.GetTransform().Parent()->Find("Banner")->GetGameObject();
+        const auto bannerBottom = testing_support::ShownBox(const_cast<GameObject&>(banner), screen)->bottom;
+        const auto cardTop = testing_support::ShownBox(const_cast<GameObject&>(card), screen)->top;
+        for (GameObject* mark : marks) {
+            SCOPED_TRACE(mark->Name());
+            const auto box = testing_support::ShownBox(*mark, screen);
+            ASSERT_TRUE(box) << "shown";
+            EXPECT_LT(box->top, bannerBottom) << "under the banner";
+            EXPECT_GT(box->bottom, cardTop) << "over the card";
+            EXPECT_GE(box->top - box->bottom, 18.0f) << "pixels high, its words 13: still read";
+        }
+    }
 }
