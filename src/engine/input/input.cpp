@@ -27,6 +27,7 @@ Key KeyFromName(std::string_view name) {
 }
 
 void Input::Press(ButtonState& state) { state.pendingDown = true; }
+void Input::Release(ButtonState& state) { state.pendingUp = true; }
 
 void Input::PointAt(Vector2 position) { _mousePosition = _fedMousePosition = position; }
 
@@ -34,7 +35,6 @@ void Input::Land(Vector2 position) {
     PointAt(position);
     if (!std::exchange(_pressLanded, true)) _landing = position;
 }
-void Input::Release(ButtonState& state) { state.pendingUp = true; }
 
 void Input::Settle(ButtonState& state) {
     state.down = state.pendingDown && !state.held;
