@@ -22,6 +22,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "interface/floating_text/floating_text.h"
 #include "interface/localization/localized_assigners.h"
 #include "interface/reward/post_gameplay_reward_manager.h"
 #include "interface/shop/skin_button_ui.h"
@@ -299,6 +300,49 @@ TEST(ZorbelAutopilot, TheFirstDragAfterTheStartTapSteers) {
     pilot.Lift();
     EXPECT_GT(FindFirst<ZorbelPlayerMainController>()->GetTransform().Position().x - startX, 0.5f)
         << "the finger that started the level was already lifted: nothing is left to wait for";
+}
+
+// A quick drag in a window at four frames a second: the window queues the pointer's hover, press and slide
+// between two frames, and the drag spans two or three of them. The magnet goes as far as the whole drag.
+TEST(ZorbelAutopilot, AQuickDragOnASlowFrameRateSteersAsFarAsItGoes) {
+    constexpr float kSlowFrame = 0.25f;
+    // The slide's two halves come in the first and second frames, unless the lift comes first.
+    const struct {
+        const char* name;
+        int liftFrame;
+    } cases[] = {
+        {"lands, slides and lifts within one frame", 0},
+        {"slides on and lifts in the next frame", 1},
+        {"slides on, then lifts still", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Autopilot pilot(FreshSaveFolder());
+        pilot.Tap(pilot.Screen() * 0.5f);
+        pilot.Frames(10);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        const Transform& magnet = FindFirst<ZorbelPlayerMainController>()->GetTransform();
+        const float startX = magnet.Position().x;
+        Input& input = pilot.World()->GetInput();
+        input.SetMouseAsTouch(true);  // as the program sets it on a desktop
+        const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
+        const Vector2 slide(90.0f, 0.0f);  // a sixth of the screen: one lane
+        input.MouseMove(from);
+        input.MouseDown(0, from);
+        for (int frame = 0; frame < 3; ++frame) {
+            if (frame < 2 && frame <= c.liftFrame) {
+                input.MouseMove(from + slide * (0.25f + 0.5f * static_cast<float>(frame)));
+                input.MouseMove(from + slide * (0.5f + 0.5f * static_cast<float>(frame)));
+            }
+            if (frame == c.liftFrame) {
+                if (frame == 0) input.MouseMove(from + slide);
+                input.MouseUp(0, from + slide);
+            }
+            pilot.Frames(1, kSlowFrame);
+        }
+        pilot.Frames(2, kSlowFrame);
+        EXPECT_NEAR(magnet.Position().x - startX, kMoveFactor * slide.x / pilot.Screen().x, 0.01f);
+    }
 }
 
 // From the fourth level on, a magnet left alone after the start tap, or held in any one place across the
@@ -697,7 +741,7 @@ TEST(ZorbelAutopilot, TheWinCardNamesTheWeightReachedAndTheCoinsEarned) {
             return std::pair(corners[0].y, corners[2].y);
         };
         const GameObject& banner = card.GetTransform().Parent()->Find("Banner")->GetGameObject();
-        EXPECT_GE(high - low, 30.0f) << "pixels of a 960 high screen for the block reached";
+        EXPECT_GE(high - low, 20.0f) << "pixels of a 960 high screen for the block reached";
         EXPECT_LT(high, edges(banner).first) << "under the banner";
         EXPECT_GT(low, edges(card).second) << "over the card";
         pilot.Tap(pilot.Screen() * 0.5f);
@@ -782,4 +826,56 @@ TEST(ZorbelRewardScreen, ADoubleTapThatLeavesTheWinScreenPicksNoAward) {
 TEST(ZorbelAutopilot, TheTowerLabelsStayOutOfTheHudBand) {
     testing_support::ExpectWorldTextsBelowTheHud(
         [](int height) { return std::make_unique<Autopilot>(FreshSaveFolder(), 540, height); }, 60);
+}
+
+// On the win screen the whole weigh-in tower, its top block and every mark, stands under the banner and over
+// the card, and the coins' "+N" rises beside the marks, never over one, on short and tall screens alike.
+TEST(ZorbelAutopilot, TheWinScreenShowsEveryMarkOfTheTowerClearOfTheBannerAndTheReward) {
+    for (const int height : {960, 1260}) {
+        SCOPED_TRACE(fmt::format("540 x {}", height));
+        Autopilot pilot(FreshSaveFolder(), 540, height);
+        const Vector2Int screen(pilot.Screen());
+        std::vector<GameObject*> marks;
+        for (Transform* label : engine::World::Current().FindObject("Labels")->GetTransform().Children())
+            marks.push_back(&label->GetGameObject());
+        ASSERT_EQ(marks.size(), 12u);
+        int popsSeen = 0;
+        pilot.eachFrame = [&] {
+            for (FloatingText* pop : pilot.World()->FindAll<FloatingText>()) {
+                const auto shown = testing_support::ShownBox(pop->GetGameObject(), screen);
+                if (!shown) continue;
+                ++popsSeen;
+                // The rect is wider than its words: the box of the words themselves, as drawn.
+                const auto& rect = *pop->GetGameObject().GetComponent<RectTransform>();
+                const Vector2 words = pop->GetGameObject().GetComponent<RichText>()->PreferredSize();
+                const float scale = (shown->right - shown->left) / rect.Size().x;
+                const float midX = (shown->left + shown->right) * 0.5f;
+                const float midY = (shown->bottom + shown->top) * 0.5f;
+                for (GameObject* mark : marks) {
+                    const auto box = testing_support::ShownBox(*mark, screen);
+                    if (!box) continue;
+                    const bool apart = midX - words.x * scale * 0.5f > box->right ||
+                                       midX + words.x * scale * 0.5f < box->left ||
+                                       midY - words.y * scale * 0.5f > box->top ||
+                                       midY + words.y * scale * 0.5f < box->bottom;
+                    EXPECT_TRUE(apart) << "the reward over the mark " << mark->Name();
+                }
+            }
+        };
+        pilot.WinAndStayOnTheEndScreen();
+        pilot.eachFrame();
+        EXPECT_GT(popsSeen, 0) << "the reward rose while the level ended";
+        const GameObject& card = *engine::World::Current().FindObject("Result");
+        const GameObject& banner = card.GetTransform().Parent()->Find("Banner")->GetGameObject();
+        const auto bannerBottom = testing_support::ShownBox(const_cast<GameObject&>(banner), screen)->bottom;
+        const auto cardTop = testing_support::ShownBox(const_cast<GameObject&>(card), screen)->top;
+        for (GameObject* mark : marks) {
+            SCOPED_TRACE(mark->Name());
+            const auto box = testing_support::ShownBox(*mark, screen);
+            ASSERT_TRUE(box) << "shown";
+            EXPECT_LT(box->top, bannerBottom) << "under the banner";
+            EXPECT_GT(box->bottom, cardTop) << "over the card";
+            EXPECT_GE(box->top - box->bottom, 18.0f) << "pixels high, its words 13: still read";
+        }
+    }
 }

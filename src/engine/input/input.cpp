@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -28,6 +29,13 @@ Key KeyFromName(std::string_view name) {
 void Input::Press(ButtonState& state) { state.pendingDown = true; }
 void Input::Release(ButtonState& state) { state.pendingUp = true; }
 
+void Input::PointAt(Vector2 position) { _mousePosition = _fedMousePosition = position; }
+
+void Input::Land(Vector2 position) {
+    PointAt(position);
+    if (!std::exchange(_pressLanded, true)) _landing = position;
+}
+
 void Input::Settle(ButtonState& state) {
     state.down = state.pendingDown && !state.held;
     state.up = state.pendingUp && (state.held || state.pendingDown);
@@ -41,7 +49,7 @@ void Input::FingerDown(Vector2 position) {
     _finger.present = true;
     _finger.began = true;
     _finger.position = _finger.lastPosition = position;
-    _mousePosition = position;
+    Land(position);
     Press(_mouse[0]);
 }
 
@@ -51,14 +59,14 @@ void Input::FingerMove(Vector2 position) {
     if (!_finger.present || _finger.ended || _finger.canceled) return;
     _finger.position = position;
     _finger.moved = true;
-    _mousePosition = position;
+    PointAt(position);
 }
 
 void Input::FingerUp(Vector2 position) {
     if (!_finger.present) return;
     _finger.position = position;
     _finger.ended = true;
-    _mousePosition = position;
+    PointAt(position);
     Release(_mouse[0]);
 }
 
@@ -70,18 +78,18 @@ void Input::FingerCancel() {
 
 void Input::MouseDown(int button, Vector2 position) {
     if (button == 0 && _mouseAsTouch) return FingerDown(position);
-    _mousePosition = position;
+    Land(position);
     if (button >= 0 && button < 3) Press(_mouse[button]);
 }
 
 void Input::MouseMove(Vector2 position) {
     if (_mouseAsTouch && _finger.present) return FingerMove(position);
-    _mousePosition = position;
+    PointAt(position);
 }
 
 void Input::MouseUp(int button, Vector2 position) {
     if (button == 0 && _mouseAsTouch) return FingerUp(position);
-    _mousePosition = position;
+    PointAt(position);
     if (button >= 0 && button < 3) Release(_mouse[button]);
 }
 
@@ -99,6 +107,10 @@ void Input::BeginFrame(float unscaledDelta) {
     for (ButtonState& state : _keys) Settle(state);
     _text = std::move(_pendingText);
     _pendingText.clear();
+    // A press that landed and slid on within one slow frame is read where it landed, as the touch is, so a
+    // drag keeps its first stretch and a button is pressed where the finger came down.
+    _mousePosition = _pressLanded ? _landing : _fedMousePosition;
+    _pressLanded = false;
 
     _touches.clear();
     if (_finger.present) {

@@ -112,6 +112,8 @@ public:
     bool MouseButton(int button) const;
     bool MouseButtonDown(int button) const;  // pressed this frame
     bool MouseButtonUp(int button) const;    // released this frame
+    // In the frame a press lands, where it landed, though the pointer moved on before the frame began; from
+    // the next frame, where it went.
     Vector2 MousePosition() const { return _mousePosition; }
     bool KeyHeld(Key key) const;
     bool KeyPressed(Key key) const;  // this frame
@@ -143,11 +145,16 @@ private:
     void Press(ButtonState& state);
     void Release(ButtonState& state);
     static void Settle(ButtonState& state);
+    void PointAt(Vector2 position);
+    void Land(Vector2 position);
 
     Finger _finger;               // what has been fed in since the last frame
     std::vector<Touch> _touches;  // this frame
     ButtonState _mouse[3];
     Vector2 _mousePosition{0.0f};
+    Vector2 _fedMousePosition{0.0f};  // the last position fed in
+    bool _pressLanded = false;        // a press has landed since the last frame, at _landing
+    Vector2 _landing{0.0f};
     ButtonState _keys[static_cast<int>(Key::Count)];
     std::string _pendingText;
     std::string _text;

@@ -18,14 +18,15 @@ using engine::Vector3;
 DESCRIBE(ZorbelWeightAreaMainController, GameplayBehaviourBase) {
     FIELDS(_endPositionTransform, _flagTransform, _flagDefaultTransform, _cameraPositionTransform,
            _weightAreaControllerList, _massPerPickup, _massPerArea, _heightPerArea, _heightSourceRange,
-           _heightCameraDestinationRange, _zSourceRange, _zCameraDestinationRange, _timeDelayBefore,
-           _timeDelayAfterFlagBeforeText, _timeDelayAfter, _useFixedDurationForAreas, _fixedDurationForAreas,
-           _timeDelayPerArea, _newAreaReachedIntOffset, _pressurePlateTransform, _pressurePlateTime,
-           _pressurePlateCurve, _pressurePlateOffset, _pickupCount, _areaCountIntFloor, _yHeight,
-           _areaCountFloat, _useTower, _massPerPickupForScale, _scaleText, _scaleTextCurve, _suffix,
-           _clampBetweenZeroAndMax, _useNewAreaReachedInScale, _flagObjectList, _scaleObjectList,
-           OnPressurePlateTweenStart, OnNewAreaReached, OnNewAreaReachedInt, OnWeighingFinish, OnFinishInt,
-           OnFinishString, OnFinishWeightString, OnUnsetup, OnDigitalScaleStart, OnDigitalScaleEnd);
+           _heightCameraDestinationRange, _zSourceRange, _zCameraDestinationRange, _frameWholeTowerAtEnd,
+           _wholeTowerCameraPosition, _timeDelayBefore, _timeDelayAfterFlagBeforeText, _timeDelayAfter,
+           _useFixedDurationForAreas, _fixedDurationForAreas, _timeDelayPerArea, _newAreaReachedIntOffset,
+           _pressurePlateTransform, _pressurePlateTime, _pressurePlateCurve, _pressurePlateOffset,
+           _pickupCount, _areaCountIntFloor, _yHeight, _areaCountFloat, _useTower, _massPerPickupForScale,
+           _scaleText, _scaleTextCurve, _suffix, _clampBetweenZeroAndMax, _useNewAreaReachedInScale,
+           _flagObjectList, _scaleObjectList, OnPressurePlateTweenStart, OnNewAreaReached,
+           OnNewAreaReachedInt, OnWeighingFinish, OnFinishInt, OnFinishString, OnFinishWeightString,
+           OnUnsetup, OnDigitalScaleStart, OnDigitalScaleEnd);
     OPERATIONS(Setup, Unsetup);
 }
 
@@ -164,7 +165,18 @@ engine::Routine ZorbelWeightAreaMainController::CRT() {
     }
 
     OnWeighingFinish.Invoke();
-    co_await engine::Seconds(_timeDelayAfterFlagBeforeText);
+    if (_useTower && _frameWholeTowerAtEnd) {
+        const Vector3 from = _cameraPositionTransform->LocalPosition();
+        const engine::AnimationCurve ease = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+        for (float t = 0.0f; t < _timeDelayAfterFlagBeforeText; t += engine::Time::Delta()) {
+            _cameraPositionTransform->SetLocalPosition(engine::Lerp(
+                from, _wholeTowerCameraPosition, ease.Evaluate(t / _timeDelayAfterFlagBeforeText)));
+            co_await engine::NextFrame();
+        }
+        _cameraPositionTransform->SetLocalPosition(_wholeTowerCameraPosition);
+    } else {
+        co_await engine::Seconds(_timeDelayAfterFlagBeforeText);
+    }
     const ZorbelWeightAreaController* paid = AreaAt(_areaCountIntFloor);
     const int amount = paid ? paid->Amount() : 0;
     if (paid) OnFinishWeightString.Invoke(paid->DisplayText() + paid->DisplaySuffix());

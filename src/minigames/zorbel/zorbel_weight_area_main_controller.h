@@ -65,6 +65,10 @@ private:
     engine::Vector2 _heightCameraDestinationRange{0.0f, 2.5f};
     engine::Vector2 _zSourceRange{0.0f, 10.5f};
     engine::Vector2 _zCameraDestinationRange{0.0f, -1.0f};
+    // Once the flag stops, the camera glides to this place, before the reward shows, so that the whole tower
+    // stands clear of the end screen whatever the flag reached.
+    bool _frameWholeTowerAtEnd = false;
+    engine::Vector3 _wholeTowerCameraPosition{0.0f};
     float _timeDelayBefore = 0.25f;  // seconds
     float _timeDelayAfterFlagBeforeText = 0.5f;
     float _timeDelayAfter = 0.25f;

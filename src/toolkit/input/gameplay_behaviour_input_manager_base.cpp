@@ -52,12 +52,6 @@ void GameplayBehaviourInputManagerBase::ReadMouse(const engine::Input& input) {
         _hasTouch = true;
         touch.phase = phase;
         touch.position = input.MousePosition();
-        // The mouse already stands where a finger that landed this frame has moved on to; the touch begins
-        // where it landed and reports the move in the next frame, so a drag on a slow frame keeps its first
-        // stretch.
-        if (phase == TouchPhase::Began && input.TouchCount() > 0 &&
-            input.GetTouch(0).phase == TouchPhase::Began)
-            touch.position = input.GetTouch(0).position;
     };
     if (!EndTouchOnPointerOverObjects) {
         if (input.MouseButtonDown(0)) {

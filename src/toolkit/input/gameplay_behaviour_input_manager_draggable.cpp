@@ -1,5 +1,7 @@
 #include "toolkit/input/gameplay_behaviour_input_manager_draggable.h"
 
+#include "engine/ui/event_system.h"
+
 using engine::Vector3;
 
 DESCRIBE(GameplayBehaviourInputManagerDraggable, GameplayBehaviourInputManagerBase) {
@@ -41,6 +43,11 @@ void GameplayBehaviourInputManagerDraggable::OnTouchMoved(Vector3 screenSpacePos
 }
 
 void GameplayBehaviourInputManagerDraggable::OnTouchEnded(Vector3 screenSpacePosition) {
+    // A finger that slid on and lifted within one slow frame still drags its last stretch; a touch ended by
+    // sliding onto the interface does not drag onto it.
+    const bool lifted = !(CheckPointerOverObjects && engine::IsPointerOverInterface());
+    if (lifted && _isAnchored && screenSpacePosition != _currentDraggedPosition)
+        OnTouchMoved(screenSpacePosition);
     _isAnchored = false;
     OnDragReleased.Invoke();
     OnDragReleasedPosition.Invoke(screenSpacePosition);

@@ -60,14 +60,16 @@ TEST(GameplayBehaviourInputManagerDraggable, ReportsPressMovesAndRelease) {
     world.Drag({90, 150});
     world.Release({90, 150});
     world.Frame();
-    EXPECT_EQ(log.Take(), (Lines{"released", "released at 90,150"}));
+    EXPECT_EQ(log.Take(),
+              (Lines{"step -40,-40", "delta -10,-50", "at 90,150", "released", "released at 90,150"}))
+        << "a slide and a lift in one frame drag the last stretch";
     world.RunFrames(3);
     EXPECT_EQ(log.Take(), Lines{});
 
     world.Press({10, 10});
     world.Frame();
     EXPECT_EQ(log.Take(), Lines{"pressed 10,10"});
-    EXPECT_EQ(drag.DraggedVector(), Vector3(30, -10, 0)) << "the last drag's vector until the first move";
+    EXPECT_EQ(drag.DraggedVector(), Vector3(-10, -50, 0)) << "the last drag's vector until the first move";
     EXPECT_EQ(drag.CurrentDraggedPosition(), Vector3(10, 10, 0));
 
     // Down and up in one frame: a press only.
@@ -174,8 +176,9 @@ TEST(GameplayBehaviourInputManagerDraggable, SwallowsTheMenuTouchUntilItEnds) {
             EXPECT_EQ(log.Take(), Lines{});
         } else {
             // The menu's finger anchors the drag on its first frame of tracking.
-            EXPECT_EQ(log.Take(), (Lines{"step 0,0", "delta 0,0", "at 5,5", "step 45,0", "delta 45,0",
-                                         "at 50,5", "released", "released at 60,5"}));
+            EXPECT_EQ(log.Take(),
+                      (Lines{"step 0,0", "delta 0,0", "at 5,5", "step 45,0", "delta 45,0", "at 50,5",
+                             "step 10,0", "delta 55,0", "at 60,5", "released", "released at 60,5"}));
         }
         world.Press({7, 7});
         world.Frame();
