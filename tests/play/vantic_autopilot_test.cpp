@@ -78,7 +78,7 @@ public:
             if (!In<GameStateGameplay>()) break;
             if (frame == pauseAtFrame) PauseAndResume();
             Steer(crash);
-            Frames(1);
+            Frames(1, frameSeconds);
             if (eachFrame) eachFrame();
         }
         levelSeconds = static_cast<float>(frame) * kFrame;
@@ -96,7 +96,7 @@ public:
             ADD_FAILURE() << fmt::format("lost at ({:.2f}, {:.2f}) near{}", at.x, at.z, near);
         }
         for (int wait = 0; wait < 60 * 30 && !In<GameStateLevelWon>() && !In<GameStateGameOver>(); ++wait) {
-            Frames(1);
+            Frames(1, frameSeconds);
             if (eachFrame) eachFrame();
         }
         if (!In<GameStateLevelWon>() && !In<GameStateGameOver>()) {
@@ -138,6 +138,7 @@ public:
     }
 
     std::function<void()> eachFrame;  // looks at the game after every frame of a level played
+    float frameSeconds = kFrame;      // each frame's length while a level is played
     float levelSeconds = 0.0f;        // of play in the last level, from the start tap to the win or the loss
 
     void PauseAndResume() {
@@ -320,28 +321,41 @@ TEST(VanticAutopilot, ALargeSwarmStaysOnTheScreenAtTheTracksEdges) {
 }
 
 // The flight home is short: from the swarm's arrival at the multiplier end to the win card a player waits
-// no more than a few seconds, however many bees fly home.
+// no more than a few seconds, however many bees fly home, and a slow window (the swarm past the gates at five
+// frames a second) waits no longer than a quick one.
 TEST(VanticAutopilot, TheFlightHomeKeepsThePlayerWaitingBriefly) {
-    Autopilot pilot(FreshSaveFolder());
     using State = VanticPlayerMainController::GameStateType;
-    int flying = 0, longest = 0, flights = 0;
-    pilot.eachFrame = [&] {
-        auto* player = FindFirst<VanticPlayerMainController>();
-        const bool home = player && (player->CurrentGameState() == State::Tweening ||
-                                     player->CurrentGameState() == State::Win);
-        if (home && !pilot.In<GameStateLevelWon>()) {
-            flights += flying == 0 ? 1 : 0;
-            longest = std::max(longest, ++flying);
-        } else {
-            flying = 0;
+    float longest[2] = {0.0f, 0.0f};
+    for (const int slow : {0, 1}) {
+        SCOPED_TRACE(slow ? "slow window" : "60 frames a second");
+        Autopilot pilot(FreshSaveFolder());
+        int flights = 0;
+        float flying = 0.0f;  // seconds of the window's frames since the swarm reached the multiplier end
+        pilot.eachFrame = [&] {
+            auto* player = FindFirst<VanticPlayerMainController>();
+            const bool home = player && (player->CurrentGameState() == State::Tweening ||
+                                         player->CurrentGameState() == State::Win);
+            if (home && !pilot.In<GameStateLevelWon>()) {
+                flights += flying == 0.0f ? 1 : 0;
+                flying += pilot.frameSeconds;
+                longest[slow] = std::max(longest[slow], flying);
+            } else {
+                flying = 0.0f;
+            }
+            // Slow from the end of the gates on, so that the steering sees every frame it needs.
+            const bool pastGates = player && player->CurrentGameState() != State::Running;
+            pilot.frameSeconds = slow && pastGates ? 0.2f : Autopilot::kFrame;
+        };
+        for (int level = 0; level < 10; ++level) {
+            LevelManager::Instance()->SetCurrentLevelIndex(level);
+            EXPECT_TRUE(pilot.PlayLevel());
         }
-    };
-    for (int level = 0; level < 10; ++level) {
-        LevelManager::Instance()->SetCurrentLevelIndex(level);
-        EXPECT_TRUE(pilot.PlayLevel());
+        EXPECT_GE(flights, 3) << "swarms reached the multiplier end";
     }
-    EXPECT_GE(flights, 3) << "swarms reached the multiplier end";
-    EXPECT_LE(static_cast<float>(longest) * Autopilot::kFrame, 3.5f) << "seconds of the longest flight home";
+    EXPECT_LE(longest[0], 3.5f) << "seconds of the longest flight home";
+    // A slow frame may overrun each of the flight's few waits.
+    EXPECT_LE(longest[1], longest[0] + 3 * 0.2f)
+        << "seconds of the slow window's longest flight, against " << longest[0] << " at 60 frames a second";
 }
 
 // Gate labels far down the track, the finale's and the bee count give way to the HUD's band as they climb
