@@ -1,10 +1,14 @@
 // Plays Vantic as a player would: it reads the gates ahead, but acts only through the pointer.
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/flow/game_states.h"
@@ -256,6 +260,38 @@ TEST(VanticAutopilot, NothingEndsARunInItsFirstSeconds) {
 // there, runs out of bees.
 TEST(VanticAutopilot, NoFirstLevelIsWonLeftAloneOrHeldToOneSide) {
     testing_support::ExpectNoLazyWin("vantic", 0, 2, testing_support::LazyWays({0.25f}));
+}
+
+// Each level opens on a first row of gates of its own, and every gate of it leaves the lone bee more bees.
+TEST(VanticAutopilot, EveryLevelOpensOnARowOfItsOwn) {
+    Autopilot pilot(FreshSaveFolder());
+    std::set<std::vector<std::string>> openings;
+    for (int level = 0; level < 10; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        pilot.Tap(pilot.Screen() * 0.5f);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        std::vector<std::pair<float, VanticSwarmPickupController*>> gates;
+        for (VanticSwarmPickupController* gate : FindAll<VanticSwarmPickupController>())
+            if (!gate->GetGameObject().GetComponent<VanticMultiplierAreaController>())
+                gates.emplace_back(gate->GetTransform().Position().z, gate);
+        ASSERT_FALSE(gates.empty());
+        const float firstRow = std::min_element(gates.begin(), gates.end())->first;
+        std::vector<std::pair<float, std::string>> row;
+        for (const auto& [z, gate] : gates) {
+            if (z > firstRow + 0.5f) continue;
+            EXPECT_GT(gate->IsMultiplier() ? gate->SwarmCountNumber() : 1 + gate->SwarmCountNumber(), 1)
+                << "a first gate takes the lone bee";
+            row.emplace_back(gate->GetTransform().Position().x,
+                             fmt::format("{}{}", gate->IsMultiplier() ? "x" : "+", gate->SwarmCountNumber()));
+        }
+        std::sort(row.begin(), row.end());
+        std::vector<std::string> labels;
+        for (const auto& [x, label] : row) labels.push_back(label);
+        EXPECT_EQ(labels.size(), 3u);
+        EXPECT_TRUE(openings.insert(labels).second) << fmt::format("{} again", fmt::join(labels, " "));
+        pilot.QuitToMenu();
+    }
 }
 
 // The count's pill, seen on a tall phone: whole on the screen at either edge of the track, and clear of
