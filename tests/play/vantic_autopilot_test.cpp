@@ -689,7 +689,7 @@ TEST(VanticUpgrades, AStartUpgradeBoughtInTheMenuAddsBeesAndSurvivesARestart) {
         pilot.TapOn(bees.Buy());
         EXPECT_EQ(pilot.Coins(), 10);
         EXPECT_EQ(bees.Level(), "2");
-        EXPECT_EQ(bees.Price(), "300");
+        EXPECT_EQ(bees.Price(), "700");
         EXPECT_FALSE(bees.Enabled());
         ASSERT_TRUE(pilot.In<GameStateMenu>()) << "a purchase does not start the level";
 
@@ -715,7 +715,8 @@ TEST(VanticUpgrades, AStartUpgradeBoughtInTheMenuAddsBeesAndSurvivesARestart) {
     EXPECT_EQ(again.Bees(), 1 + 2);
 }
 
-// A first level played well pays for the first upgrade, which the menu sells at the next start.
+// A first level played well pays for the first upgrade, which the menu sells at the next start; it buys the
+// first level of both rows, but no more, so the next one is a choice saved up for.
 TEST(VanticUpgrades, AGoodFirstLevelBuysTheFirstUpgrade) {
     const std::string saves = FreshSaveFolder();
     {
@@ -729,6 +730,12 @@ TEST(VanticUpgrades, AGoodFirstLevelBuysTheFirstUpgrade) {
     EXPECT_TRUE(bees.Enabled()) << again.Coins() << " coins for a price of " << bees.Price();
     again.TapOn(bees.Buy());
     EXPECT_EQ(bees.Level(), "2");
+    Row coins = RowOf("BeeCoins");
+    EXPECT_TRUE(coins.Enabled()) << again.Coins() << " coins for a price of " << coins.Price();
+    again.TapOn(coins.Buy());
+    EXPECT_EQ(coins.Level(), "2");
+    EXPECT_FALSE(bees.Enabled()) << again.Coins() << " coins buy " << bees.Price() << " too";
+    EXPECT_FALSE(coins.Enabled()) << again.Coins() << " coins buy " << coins.Price() << " too";
 }
 
 // "Tap anywhere to start" holds over the upgrade rows: a tap on a row's words, on a price the coins do not
@@ -769,18 +776,18 @@ TEST(VanticUpgrades, ATapOnTheRowsThatBuysNothingStartsTheLevel) {
 // The red hints mark every row the coins still cover, not only until the first purchase.
 TEST(VanticUpgrades, HintsStayOnTheRowsTheCoinsStillCover) {
     const std::string saves = FreshSaveFolder();
-    SaveCoins(saves, 500);
+    SaveCoins(saves, 800);
     Autopilot pilot(saves);
     Row bees = RowOf("StartBees");
     Row coins = RowOf("BeeCoins");
     EXPECT_TRUE(bees.Hinted());
     EXPECT_TRUE(coins.Hinted());
     pilot.TapOn(bees.Buy());  // 40
-    EXPECT_EQ(pilot.Coins(), 460);
-    EXPECT_TRUE(bees.Hinted()) << "300 for the next level is covered";
+    EXPECT_EQ(pilot.Coins(), 760);
+    EXPECT_TRUE(bees.Hinted()) << "700 for the next level is covered";
     EXPECT_TRUE(coins.Hinted());
     pilot.TapOn(coins.Buy());  // 60
-    EXPECT_EQ(pilot.Coins(), 400);
+    EXPECT_EQ(pilot.Coins(), 700);
     EXPECT_TRUE(bees.Hinted());
     EXPECT_EQ(coins.Hinted(), coins.Enabled()) << "a hint only where a tap would buy";
 }
