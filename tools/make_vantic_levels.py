@@ -8,7 +8,8 @@ the first; then a gate row comes every other row and always offers one gate
 that helps, so a player who picks well can finish every level. The first gate row adds in every lane, since the
 swarm starts with one bee right behind it; after it the middle lane turns bad, so a swarm left alone does not
 reach the finish, nor does one held in a side lane: the player has to cross from side to side, on the first
-level too.
+level too. Each level opens on a first row of its own, and the later ones tempt the lone bee there with
+multipliers that are worth little to it.
 """
 import os
 import random
@@ -26,18 +27,19 @@ BAD = ["-5", "-10", "-20", "k", "f", "o", "d"]
 # after the start.
 FIRST_GATE_ROW = 4
 
-# (gate rows, good gates to draw from, bad gates to draw from, chance of a second good gate in a row)
+# (gate rows, good gates to draw from, bad gates to draw from, chance of a second good gate in a row,
+#  the first row's gates from the left)
 LEVELS = [
-    (8, ["+5", "+10", "x2"], ["-5"], 0.8),
-    (8, ["+5", "+10", "x2", "g"], ["-5", "-10"], 0.6),
-    (8, ["+10", "x2", "r", "g"], ["-5", "-10", "o"], 0.5),
-    (8, ["+10", "+20", "x2", "r"], ["-10", "o", "d"], 0.45),
-    (9, ["+10", "+20", "x2", "x3"], ["-10", "-20", "k", "o"], 0.4),
-    (9, ["+10", "+20", "x2", "r", "g"], ["-10", "-20", "f", "d", "o"], 0.35),
-    (10, ["+20", "+30", "x2", "x3"], ["-20", "k", "f", "o", "d"], 0.3),
-    (10, ["+10", "+30", "x2", "r"], ["-20", "-10", "o", "d", "k"], 0.25),
-    (11, ["+20", "+30", "x2", "x3", "g"], ["-20", "o", "d", "f"], 0.2),
-    (12, ["+20", "+30", "x2", "x3", "r"], ["-20", "o", "d", "k", "f"], 0.15),
+    (8, ["+5", "+10", "x2"], ["-5"], 0.8, ("+5", "+5", "+5")),
+    (8, ["+5", "+10", "x2", "g"], ["-5", "-10"], 0.6, ("+10", "+5", "+5")),
+    (8, ["+10", "x2", "r", "g"], ["-5", "-10", "o"], 0.5, ("g", "+5", "+10")),
+    (8, ["+10", "+20", "x2", "r"], ["-10", "o", "d"], 0.45, ("+10", "+5", "x2")),
+    (9, ["+10", "+20", "x2", "x3"], ["-10", "-20", "k", "o"], 0.4, ("x3", "+5", "+10")),
+    (9, ["+10", "+20", "x2", "r", "g"], ["-10", "-20", "f", "d", "o"], 0.35, ("g", "+5", "x3")),
+    (10, ["+20", "+30", "x2", "x3"], ["-20", "k", "f", "o", "d"], 0.3, ("x2", "+5", "g")),
+    (10, ["+10", "+30", "x2", "r"], ["-20", "-10", "o", "d", "k"], 0.25, ("x3", "+5", "+5")),
+    (11, ["+20", "+30", "x2", "x3", "g"], ["-20", "o", "d", "f"], 0.2, ("+5", "x2", "x3")),
+    (12, ["+20", "+30", "x2", "x3", "r"], ["-20", "o", "d", "k", "f"], 0.15, ("x2", "x2", "x3")),
 ]
 
 
@@ -62,7 +64,7 @@ def held_count(lanes, lane):
     return n
 
 
-def make_level(index, gate_rows, good, bad, second_good):
+def make_level(index, gate_rows, good, bad, second_good, first_row):
     rng = random.Random(2000 + index)
     rows = FIRST_GATE_ROW + gate_rows * 2
     lanes = [["_"] * rows for _ in range(LANES)]
@@ -74,9 +76,9 @@ def make_level(index, gate_rows, good, bad, second_good):
         if g == 0:
             # The swarm starts with one bee, in the middle: the first row only adds, and least in the middle,
             # so that no gate ends a run before the player has had time to steer.
-            cells = [rng.choice(["+5", "+10", "g"]) for _ in range(LANES)]
-            cells[1] = "+5"
-        cells[good_lane] = rng.choice(good)
+            cells = list(first_row)
+        else:
+            cells[good_lane] = rng.choice(good)
         if g > 0 and rng.random() < second_good:
             cells[2 - good_lane] = rng.choice(good)
         for lane in range(LANES):
@@ -86,11 +88,6 @@ def make_level(index, gate_rows, good, bad, second_good):
     # on the other, then twice the other way round. A swarm held on either side runs out there, before the
     # gates that multiply come; on the first level the first row gives five everywhere and the gift is ten,
     # against a -10 that takes those five and the first bee.
-    for side in (0, 2):
-        if index == 0:
-            lanes[side][FIRST_GATE_ROW] = "+5"
-        elif lanes[side][FIRST_GATE_ROW] not in ("+5", "+10", "g"):
-            lanes[side][FIRST_GATE_ROW] = rng.choice(["+5", "+10", "g"])
     first = rng.choice([0, 2])
     gift = rng.choice(["+5", "+10", "x2"])
     if index == 0:

@@ -1,10 +1,14 @@
 // Plays Vantic as a player would: it reads the gates ahead, but acts only through the pointer.
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/flow/game_states.h"
@@ -78,7 +82,7 @@ public:
             if (!In<GameStateGameplay>()) break;
             if (frame == pauseAtFrame) PauseAndResume();
             Steer(crash);
-            Frames(1);
+            Frames(1, frameSeconds);
             if (eachFrame) eachFrame();
         }
         levelSeconds = static_cast<float>(frame) * kFrame;
@@ -96,7 +100,7 @@ public:
             ADD_FAILURE() << fmt::format("lost at ({:.2f}, {:.2f}) near{}", at.x, at.z, near);
         }
         for (int wait = 0; wait < 60 * 30 && !In<GameStateLevelWon>() && !In<GameStateGameOver>(); ++wait) {
-            Frames(1);
+            Frames(1, frameSeconds);
             if (eachFrame) eachFrame();
         }
         if (!In<GameStateLevelWon>() && !In<GameStateGameOver>()) {
@@ -138,6 +142,7 @@ public:
     }
 
     std::function<void()> eachFrame;  // looks at the game after every frame of a level played
+    float frameSeconds = kFrame;      // each frame's length while a level is played
     float levelSeconds = 0.0f;        // of play in the last level, from the start tap to the win or the loss
 
     void PauseAndResume() {
@@ -257,6 +262,38 @@ TEST(VanticAutopilot, NoFirstLevelIsWonLeftAloneOrHeldToOneSide) {
     testing_support::ExpectNoLazyWin("vantic", 0, 2, testing_support::LazyWays({0.25f}));
 }
 
+// Each level opens on a first row of gates of its own, and every gate of it leaves the lone bee more bees.
+TEST(VanticAutopilot, EveryLevelOpensOnARowOfItsOwn) {
+    Autopilot pilot(FreshSaveFolder());
+    std::set<std::vector<std::string>> openings;
+    for (int level = 0; level < 10; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        LevelManager::Instance()->SetCurrentLevelIndex(level);
+        pilot.Tap(pilot.Screen() * 0.5f);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        std::vector<std::pair<float, VanticSwarmPickupController*>> gates;
+        for (VanticSwarmPickupController* gate : FindAll<VanticSwarmPickupController>())
+            if (!gate->GetGameObject().GetComponent<VanticMultiplierAreaController>())
+                gates.emplace_back(gate->GetTransform().Position().z, gate);
+        ASSERT_FALSE(gates.empty());
+        const float firstRow = std::min_element(gates.begin(), gates.end())->first;
+        std::vector<std::pair<float, std::string>> row;
+        for (const auto& [z, gate] : gates) {
+            if (z > firstRow + 0.5f) continue;
+            EXPECT_GT(gate->IsMultiplier() ? gate->SwarmCountNumber() : 1 + gate->SwarmCountNumber(), 1)
+                << "a first gate takes the lone bee";
+            row.emplace_back(gate->GetTransform().Position().x,
+                             fmt::format("{}{}", gate->IsMultiplier() ? "x" : "+", gate->SwarmCountNumber()));
+        }
+        std::sort(row.begin(), row.end());
+        std::vector<std::string> labels;
+        for (const auto& [x, label] : row) labels.push_back(label);
+        EXPECT_EQ(labels.size(), 3u);
+        EXPECT_TRUE(openings.insert(labels).second) << fmt::format("{} again", fmt::join(labels, " "));
+        pilot.QuitToMenu();
+    }
+}
+
 // The count's pill, seen on a tall phone: whole on the screen at either edge of the track, and clear of
 // the bees it counts.
 TEST(VanticAutopilot, TheBeeCountStaysOnATallScreenAndOffTheSwarm) {
@@ -320,28 +357,41 @@ TEST(VanticAutopilot, ALargeSwarmStaysOnTheScreenAtTheTracksEdges) {
 }
 
 // The flight home is short: from the swarm's arrival at the multiplier end to the win card a player waits
-// no more than a few seconds, however many bees fly home.
+// no more than a few seconds, however many bees fly home, and a slow window (the swarm past the gates at five
+// frames a second) waits no longer than a quick one.
 TEST(VanticAutopilot, TheFlightHomeKeepsThePlayerWaitingBriefly) {
-    Autopilot pilot(FreshSaveFolder());
     using State = VanticPlayerMainController::GameStateType;
-    int flying = 0, longest = 0, flights = 0;
-    pilot.eachFrame = [&] {
-        auto* player = FindFirst<VanticPlayerMainController>();
-        const bool home = player && (player->CurrentGameState() == State::Tweening ||
-                                     player->CurrentGameState() == State::Win);
-        if (home && !pilot.In<GameStateLevelWon>()) {
-            flights += flying == 0 ? 1 : 0;
-            longest = std::max(longest, ++flying);
-        } else {
-            flying = 0;
+    float longest[2] = {0.0f, 0.0f};
+    for (const int slow : {0, 1}) {
+        SCOPED_TRACE(slow ? "slow window" : "60 frames a second");
+        Autopilot pilot(FreshSaveFolder());
+        int flights = 0;
+        float flying = 0.0f;  // seconds of the window's frames since the swarm reached the multiplier end
+        pilot.eachFrame = [&] {
+            auto* player = FindFirst<VanticPlayerMainController>();
+            const bool home = player && (player->CurrentGameState() == State::Tweening ||
+                                         player->CurrentGameState() == State::Win);
+            if (home && !pilot.In<GameStateLevelWon>()) {
+                flights += flying == 0.0f ? 1 : 0;
+                flying += pilot.frameSeconds;
+                longest[slow] = std::max(longest[slow], flying);
+            } else {
+                flying = 0.0f;
+            }
+            // Slow from the end of the gates on, so that the steering sees every frame it needs.
+            const bool pastGates = player && player->CurrentGameState() != State::Running;
+            pilot.frameSeconds = slow && pastGates ? 0.2f : Autopilot::kFrame;
+        };
+        for (int level = 0; level < 10; ++level) {
+            LevelManager::Instance()->SetCurrentLevelIndex(level);
+            EXPECT_TRUE(pilot.PlayLevel());
         }
-    };
-    for (int level = 0; level < 10; ++level) {
-        LevelManager::Instance()->SetCurrentLevelIndex(level);
-        EXPECT_TRUE(pilot.PlayLevel());
+        EXPECT_GE(flights, 3) << "swarms reached the multiplier end";
     }
-    EXPECT_GE(flights, 3) << "swarms reached the multiplier end";
-    EXPECT_LE(static_cast<float>(longest) * Autopilot::kFrame, 3.5f) << "seconds of the longest flight home";
+    EXPECT_LE(longest[0], 3.5f) << "seconds of the longest flight home";
+    // A slow frame may overrun each of the flight's few waits.
+    EXPECT_LE(longest[1], longest[0] + 3 * 0.2f)
+        << "seconds of the slow window's longest flight, against " << longest[0] << " at 60 frames a second";
 }
 
 // Gate labels far down the track, the finale's and the bee count give way to the HUD's band as they climb
@@ -639,7 +689,7 @@ TEST(VanticUpgrades, AStartUpgradeBoughtInTheMenuAddsBeesAndSurvivesARestart) {
         pilot.TapOn(bees.Buy());
         EXPECT_EQ(pilot.Coins(), 10);
         EXPECT_EQ(bees.Level(), "2");
-        EXPECT_EQ(bees.Price(), "300");
+        EXPECT_EQ(bees.Price(), "700");
         EXPECT_FALSE(bees.Enabled());
         ASSERT_TRUE(pilot.In<GameStateMenu>()) << "a purchase does not start the level";
 
@@ -665,7 +715,8 @@ TEST(VanticUpgrades, AStartUpgradeBoughtInTheMenuAddsBeesAndSurvivesARestart) {
     EXPECT_EQ(again.Bees(), 1 + 2);
 }
 
-// A first level played well pays for the first upgrade, which the menu sells at the next start.
+// A first level played well pays for the first upgrade, which the menu sells at the next start; it buys the
+// first level of both rows, but no more, so the next one is a choice saved up for.
 TEST(VanticUpgrades, AGoodFirstLevelBuysTheFirstUpgrade) {
     const std::string saves = FreshSaveFolder();
     {
@@ -679,6 +730,12 @@ TEST(VanticUpgrades, AGoodFirstLevelBuysTheFirstUpgrade) {
     EXPECT_TRUE(bees.Enabled()) << again.Coins() << " coins for a price of " << bees.Price();
     again.TapOn(bees.Buy());
     EXPECT_EQ(bees.Level(), "2");
+    Row coins = RowOf("BeeCoins");
+    EXPECT_TRUE(coins.Enabled()) << again.Coins() << " coins for a price of " << coins.Price();
+    again.TapOn(coins.Buy());
+    EXPECT_EQ(coins.Level(), "2");
+    EXPECT_FALSE(bees.Enabled()) << again.Coins() << " coins buy " << bees.Price() << " too";
+    EXPECT_FALSE(coins.Enabled()) << again.Coins() << " coins buy " << coins.Price() << " too";
 }
 
 // "Tap anywhere to start" holds over the upgrade rows: a tap on a row's words, on a price the coins do not
@@ -719,18 +776,18 @@ TEST(VanticUpgrades, ATapOnTheRowsThatBuysNothingStartsTheLevel) {
 // The red hints mark every row the coins still cover, not only until the first purchase.
 TEST(VanticUpgrades, HintsStayOnTheRowsTheCoinsStillCover) {
     const std::string saves = FreshSaveFolder();
-    SaveCoins(saves, 500);
+    SaveCoins(saves, 800);
     Autopilot pilot(saves);
     Row bees = RowOf("StartBees");
     Row coins = RowOf("BeeCoins");
     EXPECT_TRUE(bees.Hinted());
     EXPECT_TRUE(coins.Hinted());
     pilot.TapOn(bees.Buy());  // 40
-    EXPECT_EQ(pilot.Coins(), 460);
-    EXPECT_TRUE(bees.Hinted()) << "300 for the next level is covered";
+    EXPECT_EQ(pilot.Coins(), 760);
+    EXPECT_TRUE(bees.Hinted()) << "700 for the next level is covered";
     EXPECT_TRUE(coins.Hinted());
     pilot.TapOn(coins.Buy());  // 60
-    EXPECT_EQ(pilot.Coins(), 400);
+    EXPECT_EQ(pilot.Coins(), 700);
     EXPECT_TRUE(bees.Hinted());
     EXPECT_EQ(coins.Hinted(), coins.Enabled()) << "a hint only where a tap would buy";
 }

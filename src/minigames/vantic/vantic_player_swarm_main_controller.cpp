@@ -195,6 +195,9 @@ engine::Routine VanticPlayerSwarmMainController::CRT() {
     OnMoveToTargetPositionInLastArea.Invoke();
     if (_targetTweenInitialDelay > 0.0f) co_await engine::Seconds(_targetTweenInitialDelay);
     const engine::Ref<VanticPlayerSwarmMainController> self(this);
+    // The gaps between bees are kept in game time, not in frames: a frame longer than a gap sends off as many
+    // bees as gaps it spans, so a slow window waits no longer for the swarm than a quick one.
+    float nextDeparture = engine::Time::Now();
     for (size_t i = _spawnList.size(); i-- > 0;) {
         // The list shrinks as bees arrive and are despawned.
         if (i >= _spawnList.size()) continue;
@@ -208,7 +211,10 @@ engine::Routine VanticPlayerSwarmMainController::CRT() {
                 if (VanticPlayerSwarmMainController* swarm = self.Get()) swarm->OnTweenCompleted();
             },
             true);
-        if (i > 0) co_await engine::Seconds(_targetTweenDelayBetweenBees);
+        if (i == 0) continue;
+        nextDeparture += _targetTweenDelayBetweenBees;
+        const float wait = nextDeparture - engine::Time::Now();
+        if (wait > 0.0f) co_await engine::Seconds(wait);
     }
     co_await engine::Seconds(_targetTweenDurationPerBee);
     co_await engine::Seconds(_targetTweenPostDelay);

@@ -1,5 +1,8 @@
 // World labels giving way to the HUD's band at the top of the screen.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -10,27 +13,38 @@
 
 using namespace engine;
 
-// The band's lower edge stands at 800 of 960 pixels; the label, a metre square 10 m ahead, climbs the
-// screen with its height (83 pixels a metre), and fades over the 60 pixels under the band.
-TEST(HudBandLabelFade, FadesALabelAsItClimbsIntoTheShownBand) {
-    TestWorld world;
+namespace {
+
+// A camera at the origin looking along z on a 540 x 960 screen, and a HUD whose band's lower edge stands at
+// 800 of 960 pixels, with a banner across the middle (from 530 to 630 pixels up) that starts hidden; `labels`
+// are the scene's further objects.
+void LoadBandScene(TestWorld& world, std::string_view labels) {
     world->GetInput().SetScreenSize(540, 960);
-    world.LoadScene(R"(objects:
-  - {name: Eye, components: [Camera]}
+    world.LoadScene(fmt::format(R"(objects:
+  - {{name: Eye, components: [Camera]}}
   - name: Hud
     components: [Canvas]
     children:
       - name: Band
         components:
-          - RectTransform: {_anchorMin: [0, 1], _anchorMax: [1, 1], _pivot: [0.5, 1], _sizeDelta: [0, 160]}
+          - RectTransform: {{_anchorMin: [0, 1], _anchorMax: [1, 1], _pivot: [0.5, 1], _sizeDelta: [0, 160]}}
           - HudBand
-      # A banner across the middle, from 530 to 630 pixels up.
       - name: Banner
         active: false
         components:
-          - RectTransform: {_anchorMin: [0, 0.5], _anchorMax: [1, 0.5], _anchoredPosition: [0, 100], _sizeDelta: [0, 100]}
+          - RectTransform: {{_anchorMin: [0, 0.5], _anchorMax: [1, 0.5], _anchoredPosition: [0, 100], _sizeDelta: [0, 100]}}
           - HudBand
-  - name: Label
+{})",
+                                labels));
+}
+
+}  // namespace
+
+// The label, a metre square 10 m ahead, climbs the screen with its height (83 pixels a metre), and fades over
+// the 60 pixels under the band.
+TEST(HudBandLabelFade, FadesALabelAsItClimbsIntoTheShownBand) {
+    TestWorld world;
+    LoadBandScene(world, R"(  - name: Label
     position: [0, 0, 10]
     components: [{Canvas: {_renderMode: World}}, {RectTransform: {_sizeDelta: [1, 1]}}, CanvasGroup, HudBandLabelFade]
 )");
@@ -80,17 +94,7 @@ TEST(HudBandLabelFade, FadesAFarLabelWithItsDistance) {
     for (const bool bandShown : {false, true}) {
         SCOPED_TRACE(bandShown ? "with the band shown" : "with no band");
         TestWorld world;
-        world->GetInput().SetScreenSize(540, 960);
-        world.LoadScene(R"(objects:
-  - {name: Eye, components: [Camera]}
-  - name: Hud
-    components: [Canvas]
-    children:
-      - name: Band
-        components:
-          - RectTransform: {_anchorMin: [0, 1], _anchorMax: [1, 1], _pivot: [0.5, 1], _sizeDelta: [0, 160]}
-          - HudBand
-  - name: Far
+        LoadBandScene(world, R"(  - name: Far
     components: [{Canvas: {_renderMode: World}}, {RectTransform: {_sizeDelta: [1, 1]}}, CanvasGroup, {HudBandLabelFade: {FarFadeStart: 20, FarFadeEnd: 30}}]
   - name: Whole
     components: [{Canvas: {_renderMode: World}}, {RectTransform: {_sizeDelta: [1, 1]}}, CanvasGroup, HudBandLabelFade]

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/flow/game_logic.h"
@@ -78,6 +79,27 @@ TEST(VanticFinale, PaysTheLastAreasMultiplierAfterTheEndFlight) {
     EXPECT_EQ(texts, std::vector<std::string>{"+40"});
     world.RunSeconds(1.0f);
     EXPECT_TRUE(In<GameStateLevelWon>());
+}
+
+// The bees leave for the hive at gaps of game time, so a slow window waits for them no longer than a quick
+// one: with the rig's 0.01 s gaps, 12 bees take 11 gaps, the last flight's second and the half-second after
+// it.
+TEST(VanticFinale, TheEndFlightTakesAsLongAtAnyFrameRate) {
+    for (const float frame : {1.0f / 60.0f, 1.0f / 5.0f}) {
+        SCOPED_TRACE(fmt::format("{:.0f} frames a second", 1.0f / frame));
+        TestWorld world;
+        VanticRig rig = StartVanticLevel(world, {.areaTakes = {0, 0, 0, 0, 0}});
+        rig.Swarm().ApplyOffset(11, false, false, nullptr);
+        const auto flying = Count(rig.Swarm().OnMoveToTargetPositionInLastArea);
+        const auto finished = Count(rig.Swarm().OnReachEndDestinationFinished);
+        for (int step = 0; step < 600 && !*flying; ++step) world.Frame();
+        ASSERT_EQ(*flying, 1);
+        const float start = engine::Time::Now();
+        for (int step = 0; step < 600 && !*finished; ++step) world.Frame(frame);
+        ASSERT_EQ(*finished, 1);
+        EXPECT_NEAR(engine::Time::Now() - start, 0.01f * 11 + 1.0f + 0.5f, 2 * frame) << "seconds of flight";
+        EXPECT_EQ(rig.Swarm().CurrentCount(), 0) << "every bee is home";
+    }
 }
 
 TEST(VanticFinale, AHugeRewardSaturatesTheBalance) {
