@@ -548,8 +548,8 @@ TEST(PlimsyAutopilot, TheRunnerStaysWholeOnScreenAtTheEdgesOfItsSteering) {
     }
 }
 
-// A player sees their runner on both end screens: whole beside the hazard that popped it, and in the middle
-// of the finish stage however far to a side it crossed the line.
+// A player sees their runner on both end screens: whole beside the hazard that popped it, and turning a
+// somersault in the middle of the finish stage however far to a side it crossed the line.
 TEST(PlimsyAutopilot, TheRunnerShowsOnTheLossAndStopsOnTheStagesMiddleAtTheWin) {
     {
         SCOPED_TRACE("the loss");
@@ -603,6 +603,14 @@ TEST(PlimsyAutopilot, TheRunnerShowsOnTheLossAndStopsOnTheStagesMiddleAtTheWin) 
         for (int frame = 0; frame < 60 * 5 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
         ASSERT_TRUE(pilot.In<GameStateLevelWon>());
         PlimsyPlayerMainController* player = pilot.Player();
+        // The card says what the run came through, and the runner turns a somersault of joy on the stage.
+        EXPECT_TRUE(pilot.ShowsText("Past every spike to the finish!"));
+        EXPECT_TRUE(player->PickupController()->IsFlipping()) << "no somersault at the win";
+        const int sideBefore = player->PickupController()->CurrentSideIndex();  // turned once it lands
+        pilot.Frames(60);
+        EXPECT_FALSE(player->PickupController()->IsFlipping()) << "still flipping";
+        EXPECT_NE(player->PickupController()->CurrentSideIndex(), sideBefore)
+            << "the somersault did not land";
         const Transform& stage = *player->PositionRotationTransformRoot();  // the road's end, on its middle
         const float across = Dot(player->GetTransform().Position() - stage.Position(), stage.Right());
         EXPECT_NEAR(across, 0.0f, 0.1f) << "the runner stops off the stage's middle";
