@@ -682,3 +682,31 @@ TEST(CrendleAutopilot, NoGlassFallsBeforeTheRingIsTurned) {
         EXPECT_LT(fastest, 0.5f) << "a glass moved on its own";
     }
 }
+
+// A new player's first drag on the first table, of any size either way, lines a glass up for the next ball:
+// the table has no turn but its start that leaves the cannon's line empty.
+TEST(CrendleAutopilot, AnyFirstDragOnTheFirstTableScoresWithTheNextBall) {
+    for (const float dx : {8.0f, -8.0f, 25.0f, -40.0f, 60.0f, -60.0f, 90.0f, -120.0f, 180.0f, -240.0f}) {
+        SCOPED_TRACE(fmt::format("a drag of {} pixels", dx));
+        Autopilot pilot(FreshSaveFolder());
+        pilot.Tap(pilot.Screen() * 0.5f);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        // After the first ball, which flies past the glasses of a table not yet turned.
+        pilot.Frames(150);
+        ASSERT_EQ(CrendleCannonManager::Instance()->UsedBallCountThisLevel, 1);
+        EXPECT_EQ(ScoreManager::Instance()->CurrentScore, 0);
+        const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.35f);
+        pilot.Touch(from);
+        for (int i = 1; i <= 10; ++i) {
+            pilot.DragTo(from + Vector2(dx * i / 10.0f, 0.0f));
+            pilot.Frames(1);
+        }
+        pilot.Lift();
+        const int balls = CrendleCannonManager::Instance()->UsedBallCountThisLevel;
+        for (int frame = 0; frame < 60 * 6 && ScoreManager::Instance()->CurrentScore == 0; ++frame)
+            pilot.Frames(1);
+        EXPECT_GT(ScoreManager::Instance()->CurrentScore, 0);
+        EXPECT_EQ(CrendleCannonManager::Instance()->UsedBallCountThisLevel, balls + 1)
+            << "the next ball scored";
+    }
+}
