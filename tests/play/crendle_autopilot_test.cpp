@@ -347,34 +347,48 @@ TEST(CrendleAutopilot, TheWinCardGoesOnAtATapAndNotAtADrag) {
     EXPECT_FALSE(pilot.In<GameStateLevelWon>()) << "a tap on the card";
 }
 
-// A player who leaves the ring alone for a few seconds of play is shown the drag again; a touch puts it away,
-// and it never shows in the menu or on the win card.
+// A player who leaves the ring alone for a few seconds of play is shown the drag again, and where to drag a
+// glass: soon after the first ball while the ring has not been turned in the level, later once it has, as a
+// player who has lined a glass up waits for its ball. A touch puts it away, and it never shows in the menu or
+// on the win card.
 TEST(CrendleAutopilot, TheDragHintShowsAgainWhenTheRingIsLeftAlone) {
     Autopilot pilot(FreshSaveFolder());
     const GameObject& hint = testing_support::ObjectAt("Flow/UI/Hud/IdleHint");
+    const auto words = [] {
+        return testing_support::ObjectAt("Flow/UI/Hud/IdleHint/Words").GetComponent<RichText>()->GetText();
+    };
+    const auto shownAfter = [&](float seconds) {
+        pilot.Frames(static_cast<int>(seconds * 60.0f));
+        return hint.ActiveInHierarchy();
+    };
     pilot.Frames(60 * 6);
     EXPECT_FALSE(hint.ActiveInHierarchy()) << "in the menu";
     pilot.Tap(pilot.Screen() * 0.5f);
     ASSERT_TRUE(pilot.In<GameStateGameplay>());
-    pilot.Frames(60 * 3);
-    EXPECT_FALSE(hint.ActiveInHierarchy()) << "after 3 s of play";
-    pilot.Frames(60 * 2);
-    EXPECT_TRUE(hint.ActiveInHierarchy()) << "after 5 s without a touch";
+    EXPECT_FALSE(shownAfter(1.5f)) << "1.5 s into play";
+    EXPECT_TRUE(shownAfter(1.0f)) << "2.5 s into play, the ring not turned";
+    EXPECT_EQ(words(), "Drag a glass into the ball's path");
     const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.35f);
     pilot.Touch(from);
     pilot.Frames(1);
     EXPECT_FALSE(hint.ActiveInHierarchy()) << "under a finger";
     // A finger held still, lining a glass up, is not idle.
-    pilot.Frames(60 * 6);
-    EXPECT_FALSE(hint.ActiveInHierarchy()) << "under a finger held for 6 s";
+    EXPECT_FALSE(shownAfter(6.0f)) << "under a finger held for 6 s";
     pilot.Lift();
-    pilot.Frames(60 * 3);
-    EXPECT_FALSE(hint.ActiveInHierarchy()) << "3 s after a lift";
-    pilot.Frames(60 * 2);
-    EXPECT_TRUE(hint.ActiveInHierarchy()) << "5 s after a lift";
+    EXPECT_TRUE(shownAfter(2.5f)) << "2.5 s after a lift, the ring not turned";
+    // Once turned, the wait is longer than a shot's.
+    pilot.Touch(from);
+    for (int i = 1; i <= 5; ++i) {
+        pilot.DragTo(from + Vector2(3.0f * i, 0.0f));
+        pilot.Frames(1);
+    }
+    pilot.Lift();
+    EXPECT_FALSE(shownAfter(3.0f)) << "3 s after a turn";
+    EXPECT_TRUE(shownAfter(2.0f)) << "5 s after a turn";
     pilot.OpenPause();
     EXPECT_FALSE(hint.ActiveInHierarchy()) << "paused";
     pilot.Resume();
+    EXPECT_FALSE(shownAfter(3.0f)) << "3 s after the pause: the level has seen the ring turned";
     pilot.onEndScreen = [&] { EXPECT_FALSE(hint.ActiveInHierarchy()) << "on the win card"; };
     pilot.QuitToMenu();
     EXPECT_TRUE(pilot.PlayLevel());
