@@ -724,3 +724,37 @@ TEST(CrendleAutopilot, AnyFirstDragOnTheFirstTableScoresWithTheNextBall) {
             << "the next ball scored";
     }
 }
+
+// The lane drawn across the table is the balls' path: a first table's glass turned just onto its inner edge
+// falls to the next ball, and one turned to just short of it stands.
+TEST(CrendleAutopilot, AGlassTurnedOntoTheLaneFallsAndOneBesideItStands) {
+    const struct {
+        float beyond;
+        int points;
+    } cases[] = {{0.04f, 1}, {-0.08f, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("a glass {} beyond the lane's inner edge", c.beyond));
+        Autopilot pilot(FreshSaveFolder());
+        float inner = 1.0e9f;
+        const GameObject& lane = testing_support::ObjectAt("AimLane");
+        for (const Vector3& vertex : lane.GetComponent<MeshFilter>()->Mesh()->Vertices())
+            inner = std::min(inner, lane.GetTransform().TransformPoint(vertex).x);
+        pilot.Tap(pilot.Screen() * 0.5f);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        pilot.Frames(150);  // past the first ball
+        // A turn of d degrees carries the glass at 30 degrees to 30 - d, which a drag of d pixels makes.
+        const float radius = 1.75f;
+        const float turn = 30.0f - std::acos((inner + c.beyond) / radius) / kDeg2Rad;
+        const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.35f);
+        pilot.Touch(from);
+        for (int i = 1; i <= 10; ++i) {
+            pilot.DragTo(from + Vector2(turn * i / 10.0f, 0.0f));
+            pilot.Frames(1);
+        }
+        pilot.Lift();
+        const int balls = CrendleCannonManager::Instance()->UsedBallCountThisLevel;
+        while (CrendleCannonManager::Instance()->UsedBallCountThisLevel == balls) pilot.Frames(1);
+        pilot.Frames(120);
+        EXPECT_EQ(ScoreManager::Instance()->CurrentScore, c.points);
+    }
+}
