@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/progression/score_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/math/scalar.h"
 #include "engine/object/world_time.h"
@@ -757,4 +759,30 @@ TEST(CrendleAutopilot, AGlassTurnedOntoTheLaneFallsAndOneBesideItStands) {
         pilot.Frames(120);
         EXPECT_EQ(ScoreManager::Instance()->CurrentScore, c.points);
     }
+}
+
+// The cannon pops at every shot, and every glass knocked out clinks as its "+1" rises.
+TEST(CrendleAutopilot, EveryShotPopsAndEveryGlassKnockedOutClinks) {
+    Autopilot pilot(FreshSaveFolder());
+    const AudioSource& shot = *testing_support::ObjectAt("Cannon/Shot").GetComponent<AudioSource>();
+    int pops = 0, shots = 0;
+    bool popping = false;
+    std::set<std::pair<uint32_t, uint32_t>> texts, clinking;  // the "+1"s seen, by object
+    EXPECT_TRUE(pilot.PlayLevel([&](int) {
+        pops += shot.IsPlaying() && !popping ? 1 : 0;
+        popping = shot.IsPlaying();
+        shots = CrendleCannonManager::Instance()->UsedBallCountThisLevel;
+        for (const FloatingText* text : FindAll<FloatingText>()) {
+            if (!text->IsEnabled()) continue;
+            const ObjectId id = text->Id();
+            texts.insert({id.index, id.generation});
+            const auto* sound = text->GetGameObject().GetComponent<AudioSource>();
+            if (sound && sound->IsPlaying()) clinking.insert({id.index, id.generation});
+        }
+        return true;
+    }));
+    EXPECT_GE(shots, 7);
+    EXPECT_GE(pops, shots - 1) << "the last shot's pop may still ring as the level is won";
+    EXPECT_GE(texts.size(), 5u);
+    EXPECT_EQ(clinking.size(), texts.size());
 }
