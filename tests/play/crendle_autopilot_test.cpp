@@ -786,3 +786,46 @@ TEST(CrendleAutopilot, EveryShotPopsAndEveryGlassKnockedOutClinks) {
     EXPECT_GE(texts.size(), 5u);
     EXPECT_EQ(clinking.size(), texts.size());
 }
+
+// A knocked glass comes at the player for long enough to be seen, and is gone soon after.
+TEST(CrendleAutopilot, AKnockedGlassFliesAtThePlayerForAMomentBeforeItGoes) {
+    Autopilot pilot(FreshSaveFolder());
+    const Vector3 camera = MainCamera()->GetTransform().Position();
+    struct Flight {
+        const CrendleGlass* glass;
+        float knocked, from, to;  // the time of the knock; the glass's distance to the camera then and now
+    };
+    std::vector<Flight> flying, flown;
+    EXPECT_TRUE(pilot.PlayLevel([&](int) {
+        const auto& glasses = pilot.Glasses().GlassInstances;
+        const auto listed = [&](const CrendleGlass* glass) {
+            return std::any_of(glasses.begin(), glasses.end(),
+                               [&](const auto& g) { return g.Get() == glass; });
+        };
+        for (auto it = flying.begin(); it != flying.end();) {
+            if (listed(it->glass)) {
+                it->to = Distance(it->glass->MyRigidbody->Position(), camera);
+                ++it;
+                continue;
+            }
+            flown.push_back(*it);
+            flown.back().knocked = Time::Now() - it->knocked;
+            it = flying.erase(it);
+        }
+        for (const auto& glass : glasses) {
+            if (!glass || glass->GetGameObject().GetComponent<Collider>()->IsEnabled()) continue;
+            if (std::none_of(flying.begin(), flying.end(),
+                             [&](const Flight& f) { return f.glass == glass.Get(); })) {
+                const float distance = Distance(glass->MyRigidbody->Position(), camera);
+                flying.push_back({glass.Get(), Time::Now(), distance, distance});
+            }
+        }
+        return true;
+    }));
+    ASSERT_GE(flown.size(), 4u);
+    for (const Flight& flight : flown) {
+        EXPECT_GE(flight.knocked, 0.3f) << "seconds in flight";
+        EXPECT_LE(flight.knocked, 2.5f) << "seconds in flight";
+        EXPECT_LT(flight.to, flight.from - 3.0f) << "came at the camera";
+    }
+}
