@@ -829,3 +829,53 @@ TEST(CrendleAutopilot, AKnockedGlassFliesAtThePlayerForAMomentBeforeItGoes) {
         EXPECT_LT(flight.to, flight.from - 3.0f) << "came at the camera";
     }
 }
+
+// The total score stands clear of the cannon far across the table, on a phone and a tall one.
+TEST(CrendleAutopilot, TheTotalScoreStandsClearOfTheCannon) {
+    for (const int height : {960, 1260}) {
+        SCOPED_TRACE(fmt::format("540x{}", height));
+        Autopilot pilot(FreshSaveFolder(), 540, height);
+        pilot.Tap(pilot.Screen() * 0.5f);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        pilot.Frames(30);
+        const Vector2Int screen(540, height);
+        const Camera* camera = MainCamera();
+        ASSERT_NE(camera, nullptr);
+        float left = 1.0e9f, right = -1.0e9f, bottom = 1.0e9f, top = -1.0e9f;
+        for (const MeshFilter* part :
+             testing_support::ObjectAt("Cannon/Model").GetComponentsInChildren<MeshFilter>())
+            for (const Vector3& vertex : part->Mesh()->Vertices()) {
+                const Vector3 at =
+                    camera->WorldToScreenPoint(part->GetTransform().TransformPoint(vertex), screen);
+                left = std::min(left, at.x), right = std::max(right, at.x);
+                bottom = std::min(bottom, at.y), top = std::max(top, at.y);
+            }
+        for (const char* path : {"Flow/UI/Hud/Score", "Flow/UI/Hud/ScoreLabel"}) {
+            SCOPED_TRACE(path);
+            const auto box = testing_support::ShownBox(testing_support::ObjectAt(path), screen);
+            ASSERT_TRUE(box);
+            const bool apart =
+                box->right < left || box->left > right || box->top < bottom || box->bottom > top;
+            EXPECT_TRUE(apart) << "over the cannon";
+        }
+    }
+}
+
+// Each next table has colours of its own, so the second does not look like the first again.
+TEST(CrendleAutopilot, TheSecondTableLooksUnlikeTheFirst) {
+    Autopilot pilot(FreshSaveFolder());
+    const auto ring = [] {
+        return testing_support::ObjectAt("Ring/Table").GetComponent<MeshRenderer>()->Material()->MainColor();
+    };
+    pilot.Tap(pilot.Screen() * 0.5f);
+    pilot.Frames(10);
+    const Color first = ring();
+    pilot.QuitToMenu();
+    LevelManager::Instance()->SetCurrentLevelIndex(1);
+    pilot.Tap(pilot.Screen() * 0.5f);
+    pilot.Frames(10);
+    ASSERT_EQ(pilot.Level(), 1);
+    const Color second = ring();
+    EXPECT_GT(std::abs(first.r - second.r) + std::abs(first.g - second.g) + std::abs(first.b - second.b),
+              0.3f);
+}
