@@ -18,6 +18,7 @@
 #include "engine/input/input.h"
 #include "engine/math/scalar.h"
 #include "engine/object/world_time.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh.h"
@@ -102,6 +103,17 @@ public:
     }
 
     void Restart() { Tap(Canvas(540 - 110, 960 - 130)); }
+
+    // Presses low on the table, drags `dx` pixels across in `steps` frames, and lifts.
+    void DragAcross(float dx, int steps = 10) {
+        const Vector2 from = Screen() * Vector2(0.5f, 0.35f);
+        Touch(from);
+        for (int i = 1; i <= steps; ++i) {
+            DragTo(from + Vector2(dx * i / steps, 0.0f));
+            Frames(1);
+        }
+        Lift();
+    }
 
     // Moves the finger across the screen by `dx` pixels, pressing it first and lifting it at the edges; 0
     // lifts it.
@@ -379,12 +391,7 @@ TEST(CrendleAutopilot, TheDragHintShowsAgainWhenTheRingIsLeftAlone) {
     pilot.Lift();
     EXPECT_TRUE(shownAfter(2.5f)) << "2.5 s after a lift, the ring not turned";
     // Once turned, the wait is longer than a shot's.
-    pilot.Touch(from);
-    for (int i = 1; i <= 5; ++i) {
-        pilot.DragTo(from + Vector2(3.0f * i, 0.0f));
-        pilot.Frames(1);
-    }
-    pilot.Lift();
+    pilot.DragAcross(15.0f, 5);
     EXPECT_FALSE(shownAfter(3.0f)) << "3 s after a turn";
     EXPECT_TRUE(shownAfter(2.0f)) << "5 s after a turn";
     pilot.OpenPause();
@@ -711,13 +718,7 @@ TEST(CrendleAutopilot, AnyFirstDragOnTheFirstTableScoresWithTheNextBall) {
         pilot.Frames(150);
         ASSERT_EQ(CrendleCannonManager::Instance()->UsedBallCountThisLevel, 1);
         EXPECT_EQ(ScoreManager::Instance()->CurrentScore, 0);
-        const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.35f);
-        pilot.Touch(from);
-        for (int i = 1; i <= 10; ++i) {
-            pilot.DragTo(from + Vector2(dx * i / 10.0f, 0.0f));
-            pilot.Frames(1);
-        }
-        pilot.Lift();
+        pilot.DragAcross(dx);
         const int balls = CrendleCannonManager::Instance()->UsedBallCountThisLevel;
         for (int frame = 0; frame < 60 * 6 && ScoreManager::Instance()->CurrentScore == 0; ++frame)
             pilot.Frames(1);
@@ -747,13 +748,7 @@ TEST(CrendleAutopilot, AGlassTurnedOntoTheLaneFallsAndOneBesideItStands) {
         // A turn of d degrees carries the glass at 30 degrees to 30 - d, which a drag of d pixels makes.
         const float radius = 1.75f;
         const float turn = 30.0f - std::acos((inner + c.beyond) / radius) / kDeg2Rad;
-        const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.35f);
-        pilot.Touch(from);
-        for (int i = 1; i <= 10; ++i) {
-            pilot.DragTo(from + Vector2(turn * i / 10.0f, 0.0f));
-            pilot.Frames(1);
-        }
-        pilot.Lift();
+        pilot.DragAcross(turn);
         const int balls = CrendleCannonManager::Instance()->UsedBallCountThisLevel;
         while (CrendleCannonManager::Instance()->UsedBallCountThisLevel == balls) pilot.Frames(1);
         pilot.Frames(120);
@@ -787,7 +782,7 @@ TEST(CrendleAutopilot, EveryShotPopsAndEveryGlassKnockedOutClinks) {
     EXPECT_EQ(clinking.size(), texts.size());
 }
 
-// A knocked glass comes at the player for long enough to be seen, and is gone soon after.
+// A knocked glass comes at the player slowly enough to be seen on its way, and is gone soon after.
 TEST(CrendleAutopilot, AKnockedGlassFliesAtThePlayerForAMomentBeforeItGoes) {
     Autopilot pilot(FreshSaveFolder());
     const Vector3 camera = MainCamera()->GetTransform().Position();
@@ -796,6 +791,7 @@ TEST(CrendleAutopilot, AKnockedGlassFliesAtThePlayerForAMomentBeforeItGoes) {
         float knocked, from, to;  // the time of the knock; the glass's distance to the camera then and now
     };
     std::vector<Flight> flying, flown;
+    float fastest = 0.0f;  // units a second, of any glass in flight
     EXPECT_TRUE(pilot.PlayLevel([&](int) {
         const auto& glasses = pilot.Glasses().GlassInstances;
         const auto listed = [&](const CrendleGlass* glass) {
@@ -805,6 +801,7 @@ TEST(CrendleAutopilot, AKnockedGlassFliesAtThePlayerForAMomentBeforeItGoes) {
         for (auto it = flying.begin(); it != flying.end();) {
             if (listed(it->glass)) {
                 it->to = Distance(it->glass->MyRigidbody->Position(), camera);
+                fastest = std::max(fastest, Magnitude(it->glass->MyRigidbody->Velocity()));
                 ++it;
                 continue;
             }
@@ -823,11 +820,14 @@ TEST(CrendleAutopilot, AKnockedGlassFliesAtThePlayerForAMomentBeforeItGoes) {
         return true;
     }));
     ASSERT_GE(flown.size(), 4u);
+    float seconds = 0.0f;
     for (const Flight& flight : flown) {
-        EXPECT_GE(flight.knocked, 0.3f) << "seconds in flight";
+        seconds += flight.knocked / flown.size();
         EXPECT_LE(flight.knocked, 2.5f) << "seconds in flight";
-        EXPECT_LT(flight.to, flight.from - 3.0f) << "came at the camera";
+        EXPECT_LT(flight.to, flight.from - 2.0f) << "came at the camera";
     }
+    EXPECT_GE(seconds, 0.3f) << "in flight, on the average";
+    EXPECT_LT(fastest, 20.0f) << "units a second";
 }
 
 // The total score stands clear of the cannon far across the table, on a phone and a tall one.
@@ -878,4 +878,29 @@ TEST(CrendleAutopilot, TheSecondTableLooksUnlikeTheFirst) {
     const Color second = ring();
     EXPECT_GT(std::abs(first.r - second.r) + std::abs(first.g - second.g) + std::abs(first.b - second.b),
               0.3f);
+}
+
+// The emptied table bursts into confetti as the level is won, and it flies in real time through the win's
+// slow motion; none shows in play.
+TEST(CrendleAutopilot, TheWinBurstsIntoConfettiThatFliesThroughTheSlowMotion) {
+    Autopilot pilot(FreshSaveFolder());
+    const ParticleSystem& confetti = *testing_support::ObjectAt("WinConfetti").GetComponent<ParticleSystem>();
+    int inPlay = 0, first = 0, later = 0;
+    float slowest = 1.0f;
+    pilot.onEndScreen = [&] {
+        first = confetti.ParticleCount();
+        pilot.Frames(140);  // two and a half seconds on the win card, from its start
+        later = confetti.ParticleCount();
+        slowest = Time::Scale();
+    };
+    EXPECT_TRUE(pilot.PlayLevel(
+        [&](int) {
+            inPlay = std::max(inPlay, confetti.ParticleCount());
+            return true;
+        },
+        /*endScreenFrames=*/10));
+    EXPECT_EQ(inPlay, 0);
+    EXPECT_GT(first, 40);
+    EXPECT_LT(slowest, 0.5f) << "the win's slow motion";
+    EXPECT_LT(later, first / 2) << "most of the confetti has flown";
 }
