@@ -5,11 +5,12 @@ Cells (comma separated, one line per lane, left to right): "_" empty; "0" and "1
 side 2; "A" and "B" walls of side 1 and side 2 (a wall of the other side slows the runner); "g" a grey
 bubble that suits either side; "X" a spiked hazard that kills. The first rows and the last stay empty.
 Every row leaves a lane without a hazard, and a level lasts from about 16 to 31 seconds. The first level
-teaches: a gate of walls of the other colour across the road that a runner flips for, then one that asks to
-flip back, and a few hazards on the middle lane only, late, so a runner who steers once gets round them. From
-level 3 on the middle lane holds hazards, and from level 4 on each lane and each gap between two lanes meets
-a hazard somewhere, so no runner held in one place across the road reaches the end. Level 7 brings its own
-runner, who loses on a bubble of the wrong side; its first such bubble comes alone, to be steered round.
+teaches with the careful runner, whom a wall or bubble of the other colour pops: a gate of walls of the other
+colour across the road that it must flip for, and a few hazards on the middle lane only, late, so a runner who
+steers once gets round them. From level 3 on the middle lane holds hazards, and from level 4 on each lane and
+each gap between two lanes meets a hazard somewhere, so no runner held in one place across the road reaches
+the end. Level 7 brings the careful
+runner back; its first bubble of the wrong side comes alone, to be steered round.
 
 Also writes the level looks' materials and the runner's five face sprites.
 """
@@ -31,7 +32,7 @@ ROW_SPACING = 9.0
 # Per palette: side 1 and side 2 colours, and the road's.
 PALETTES = [
     ("#ff5fa2", "#29c7ff", "#7c6cf0"),  # bubble-gum pink and sky blue on violet
-    ("#ffb01f", "#7b5cff", "#2ec4b6"),  # mango and violet on teal
+    ("#ffb01f", "#7b5cff", "#127a70"),  # mango and violet on deep teal
     ("#2ee59d", "#ff5a5a", "#5b6cff"),  # mint and coral on blue
     ("#ffe94a", "#ff4fd8", "#3d8bff"),  # lemon and magenta on azure
     ("#4ad0ff", "#ff8a1f", "#b05cff"),  # cyan and tangerine on purple
@@ -53,7 +54,8 @@ LEVELS = [
 ]
 STRICT_LEVEL = 6  # zero-based: level 7
 STRICT_WARNING_ROW = 2  # its first bubble of the wrong colour, alone on its row
-FIRST_GATES = (3, 9)  # the first level's rows of walls across the road: side 2's, then side 1's
+FIRST_LEVEL = 0
+FIRST_GATE = 3  # the first level's row of side 2's walls across the road
 FIRST_HELD_LEVEL = 3  # zero-based: from level 4 on no held place across the road wins
 # Hazard lanes that, one row each, reach every place across the road: each lane alone and each pair of
 # neighbours (a hazard reaches a runner up to 1.05 from its lane, and lanes lie 2 apart).
@@ -227,15 +229,17 @@ def make_rows(index, rows, hazard, middle, walls):
             for lane in chosen:
                 cells[lane] = "X"
         out.append(cells)
-    if index == 0:
-        # The runner starts with side 1 on top, among bubbles of that colour. A gate of side 2 across the whole
-        # road asks for the first flip while the hint is still up, side 2's bubbles behind it reward it, and a
-        # gate of side 1 later asks to flip back.
+    if index == FIRST_LEVEL:
+        # The runner starts with side 1 on top, and meets a row of its own colour between grey ones. It is the
+        # careful runner, so the gate of side 2 across the whole road pops it unless it flips, while the hint is
+        # still up; side 2's bubbles behind the gate reward the flip. The row before the gate is grey, so an
+        # early flip costs nothing there.
         for r in range(rows):
-            colour = "1" if FIRST_GATES[0] < r < FIRST_GATES[1] else "0"
-            out[r] = [rng.choice([colour, colour, "g"]) for _ in range(LANES)]
-        for r, wall in zip(FIRST_GATES, ("B", "A")):
-            out[r] = [wall] * LANES
+            if r < FIRST_GATE:
+                out[r] = ["0" if r == 1 else "g"] * LANES
+            else:
+                out[r] = [rng.choice(["1", "1", "g"]) for _ in range(LANES)]
+        out[FIRST_GATE] = ["B"] * LANES
         # The first hazards come late and one at a time, on the middle lane.
         for r in (rows // 2, rows // 2 + 3, rows - 3):
             out[r][1] = "X"
@@ -335,7 +339,8 @@ children:
 """
     write(os.path.join(ROOT, "levels", f"road{n:02d}.yaml"), template)
     text = "\\n".join(",".join(lane) for lane in lanes)
-    extra = "\n  PlayerPrefab: plimsy/templates/player_strict.yaml" if index == STRICT_LEVEL else ""
+    careful = index in (FIRST_LEVEL, STRICT_LEVEL)
+    extra = "\n  PlayerPrefab: plimsy/templates/player_strict.yaml" if careful else ""
     write(os.path.join(ROOT, "levels", f"level{n:02d}.yaml"),
           f"# Plimsy level {n}, written by tools/make_plimsy_levels.py\n"
           f"type: LevelDataSO_GenericCurve\nLevelDataSerializable:\n"

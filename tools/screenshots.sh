@@ -53,7 +53,7 @@ tap 20 > "$work/start.txt"
 # round its barriers; vantic 1458, led left to its +10 and then right (see --trace); Plimsy, steered left, at
 # 1057; Oskary, steered left and back to the middle, at 1025; Crendle, aimed, at
 # 1282; Fennow, biting through its wall, at 1143; Drubbet, moved to the right lane between his first two rows of
-# walls, at 1177. The lose runs below are lost at about zorbel 1389, vantic 335, plimsy 526, oskary 394,
+# walls, at 1177. The lose runs below are lost at about zorbel 1389, vantic 335, plimsy 503, oskary 394,
 # fennow 848, drubbet 461.
 frames() {
     case "$1" in
@@ -73,14 +73,14 @@ frames() {
 
 # The lose run's input; each picture catches the crash just after it. Zorbel's second level has a barrier
 # in the lane right of the middle (its first win brings the award screen, skipped with "No, thanks");
-# Vantic's first, left alone, meets a -20 gate with six bees; Plimsy's and
-# Oskary's first levels are lost untouched, on a hazard of the middle lane; Fennow's first is lost at its wall
+# Vantic's first, left alone, meets a -20 gate with six bees; Plimsy's runner, flipped once for its first
+# level's gate and left in the middle, and Oskary's, left untouched, are lost on a hazard of the middle lane; Fennow's first is lost at its wall
 # of rocks, met without a bite; Drubbet's first is lost untouched, at the wall in the middle lane.
 lose_run() {
     case "$1" in
         zorbel) cat "$work/round.txt"; tap 1110; tap 1150 0.29; steer 1230 0.67 ;;
         vantic) tap 20 ;;
-        plimsy) tap 20 ;;
+        plimsy) tap 20; tap 200 0.3 ;;
         oskary) tap 20 ;;
         fennow) tap 20 ;;
         drubbet) tap 20 ;;
@@ -90,7 +90,7 @@ lose_run() {
 # The winning run's input where a tap is not enough: Crendle is aimed; Zorbel steers round its barriers;
 # Vantic's swarm is led left through the +10, then right, clear of the -20 and on through the right lane's
 # gates; Oskary steers left past the middle lane's spike, then back to the middle before the left lane's;
-# Plimsy steers left and lifts the finger to flip before each of its first level's two gates and lands it again;
+# Plimsy steers left and lifts the finger to flip before its first level's gate and lands it again;
 # Fennow's finger lands at frame 600 and lifts, a bite, just before its first level's wall of rocks; Drubbet's
 # flyer passes the first row in the middle lane, the only free one, then moves to the right lane before the
 # middle one's wall.
@@ -99,7 +99,7 @@ win_run() {
         crendle) cat "$work/aim.txt" ;;
         zorbel) cat "$work/round.txt" ;;
         vantic) cat "$work/left.txt"; slide 300 0.17 0.83 ;;
-        plimsy) cat "$work/left.txt"; printf '%s\n' "240 up 0.17 0.3" "246 down 0.17 0.3" "550 up 0.17 0.3" "556 down 0.17 0.3" ;;
+        plimsy) cat "$work/left.txt"; printf '%s\n' "240 up 0.17 0.3" "246 down 0.17 0.3" ;;
         oskary) cat "$work/left.txt"; slide 450 0.17 0.5 ;;
         fennow) tap 20; echo "600 down 0.5 0.3"; echo "825 up 0.5 0.3" ;;
         drubbet) tap 20; steer 400 0.75 ;;

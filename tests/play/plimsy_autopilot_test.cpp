@@ -40,6 +40,16 @@ namespace {
 constexpr float kMoveFactor = 6.0f;  // the player template's sideways factor
 constexpr float kLaneSize = 2.0f;
 constexpr int kLanes = 3;
+// How far along the first level's road a flip lands between the row of the runner's own colour and the gate.
+constexpr float kFirstGateFlipAt = 31.0f;
+
+// Relative luminance of a colour written as sRGB.
+float Luminance(const Color& c) {
+    const auto channel = [](float v) {
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
 
 // A piece of the road as the pilot sees it: where along the road, in which lane, and what it does.
 struct Seen {
@@ -89,6 +99,21 @@ public:
         Touch(from);
         Frames(1);
         DragTo(from + Vector2(x * Screen().x / kMoveFactor, 0.0f));
+    }
+
+    // Runs until the runner has come `distance` along the road, then flips it with one lift of the finger,
+    // which lands again where it was to go on steering.
+    void FlipAt(float distance) {
+        auto* movement = Player()->MovementController();
+        while (In<GameStateGameplay>() && movement->DistanceCurrent() < distance) Frames(1);
+        const Vector2 at = FingerDown() ? Finger() : Screen() * Vector2(0.5f, 0.3f);
+        if (!FingerDown()) {
+            Touch(at);
+            Frames(1);
+        }
+        Lift();
+        Frames(1);
+        Touch(at);
     }
 
     // Plays the current level to its end; `crash` heads for hazards. Returns true for a win.
@@ -166,13 +191,6 @@ private:
             perfectContrast = std::min(perfectContrast, 1.05f / (Luminance(c) + 0.05f));
             Frames(1);
         }
-    }
-    // Relative luminance of a colour written as sRGB.
-    static float Luminance(const Color& c) {
-        const auto channel = [](float v) {
-            return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
-        };
-        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
     }
 
     // Where each piece lies along the road and across it, found once a level by walking the road.
@@ -362,6 +380,8 @@ TEST(PlimsyAutopilot, TheHintShowsOnTheFirstLevelOnlyAndTheSecondHasItsOwnRoad) 
     {
         Autopilot pilot(saves);
         EXPECT_FALSE(pilot.HintShown()) << "not in the menu";
+        EXPECT_TRUE(pilot.ShowsText("Drag to steer, lift to flip colour"))
+            << "the menu tells only of the drag";
         pilot.Start();
         ASSERT_TRUE(pilot.In<GameStateGameplay>());
         EXPECT_TRUE(pilot.HintShown());
@@ -457,6 +477,7 @@ TEST(PlimsyAutopilot, AHugeSwipeInOneFrameMeetsTheHazardItCrosses) {
     const auto untouchedLossAt = [] {
         Autopilot pilot(FreshSaveFolder());
         pilot.Start();
+        pilot.FlipAt(kFirstGateFlipAt);
         for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
         EXPECT_TRUE(pilot.In<GameStateGameOver>());
         return pilot.Player()->MovementController()->DistanceCurrent();
@@ -472,6 +493,7 @@ TEST(PlimsyAutopilot, AHugeSwipeInOneFrameMeetsTheHazardItCrosses) {
     const auto swipe = [](float x, float at, float frameSeconds) {
         Autopilot pilot(FreshSaveFolder());
         pilot.HoldAt(0, x);
+        if (at > kFirstGateFlipAt) pilot.FlipAt(kFirstGateFlipAt);
         auto* movement = pilot.Player()->MovementController();
         while (pilot.In<GameStateGameplay>() && movement->DistanceCurrent() < at) pilot.Frames(1);
         EXPECT_TRUE(pilot.In<GameStateGameplay>()) << "the side lane is clear up to the hazard";
@@ -532,7 +554,8 @@ TEST(PlimsyAutopilot, TheRunnerShowsOnTheLossAndStopsOnTheStagesMiddleAtTheWin) 
     {
         SCOPED_TRACE("the loss");
         Autopilot pilot(FreshSaveFolder());
-        pilot.Start();  // left untouched, the first level's runner meets a hazard in the middle lane
+        pilot.Start();  // flipped at the gate and left alone, the first level's runner meets a middle hazard
+        pilot.FlipAt(kFirstGateFlipAt);
         for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
         ASSERT_TRUE(pilot.In<GameStateGameOver>());
         ASSERT_EQ(pilot.Player()->CurrentState(), PlimsyPlayerMainController::StateType::Dead);
@@ -547,6 +570,7 @@ TEST(PlimsyAutopilot, TheRunnerShowsOnTheLossAndStopsOnTheStagesMiddleAtTheWin) 
         SCOPED_TRACE(fmt::format("popped on level {}", level + 1));
         Autopilot pilot(FreshSaveFolder());
         pilot.HoldAt(level, x);
+        if (level == 0) pilot.FlipAt(kFirstGateFlipAt);
         for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
         ASSERT_TRUE(pilot.In<GameStateGameOver>());
         const bool wrongColour =
@@ -589,6 +613,8 @@ TEST(PlimsyAutopilot, TheRunnerShowsOnTheLossAndStopsOnTheStagesMiddleAtTheWin) 
 // the runner's colour bursts into sparks and one of the other colour only fizzles grey.
 TEST(PlimsyAutopilot, AFlipSplashesItsNewColourAndOnlyTheRightBubblesBurst) {
     Autopilot pilot(FreshSaveFolder());
+    // The second level's runner lives through a bubble of the wrong colour.
+    LevelManager::Instance()->SetCurrentLevelIndex(1);
     pilot.Start();
     ASSERT_TRUE(pilot.In<GameStateGameplay>());
     const Transform& runner = pilot.Player()->GetTransform();
@@ -649,41 +675,83 @@ TEST(PlimsyAutopilot, AFlipSplashesItsNewColourAndOnlyTheRightBubblesBurst) {
     EXPECT_GT(bad, 0);
 }
 
-// The first level asks for a flip: a gate of the other colour lies across the whole road while the hint is
-// up. A runner who never lifts the finger still wins in a lane clear of hazards, but bumps into the gate, is
-// slowed by it and meets the wrong bubbles behind it.
-TEST(PlimsyAutopilot, TheFirstLevelsGateAsksForAFlip) {
-    Autopilot pilot(FreshSaveFolder());
-    pilot.HoldAt(0, -2.0f);
-    PlimsyPlayerPickupController* body = pilot.Player()->PickupController();
-    const auto wrong = Count(body->OnBadPickup);
-    const auto walls = Count(body->OnObstaclePickup);
-    bool hintAtGate = false;
+// Plays the current level with no input past `from`, or with one lift of the finger once the runner has come
+// `flipAt` along the road (none for a negative one). Returns true for a win.
+bool PlaysOutWithOneLift(Autopilot& pilot, float flipAt) {
     GenericCurveMovementController* movement = pilot.Player()->MovementController();
-    float slowest = movement->UnitSpeed();
     for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) {
+        if (flipAt >= 0.0f && movement->DistanceCurrent() >= flipAt && pilot.FingerDown()) pilot.Lift();
         pilot.Frames(1);
-        if (*walls == 1 && !hintAtGate) hintAtGate = pilot.HintShown();
-        slowest = std::min(slowest, movement->UnitSpeed());
     }
-    ASSERT_TRUE(pilot.In<GameStateLevelWon>()) << "the left lane has no hazard";
-    EXPECT_EQ(*walls, 1) << "one gate of the other colour, and one of the runner's own";
-    EXPECT_TRUE(hintAtGate) << "the hint that tells how to flip is still up at the gate";
-    EXPECT_LT(slowest, 5.0f) << "the gate slows a runner of the wrong colour";
-    EXPECT_GT(*wrong, *walls) << "the bubbles behind the gate are of its colour";
-    EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+    EXPECT_FALSE(pilot.In<GameStateGameplay>()) << "the level never ended";
+    return pilot.In<GameStateLevelWon>();
 }
 
-// The hint goes for a player who never lifts the finger too, once it has had its time.
-TEST(PlimsyAutopilot, TheHintGoesAfterAWhileWithoutAFlip) {
-    Autopilot pilot(FreshSaveFolder());
-    pilot.HoldAt(0, -2.0f);
-    pilot.Frames(60 * 11);
-    ASSERT_TRUE(pilot.In<GameStateGameplay>());
-    EXPECT_TRUE(pilot.HintShown()) << "gone before it could be read";
-    pilot.Frames(60 * 2);
-    ASSERT_TRUE(pilot.In<GameStateGameplay>());
-    EXPECT_FALSE(pilot.HintShown()) << "still over the road for a player who never lifts";
+// The first level asks for a flip: a gate of the other colour lies across the whole road while the hint is
+// up, and it pops a runner who meets it unflipped. Untouched, or steered into a lane clear of hazards but
+// never flipped, the runner is popped at the gate and the loss screen says why; one lift of the finger
+// between the row of its own colour and the gate, and the same lane wins.
+TEST(PlimsyAutopilot, TheFirstLevelIsNotWonWithoutAFlipAndIsWonWithOne) {
+    {
+        SCOPED_TRACE("untouched");
+        Autopilot pilot(FreshSaveFolder());
+        pilot.Start();
+        PlimsyPlayerPickupController* body = pilot.Player()->PickupController();
+        const auto walls = Count(body->OnBadPickup);
+        const auto good = Count(body->OnGoodPickup);
+        bool hintAtGate = false;
+        const float started = engine::Time::Now();
+        for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) {
+            pilot.Frames(1);
+            if (*walls == 0) hintAtGate = pilot.HintShown();
+        }
+        ASSERT_TRUE(pilot.In<GameStateGameOver>()) << "won without a single flip";
+        EXPECT_GT(engine::Time::Now() - started, 3.0f) << "popped before the gate could be seen";
+        EXPECT_GT(*good, 0) << "the runner's own colour comes first";
+        EXPECT_EQ(*walls, 1);
+        EXPECT_TRUE(hintAtGate) << "the hint that tells how to flip is gone before the gate";
+        EXPECT_EQ(pilot.LossLine(), "Popped by the wrong colour");
+    }
+    const struct {
+        float x;
+        float flipAt;
+        bool wins;
+    } cases[] = {{-2.0f, -1.0f, false},
+                 {2.0f, -1.0f, false},
+                 {-2.0f, kFirstGateFlipAt, true},
+                 {2.0f, kFirstGateFlipAt, true},
+                 {-2.0f, 5.0f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("held at {}, lifted at {}", c.x, c.flipAt));
+        Autopilot pilot(FreshSaveFolder());
+        pilot.HoldAt(0, c.x);
+        EXPECT_EQ(PlaysOutWithOneLift(pilot, c.flipAt), c.wins);
+        EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
+    }
+}
+
+// The hint stays up to the gate for a player who has not flipped yet, and comes back on a try again only for
+// a runner who never flipped: once a lift has flipped one, the first level goes on without it.
+TEST(PlimsyAutopilot, TheHintReachesTheGateAndComesBackOnlyUntilAFlip) {
+    const struct {
+        float flipAt;
+        bool back;
+    } cases[] = {{-1.0f, true}, {5.0f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("lifted at {}", c.flipAt));
+        Autopilot pilot(FreshSaveFolder());
+        pilot.HoldAt(0, -2.0f);
+        EXPECT_FALSE(PlaysOutWithOneLift(pilot, c.flipAt));
+        pilot.Frames(30);
+        if (pilot.FingerDown()) pilot.Lift();
+        pilot.Tap(pilot.Screen() * 0.5f);
+        pilot.Frames(2);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        ASSERT_EQ(pilot.Level(), 0);
+        EXPECT_EQ(pilot.HintShown(), c.back);
+        pilot.Frames(60 * 3);
+        EXPECT_EQ(pilot.HintShown(), c.back) << "the hint goes before the gate";
+    }
 }
 
 namespace {
@@ -695,7 +763,27 @@ float Distance(const Color& a, const Color& b) {
     return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
 }
 
+// The contrast of two colours written as sRGB, from 1 (the same) to 21 (black on white).
+float Contrast(const Color& a, const Color& b) {
+    const float la = Luminance(a);
+    const float lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
 }  // namespace
+
+// Every level's road keeps its edges against the pale meadow round it (the light teal that the second level
+// had gave 1.4).
+TEST(PlimsyAutopilot, EveryRoadStandsOutFromTheMeadow) {
+    testing_support::TestWorld world;
+    Content& content = world->GetContent();
+    const Color meadow = content.Load<Material>("plimsy/materials/ground.yaml")->MainColor();
+    for (int palette = 1; palette <= 5; ++palette) {
+        const Color road =
+            content.Load<Material>(fmt::format("plimsy/materials/p{}_road.yaml", palette))->MainColor();
+        EXPECT_GE(Contrast(road, meadow), 2.0f) << "palette " << palette;
+    }
+}
 
 // A bubble once taken keeps a deep shade of a side's colour, so it never passes for a grey one still to take,
 // nor for a bubble of its colour still waiting; a grey one taken shows the same deep shade of the taker's
@@ -717,7 +805,8 @@ TEST(PlimsyAutopilot, ATakenBubbleNeverReadsAsAGreyOne) {
             EXPECT_GT(Distance(taken, waiting), 0.25f) << "a taken bubble looks like one still to take";
         }
 
-    // Held in the left lane, the runner takes bubbles of both colours and grey ones.
+    // Held in the left lane and flipped once at the gate, the runner takes bubbles of both colours and grey
+    // ones.
     pilot.HoldAt(0, -2.0f);
     std::vector<PlimsyPickupController*> bubbles;
     for (const auto& ref : FindFirst<GenericCurveLevelController>()->InstanceList) {
@@ -725,8 +814,7 @@ TEST(PlimsyAutopilot, ATakenBubbleNeverReadsAsAGreyOne) {
         auto* pickup = piece ? piece->GetComponent<PlimsyPickupController>() : nullptr;
         if (pickup && !pickup->IsObstacle()) bubbles.push_back(pickup);
     }
-    for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
-    ASSERT_TRUE(pilot.In<GameStateLevelWon>());
+    ASSERT_TRUE(PlaysOutWithOneLift(pilot, kFirstGateFlipAt));
     int takenGrey = 0, taken = 0;
     for (PlimsyPickupController* pickup : bubbles) {
         if (!pickup->IsPickedUp()) continue;

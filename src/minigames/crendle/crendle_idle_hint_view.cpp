@@ -1,7 +1,6 @@
 #include "minigames/crendle/crendle_idle_hint_view.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/flow/gameplay_manager.h"
 #include "engine/input/input.h"
@@ -9,9 +8,7 @@
 #include "engine/world/world.h"
 #include "toolkit/input/horizontal_position_input.h"
 
-DESCRIBE(CrendleIdleHintView, engine::Component) {
-    FIELDS(Hint, Finger, Input, IdleSeconds, SwayDistance, SwaySpeed);
-}
+DESCRIBE(CrendleIdleHintView, engine::Component) { FIELDS(Hint, Input, IdleSeconds); }
 
 bool CrendleIdleHintView::IsShowing() const {
     const engine::GameObject* hint = Hint.Get();
@@ -27,10 +24,7 @@ float CrendleIdleHintView::HeadStart() const {
     return _turned ? 0.0f : std::max(0.0f, IdleSeconds - kFirstIdleSeconds);
 }
 
-void CrendleIdleHintView::Started() {
-    if (engine::RectTransform* finger = Finger.Get()) _fingerHome = finger->AnchoredPosition();
-    Show(false);
-}
+void CrendleIdleHintView::Started() { Show(false); }
 
 void CrendleIdleHintView::Tick() {
     const HorizontalPositionInput* input = Input.Get();
@@ -54,10 +48,5 @@ void CrendleIdleHintView::Tick() {
         return;
     }
     _idle += engine::Time::Delta();
-    if (_idle < IdleSeconds) return;
-    Show(true);
-    if (engine::RectTransform* finger = Finger.Get()) {
-        const float swing = SwayDistance * std::sin((_idle - IdleSeconds) * SwaySpeed);
-        finger->SetAnchoredPosition(_fingerHome + engine::Vector2(swing, 0.0f));
-    }
+    if (_idle >= IdleSeconds) Show(true);
 }

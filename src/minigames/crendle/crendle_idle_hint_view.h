@@ -1,11 +1,10 @@
 // Shows Crendle's drag hint again over the table when a player in play has left the ring alone for a few
-// seconds, and puts it away at the next touch. A finger sways under the words to show the drag.
+// seconds, and puts it away at the next touch.
 #pragma once
 
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref_serializer.h"
-#include "engine/ui/rect_transform.h"
 
 class HorizontalPositionInput;
 
@@ -16,13 +15,10 @@ public:
     bool IsShowing() const;
 
     engine::Ref<engine::GameObject> Hint;
-    engine::Ref<engine::RectTransform> Finger;  // optional; sways sideways about where it was placed
     engine::Ref<HorizontalPositionInput> Input;
     // Seconds of game time without a finger on the screen or a turn of the ring; longer than the wait
     // between two shots, so a player who has lined a glass up and waits for its ball is not told again.
     float IdleSeconds = 4.5f;
-    float SwayDistance = 160.0f;  // canvas units either side
-    float SwaySpeed = 2.4f;       // radians per second of game time
 
 private:
     void Started() override;
@@ -37,5 +33,4 @@ private:
     bool _turned = false;  // the ring, since the level began
     float _idle = 0.0f;
     float _lastValue = 0.0f;
-    engine::Vector2 _fingerHome{0.0f};
 };

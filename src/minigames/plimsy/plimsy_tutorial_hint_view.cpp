@@ -1,23 +1,19 @@
 #include "minigames/plimsy/plimsy_tutorial_hint_view.h"
 
-#include <cmath>
-
 #include "core/flow/gameplay_manager.h"
 #include "core/progress/progress_controller.h"
 #include "core/utilities/scene_singleton.h"
 #include "engine/object/world_time.h"
-#include "engine/world/world.h"
 #include "minigames/plimsy/plimsy_main_controller.h"
 #include "minigames/plimsy/plimsy_player_main_controller.h"
 #include "minigames/plimsy/plimsy_player_pickup_controller.h"
 
 DESCRIBE(PlimsyTutorialHintView, engine::Component) {
-    FIELDS(Hint, Finger, SwayDistance, SwaySpeed, ShowSeconds);
+    FIELDS(Hint, Game, ShowSeconds);
     OPERATIONS(OnGameStart, Hide);
 }
 
 void PlimsyTutorialHintView::Started() {
-    if (engine::RectTransform* finger = Finger.Get()) _fingerHome = finger->AnchoredPosition();
     Hide();
     GameplayManager& manager = Must(GameplayManager::Instance());
     manager.OnGameStart.AddListener(this, &PlimsyTutorialHintView::OnGameStart);
@@ -32,10 +28,14 @@ void PlimsyTutorialHintView::Started() {
 }
 
 void PlimsyTutorialHintView::OnGameStart(int levelIndex) {
-    if (engine::GameObject* hint = Hint.Get()) hint->SetActive(levelIndex == 0);
+    if (engine::GameObject* hint = Hint.Get()) hint->SetActive(levelIndex == 0 && !_flipSeen);
     _watched = {};
-    _swayTime = 0.0f;
     _shownTime = 0.0f;
+}
+
+void PlimsyTutorialHintView::Flipped() {
+    _flipSeen = true;
+    Hide();
 }
 
 void PlimsyTutorialHintView::Hide() {
@@ -50,21 +50,13 @@ bool PlimsyTutorialHintView::IsShowing() const {
 void PlimsyTutorialHintView::Tick() {
     if (!IsShowing()) return;
     if (!_watched) {
-        const PlimsyMainController* game = engine::World::Current().FindFirst<PlimsyMainController>();
+        const PlimsyMainController* game = Game.Get();
         const PlimsyPlayerMainController* player = game ? game->Player() : nullptr;
         if (PlimsyPlayerPickupController* body = player ? player->PickupController() : nullptr) {
             _watched = body;
-            body->OnFlipStart.AddListener(this, &PlimsyTutorialHintView::Hide);
+            body->OnFlipStart.AddListener(this, &PlimsyTutorialHintView::Flipped);
         }
     }
     _shownTime += engine::Time::Delta();
-    if (_shownTime >= ShowSeconds) {
-        Hide();
-        return;
-    }
-    engine::RectTransform* finger = Finger.Get();
-    if (!finger) return;
-    _swayTime += engine::Time::UnscaledDelta();
-    finger->SetAnchoredPosition(_fingerHome +
-                                engine::Vector2(SwayDistance * std::sin(_swayTime * SwaySpeed), 0.0f));
+    if (_shownTime >= ShowSeconds) Hide();
 }

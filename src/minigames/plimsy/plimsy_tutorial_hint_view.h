@@ -1,37 +1,36 @@
 // Shows Plimsy's first-level hint, how to steer and flip, while the first level is being played: from the
-// level's start until the runner's first flip, for a while at most, and never past the road's end. A finger
-// sways under the words to show the drag.
+// level's start until the runner's first flip, for a while at most, and never past the road's end. Once a
+// runner has flipped, a try of the first level again goes without it.
 #pragma once
 
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref_serializer.h"
-#include "engine/ui/rect_transform.h"
 
+class PlimsyMainController;
 class PlimsyPlayerPickupController;
 
 class PlimsyTutorialHintView : public engine::Component {
 public:
     static void Describe(engine::Type<PlimsyTutorialHintView>& type);
 
-    // Shows the hint exactly when the level is the first one.
+    // Shows the hint when the level is the first one and no runner has flipped yet.
     void OnGameStart(int levelIndex);
     void Hide();
     bool IsShowing() const;
 
     engine::Ref<engine::GameObject> Hint;
-    engine::Ref<engine::RectTransform> Finger;  // optional; sways sideways about where it was placed
-    float SwayDistance = 180.0f;                // canvas units either side
-    float SwaySpeed = 2.4f;                     // radians per second of real time
-    float ShowSeconds = 12.0f;                  // of game time, for a player who never flips
+    engine::Ref<PlimsyMainController> Game;  // whose runner's first flip puts the hint away
+    // Of game time, for a player who never flips: past the first level's gate, which comes at about 4.5 s.
+    float ShowSeconds = 6.0f;
 
 private:
     void Started() override;
     void Tick() override;
+    void Flipped();
 
-    engine::Vector2 _fingerHome{0.0f};
     // The runner whose first flip puts the hint away; it is spawned after the level's start.
     engine::Ref<PlimsyPlayerPickupController> _watched;
-    float _swayTime = 0.0f;
     float _shownTime = 0.0f;
+    bool _flipSeen = false;
 };
