@@ -419,49 +419,72 @@ TEST(DrubbetAutopilot, AHundredLevelsHoldNoMoreThanTheFirstLap) {
 }
 
 // The speed gauge rides below the flyer on the screen, over the track already flown, so it hides none of the
-// lanes ahead; and the win card shows the flight's score.
-TEST(DrubbetAutopilot, TheGaugeHidesNoLaneAheadAndTheWinCardShowsTheScore) {
-    Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-    const Vector2Int screen(pilot.Screen());
-    pilot.Tap(pilot.Screen() * 0.5f);
-    // Passes the first row in the middle lane, the only free one, then takes the right lane, smashing crates.
-    bool steered = false;
-    for (int frame = 0; frame < 60 * 60 && !pilot.In<GameStateLevelWon>() && !pilot.In<GameStateGameOver>();
-         ++frame) {
-        if (frame == 378) {
-            const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
-            pilot.Touch(from);
-            for (int step = 1; step <= 30; ++step) {
-                pilot.DragTo(from + Vector2(0.25f * pilot.Screen().x * step / 30.0f, 0.0f));
-                pilot.Frames(1);
+// lanes ahead, and it is large enough to read its bands on a short and a tall screen; the win card shows the
+// flight's score, and the arch just flown through never crosses its prompt.
+TEST(DrubbetAutopilot, TheGaugeReadsBelowTheFlyerAndTheWinCardShowsTheScoreClearOfTheArch) {
+    for (const int height : {960, 1260}) {
+        SCOPED_TRACE(fmt::format("540x{}", height));
+        Autopilot pilot(testing_support::FreshSaveFolder("drubbet"), height);
+        const Vector2Int screen(pilot.Screen());
+        pilot.Tap(pilot.Screen() * 0.5f);
+        // Passes the first row in the middle lane, the only free one, then takes the right lane, smashing
+        // crates.
+        bool steered = false;
+        float widest = 0.0f;
+        for (int frame = 0;
+             frame < 60 * 60 && !pilot.In<GameStateLevelWon>() && !pilot.In<GameStateGameOver>(); ++frame) {
+            if (frame == 378) {
+                const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
+                pilot.Touch(from);
+                for (int step = 1; step <= 30; ++step) {
+                    pilot.DragTo(from + Vector2(0.25f * pilot.Screen().x * step / 30.0f, 0.0f));
+                    pilot.Frames(1);
+                }
+                steered = true;
             }
-            steered = true;
+            pilot.Frames(1);
+            DrubbetPlayerMainController* player = pilot.Player();
+            if (!player || !pilot.In<GameStateGameplay>()) continue;
+            const Camera& camera = *MainCamera();
+            const float flyer = camera.WorldToScreenPoint(player->GetTransform().Position(), screen).y;
+            Transform* gauge = player->GetTransform().Find("Gauge");
+            ASSERT_NE(gauge, nullptr);
+            const ScreenBox box = ScreenBoxOf(gauge->GetGameObject(), camera, screen);
+            ASSERT_LT(box.top, flyer)
+                << fmt::format("at frame {} the gauge reaches above the flyer, into the lanes ahead", frame);
+            ASSERT_GT(box.bottom, 0.0f) << fmt::format("at frame {} the gauge runs off the screen", frame);
+            widest = std::max(widest, box.right - box.left);
         }
-        pilot.Frames(1);
-        DrubbetPlayerMainController* player = pilot.Player();
-        if (!player || !pilot.In<GameStateGameplay>()) continue;
-        const Camera& camera = *MainCamera();
-        const float flyer = camera.WorldToScreenPoint(player->GetTransform().Position(), screen).y;
-        Transform* gauge = player->GetTransform().Find("Gauge");
-        ASSERT_NE(gauge, nullptr);
-        const float top = ScreenBoxOf(gauge->GetGameObject(), camera, screen).top;
-        ASSERT_LT(top, flyer) << fmt::format(
-            "at frame {} the gauge reaches above the flyer, into the lanes ahead", frame);
+        if (pilot.FingerDown()) pilot.Lift();
+        ASSERT_TRUE(steered);
+        ASSERT_TRUE(pilot.In<GameStateLevelWon>());
+        // A fifth of the screen's width at rest, where its bands and the needle over them read.
+        EXPECT_GE(widest, 0.2f * screen.x) << "pixels across the gauge";
+        GameObject& arch =
+            pilot.World()->FindObject("Track")->GetTransform().Find("FinishLine/Arch")->GetGameObject();
+        Transform& won = *pilot.World()->FindObject("Flow")->GetTransform().Find("UI/Won");
+        GameObject& prompt = won.Find("Continue")->GetGameObject();
+        for (int frame = 0; frame < 3 * 60; ++frame) {
+            pilot.Frames(1);
+            const auto words = testing_support::ShownBox(prompt, screen);
+            if (!words || !arch.ActiveInHierarchy()) continue;
+            const ScreenBox over = ScreenBoxOf(arch, *MainCamera(), screen);
+            const bool meets = over.left < words->right && over.right > words->left &&
+                               over.bottom < words->top && over.top > words->bottom;
+            ASSERT_FALSE(meets) << fmt::format("{} frames into the win card the arch crosses its prompt",
+                                               frame);
+        }
+        const int score = ScoreManager::Instance()->CurrentScore;
+        EXPECT_GT(score, 0) << "the crates in the right lane score";
+        Transform* card = won.Find("Score");
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(card->GetGameObject().ActiveInHierarchy());
+        EXPECT_EQ(card->GetGameObject().GetComponent<RichText>()->GetText(), std::to_string(score));
+        // The rings of the victory lane fly past behind the score: its box hides them, so the figure reads.
+        const Transform& back = *card->Parent()->Find("ScoreBack");
+        EXPECT_GE(back.GetGameObject().GetComponent<Image>()->GetColor().a, 0.9f);
+        EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
     }
-    if (pilot.FingerDown()) pilot.Lift();
-    ASSERT_TRUE(steered);
-    ASSERT_TRUE(pilot.In<GameStateLevelWon>());
-    pilot.Frames(5);
-    const int score = ScoreManager::Instance()->CurrentScore;
-    EXPECT_GT(score, 0) << "the crates in the right lane score";
-    Transform* card = pilot.World()->FindObject("Flow")->GetTransform().Find("UI/Won/Score");
-    ASSERT_NE(card, nullptr);
-    EXPECT_TRUE(card->GetGameObject().ActiveInHierarchy());
-    EXPECT_EQ(card->GetGameObject().GetComponent<RichText>()->GetText(), std::to_string(score));
-    // The rings of the victory lane fly past behind the score: its box hides them, so the figure reads.
-    const Transform& back = *card->Parent()->Find("ScoreBack");
-    EXPECT_GE(back.GetGameObject().GetComponent<Image>()->GetColor().a, 0.9f);
-    EXPECT_EQ(pilot.World()->CaughtFailures(), 0);
 }
 
 // The road's lines part the lanes the walls stand in: one line between each two neighbouring lanes, none
