@@ -8,8 +8,9 @@ on every lane holds barriers in both halves of the track, so a magnet left alone
 crashes: the player has to follow the open lane.
 
 The first level is easy but not won untouched: a short wall of barriers stands in the middle lane, where the
-magnet starts, and two later ones close first the left side and then the right, so that the magnet has to be
-steered round each and no single place across the track gets through.
+magnet starts, and later ones close first the left side, then the right, then the middle and the lane right of it,
+and the right side again, so that the magnet has to be steered round each and no single place across the track
+gets through. Its track is long and its walls far apart, so that a newcomer has time to watch the load gather.
 """
 import os
 import random
@@ -22,14 +23,15 @@ LANES = 5
 # Rows before the first thing that can crash the magnet: four units a row at seven units a second, so the
 # first barrier comes almost three seconds after the start.
 CLEAR_ROWS = 5
-# The first level's barriers, by row: the middle first, then the left lanes, then the right ones. The first
-# comes almost three and a half seconds after the start, and each leaves three lanes open.
-FIRST_LEVEL_BARRIERS = {6: (2,), 7: (2,), 12: (0, 1), 16: (3, 4)}
+# The first level's barriers, by row: the middle first, then the left lanes, the right ones, the middle and the
+# lane right of it, and the right ones again. The first comes almost three and a half seconds after the start,
+# the others some four and a half seconds apart, and each leaves three lanes open.
+FIRST_LEVEL_BARRIERS = {6: (2,), 7: (2,), 14: (0, 1), 22: (3, 4), 30: (2, 3), 36: (3, 4)}
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "zorbel", "levels")
 
 # (rows, what may appear and how often), one entry a level.
 LEVELS = [
-    (22, {"n": 0.35}),
+    (40, {"n": 0.35}),
     (24, {"n": 0.32, "x": 0.06}),
     (26, {"n": 0.30, "x": 0.08, "b": 0.04}),
     (28, {"n": 0.30, "x": 0.08, "m": 0.05}),

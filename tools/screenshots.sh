@@ -34,14 +34,16 @@ tap 20 > "$work/start.txt"
             printf "%d up %.4f 0.3\n", f + 11, 0.3 + px / 540 }
         BEGIN { turn(45, 30); for (k = 0; k < 5; ++k) turn(180 + 225 * k, 60) }'
 } > "$work/aim.txt"
-# Zorbel's first level has barriers in the middle lane, then on the left: the magnet goes a lane right, then
-# back to the middle.
+# Zorbel's first level has barriers in the middle lane, then on the left, on the right and in the middle and
+# the lane right of it: the magnet goes a lane right, back to the middle, then a lane left.
 {
     tap 20
     steer 40 0.6667
     echo "75 up 0.6667 0.3"
     steer 380 0.3333
     echo "415 up 0.3333 0.3"
+    steer 850 0.3333
+    echo "885 up 0.3333 0.3"
 } > "$work/round.txt"
 # Plimsy's, Oskary's and Vantic's first levels ask first for the left lane.
 {
@@ -49,15 +51,15 @@ tap 20 > "$work/start.txt"
     steer 40 0.17
 } > "$work/left.txt"
 
-# game: play finale win lose (frames; 0 = not taken). The first level is won at about zorbel 1101, steered
+# game: play finale win lose (frames; 0 = not taken). The first level is won at about zorbel 1754, steered
 # round its barriers; vantic 1458, led left to its +10 and then right (see --trace); Plimsy, steered left, at
 # 1057; Oskary, steered left and back to the middle, at 1025; Crendle, aimed, at
 # 1282; Fennow, biting through its wall, at 1143; Drubbet, moved to the right lane between his first two rows of
-# walls, at 1177. The lose runs below are lost at about zorbel 1389, vantic 335, plimsy 503, oskary 394,
+# walls, at 1177. The lose runs below are lost at about zorbel 2036, vantic 335, plimsy 503, oskary 394,
 # fennow 600, drubbet 512.
 frames() {
     case "$1" in
-        zorbel) echo "500 1070 1190 1396" ;;
+        zorbel) echo "500 1717 1837 2043" ;;
         vantic) echo "600 1150 1500 430" ;;
         plimsy) echo "300 980 1075 560" ;;
         oskary) echo "360 960 1125 460" ;;
@@ -79,7 +81,7 @@ frames() {
 # in the middle lane.
 lose_run() {
     case "$1" in
-        zorbel) cat "$work/round.txt"; tap 1110; tap 1150 0.29; steer 1230 0.67 ;;
+        zorbel) cat "$work/round.txt"; tap 1757; tap 1797 0.29; steer 1877 0.67 ;;
         vantic) tap 20 ;;
         plimsy) tap 20; tap 200 0.3 ;;
         oskary) tap 20 ;;

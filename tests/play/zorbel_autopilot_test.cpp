@@ -226,7 +226,9 @@ private:
                         at.z, at.x, current, best, score[0], score[1], score[2], score[3], score[4],
                         blockedNear[0], blockedNear[1], blockedNear[2], blockedNear[3], blockedNear[4]));
         if (_history.size() > 12) _history.erase(_history.begin());
-        const float dx = std::clamp(targetX - at.x, -0.15f, 0.15f);
+        // Half the way each frame: a slide can reach the magnet a physics step late, and a full step on top
+        // of one still under way overshoots the lane into the barriers beside it.
+        const float dx = std::clamp((targetX - at.x) * 0.5f, -0.15f, 0.15f);
         if (!FingerDown()) {
             Touch(Screen() * Vector2(0.5f, 0.3f));
             return;
@@ -255,6 +257,9 @@ TEST(ZorbelAutopilot, WinsEveryLevelLosesOnPurposePausesQuitsAndKeepsItsSave) {
         ASSERT_TRUE(pilot.In<GameStateMenu>());
         EXPECT_EQ(pilot.Level(), 0);
         EXPECT_TRUE(pilot.PlayLevel(/*crash=*/false, /*pauseAtFrame=*/200));
+        // The first track gives a newcomer time to watch the load gather, and no level is longer than 45 s.
+        EXPECT_GE(pilot.levelSeconds, 25.0f);
+        EXPECT_LE(pilot.levelSeconds, 45.0f);
         // Level 1 was won above; the rest, with one loss on purpose on the way.
         for (int level = 1; level < 10; ++level) {
             SCOPED_TRACE(fmt::format("level {}", level + 1));
