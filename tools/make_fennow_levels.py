@@ -18,6 +18,8 @@ The first level is laid by hand: its meals go from lane to lane one step at a ti
 all meets them, and one that follows them fills its count; a rock waits in a side lane just after a meal
 there, to be steered round, and only a few meals come in the middle lane, so one held there falls short; a
 reef in the middle lane asks every shark to steer once.
+The second and third levels keep that reef: one in the middle lane, then two, so that a shark held in the
+middle and biting over and over does not get through them either; a steer to either side passes it.
 Levels tagged "Water" are swum in the sea, the others in a meadow.
 The reef's template is written here too: each cell is one obstacle that a bite meets and leaves standing, so
 the shark's keel, which comes back under it with the end of every bite, meets the reef again then: no bite's
@@ -71,6 +73,8 @@ FIRST_LEVEL = [
 ]
 FIRST_REEF_LEVEL = 3
 REEF_CELLS = 2
+# The rows of the middle lane's reefs on the levels before the reefs in every lane, by level.
+MIDDLE_REEFS = {1: [5], 2: [4, 9]}
 
 
 def make_level(index, rows, gap, wall, crab, second, dense, water):
@@ -89,6 +93,8 @@ def make_level(index, rows, gap, wall, crab, second, dense, water):
         rng.shuffle(reef_lanes)
         for k, r in enumerate(range(3, rows - 1, 3)):
             reefs[r] = reef_lanes[k % LANES]
+    for r in MIDDLE_REEFS.get(index, []):
+        reefs[r] = LANES // 2
     for r in range(rows):
         cells = ["_"] * LANES
         # The first level's only wall comes two rows before its end; walls never follow each other.

@@ -884,11 +884,11 @@ TEST(FennowAutopilot, BitingOverAndOverWithoutSteeringWinsNoLaterLevel) {
                                      testing_support::LiftingWays({0.125f, 0.25f}, {2, 3, 7, 20}));
 }
 
-// The first level is not won by a finger that never steers, however it bites: the middle lane's reef is
-// longer than a bite.
-TEST(FennowAutopilot, TheFirstLevelIsNotWonWithoutASteer) {
+// The first three levels are not won by a finger that never steers, however it bites: the middle lane's
+// reefs are longer than a bite.
+TEST(FennowAutopilot, TheFirstThreeLevelsAreNotWonWithoutASteer) {
     testing_support::ExpectNoLazyWin(
-        "fennow", 0, 0,
+        "fennow", 0, 2,
         {{std::nullopt, 2}, {std::nullopt, 3}, {std::nullopt, 7}, {std::nullopt, 20}, {std::nullopt, 36}});
 }
 
