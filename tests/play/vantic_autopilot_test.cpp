@@ -329,9 +329,9 @@ TEST(VanticAutopilot, EveryLevelOpensOnARowOfItsOwn) {
     }
 }
 
-// The count's pill, seen on a tall phone: whole on the screen at either edge of the track, and clear of
-// the bees it counts.
-TEST(VanticAutopilot, TheBeeCountStaysOnATallScreenAndOffTheSwarm) {
+// The count's pill, seen on a tall phone: whole on the screen at either edge of the track, under the swarm
+// it counts wherever that flies, and clear of its bees.
+TEST(VanticAutopilot, TheBeeCountFollowsTheSwarmOnATallScreenAndStaysOffIt) {
     Autopilot pilot(FreshSaveFolder());
     pilot.Tap(pilot.Screen() * 0.5f);
     const Vector2Int tall(540, 1260);
@@ -351,11 +351,17 @@ TEST(VanticAutopilot, TheBeeCountStaysOnATallScreenAndOffTheSwarm) {
         EXPECT_GE(low.x, 0.0f);
         EXPECT_LE(high.x, 540.0f);
         ASSERT_FALSE(swarm->SpawnList().empty());
+        float beesLeft = 1.0e9f, beesRight = -1.0e9f;
         for (const auto& bee : swarm->SpawnList()) {
             const Vector3 p = camera.WorldToScreenPoint(bee->MyTransform()->Position(), tall);
             EXPECT_FALSE(p.x > low.x && p.x < high.x && p.y > low.y && p.y < high.y)
                 << "a bee under the pill";
+            beesLeft = std::min(beesLeft, p.x);
+            beesRight = std::max(beesRight, p.x);
         }
+        const float swarmMiddle = (beesLeft + beesRight) * 0.5f;
+        EXPECT_TRUE(swarmMiddle >= low.x && swarmMiddle <= high.x) << fmt::format(
+            "the pill from {:.0f} to {:.0f}, the swarm's middle at {:.0f}", low.x, high.x, swarmMiddle);
     }
 }
 
