@@ -86,15 +86,17 @@ def make_level(index, gate_rows, good, bad, second_good, first_row):
         good_lanes[row] = good_lane
     # The first row adds little; the three after it cross the swarm over: a small gift on one side with -20
     # on the other, then twice the other way round. A swarm held on either side runs out there, before the
-    # gates that multiply come; on the first level the first row gives five everywhere and the gift is ten,
-    # against a -10 that takes those five and the first bee.
+    # gates that multiply come. On the first level the first row gives five everywhere, the gift is ten
+    # against a -10 that takes those five and the first bee, and the gift's side then takes five and twenty:
+    # a swarm that crosses over a row late still has bees left, one held on the gift's side has none.
     first = rng.choice([0, 2])
     gift = rng.choice(["+5", "+10", "x2"])
     if index == 0:
         gift = "+10"
+    first_level_takes = {1: "-10", 2: "-5", 3: "-20"}
     for g, side, given in ((1, first, gift), (2, 2 - first, None), (3, 2 - first, None)):
         row = FIRST_GATE_ROW + g * 2
-        lanes[2 - side][row] = "-10" if index == 0 and g == 1 else "-20"
+        lanes[2 - side][row] = first_level_takes[g] if index == 0 else "-20"
         # The middle stays open where the swarm crosses over, so that a wide swarm on its way does not
         # clip it; a swarm left there runs out on the row after.
         lanes[1][row] = "_" if g < 3 else "-20"

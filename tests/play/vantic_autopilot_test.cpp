@@ -262,6 +262,41 @@ TEST(VanticAutopilot, NoFirstLevelIsWonLeftAloneOrHeldToOneSide) {
     testing_support::ExpectNoLazyWin("vantic", 0, 2, testing_support::LazyWays({0.25f}));
 }
 
+// The first level forgives a rough crossing: a player who takes the gift on one side and slides over to the
+// other a row of gates late pays some bees for it and still brings the swarm home.
+TEST(VanticAutopilot, TheFirstLevelForgivesACrossingARowLate) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.Tap(pilot.Screen() * 0.5f);
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    std::vector<std::pair<float, float>> gates;  // (z, x) of the gates ahead, the finale's floor left out
+    for (VanticSwarmPickupController* gate : FindAll<VanticSwarmPickupController>())
+        if (!gate->GetGameObject().GetComponent<VanticMultiplierAreaController>())
+            gates.emplace_back(gate->GetTransform().Position().z, gate->GetTransform().Position().x);
+    std::sort(gates.begin(), gates.end());
+    std::vector<float> rows;
+    for (const auto& [z, x] : gates)
+        if (rows.empty() || z > rows.back() + 0.5f) rows.push_back(z);
+    ASSERT_GE(rows.size(), 3u);
+    // The gift is the second row's one gate that adds.
+    float giftX = 0.0f;
+    for (VanticSwarmPickupController* gate : FindAll<VanticSwarmPickupController>())
+        if (std::abs(gate->GetTransform().Position().z - rows[1]) < 0.5f && !gate->IsMultiplier() &&
+            gate->SwarmCountNumber() > 0)
+            giftX = gate->GetTransform().Position().x;
+    ASSERT_NE(giftX, 0.0f) << "no gift beside the middle of the second row";
+
+    pilot.SlideTo(giftX);
+    const Transform& player = FindFirst<VanticPlayerMainController>()->GetTransform();
+    int beesBeforeTheLateRow = 0;
+    while (pilot.In<GameStateGameplay>() && player.Position().z < rows[2] + 0.5f) {
+        if (player.Position().z < rows[2] - 0.5f) beesBeforeTheLateRow = pilot.Bees();
+        pilot.Frames(1);
+    }
+    ASSERT_TRUE(pilot.In<GameStateGameplay>());
+    EXPECT_LT(pilot.Bees(), beesBeforeTheLateRow) << "the row met late takes bees";
+    EXPECT_TRUE(pilot.HoldAt(-giftX)) << "the swarm crossing over late reaches the hive";
+}
+
 // Each level opens on a first row of gates of its own, and every gate of it leaves the lone bee more bees.
 TEST(VanticAutopilot, EveryLevelOpensOnARowOfItsOwn) {
     Autopilot pilot(FreshSaveFolder());
@@ -294,9 +329,9 @@ TEST(VanticAutopilot, EveryLevelOpensOnARowOfItsOwn) {
     }
 }
 
-// The count's pill, seen on a tall phone: whole on the screen at either edge of the track, and clear of
-// the bees it counts.
-TEST(VanticAutopilot, TheBeeCountStaysOnATallScreenAndOffTheSwarm) {
+// The count's pill, seen on a tall phone: whole on the screen at either edge of the track, under the swarm
+// it counts wherever that flies, and clear of its bees.
+TEST(VanticAutopilot, TheBeeCountFollowsTheSwarmOnATallScreenAndStaysOffIt) {
     Autopilot pilot(FreshSaveFolder());
     pilot.Tap(pilot.Screen() * 0.5f);
     const Vector2Int tall(540, 1260);
@@ -316,11 +351,17 @@ TEST(VanticAutopilot, TheBeeCountStaysOnATallScreenAndOffTheSwarm) {
         EXPECT_GE(low.x, 0.0f);
         EXPECT_LE(high.x, 540.0f);
         ASSERT_FALSE(swarm->SpawnList().empty());
+        float beesLeft = 1.0e9f, beesRight = -1.0e9f;
         for (const auto& bee : swarm->SpawnList()) {
             const Vector3 p = camera.WorldToScreenPoint(bee->MyTransform()->Position(), tall);
             EXPECT_FALSE(p.x > low.x && p.x < high.x && p.y > low.y && p.y < high.y)
                 << "a bee under the pill";
+            beesLeft = std::min(beesLeft, p.x);
+            beesRight = std::max(beesRight, p.x);
         }
+        const float swarmMiddle = (beesLeft + beesRight) * 0.5f;
+        EXPECT_TRUE(swarmMiddle >= low.x && swarmMiddle <= high.x) << fmt::format(
+            "the pill from {:.0f} to {:.0f}, the swarm's middle at {:.0f}", low.x, high.x, swarmMiddle);
     }
 }
 
@@ -770,6 +811,30 @@ TEST(VanticUpgrades, ATapOnTheRowsThatBuysNothingStartsTheLevel) {
         pilot.TapOn(*c.object ? row.view.GetTransform().Find(c.object)->GetGameObject() : row.Buy());
         EXPECT_TRUE(pilot.In<GameStateGameplay>()) << "the tap starts the level";
         EXPECT_EQ(pilot.Coins(), 30);
+    }
+}
+
+// The upgrade rows stand clear above the shade under the gesture hint, the level of play and the start
+// line, on every screen shape, so that a row's own level is not read as the one the tap starts.
+TEST(VanticUpgrades, TheRowsStandClearAboveTheMenusHintAndLevel) {
+    constexpr float kGap = 12.0f;  // pixels, at least
+    for (const auto& [width, height] : {std::pair(540, 960), std::pair(540, 1260), std::pair(720, 960)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Autopilot pilot(FreshSaveFolder(), width, height);
+        pilot.Frames(5);
+        const auto span = [](const char* path) {
+            const auto corners =
+                testing_support::ObjectAt(path).GetComponent<RectTransform>()->WorldCorners();
+            return std::pair(corners[0].y, corners[2].y);  // bottom and top, in pixels
+        };
+        const float shadeTop = span("Flow/UI/Menu/HintBack").second;
+        for (const char* row :
+             {"Flow/UI/Menu/Upgrades/Rows/StartBees", "Flow/UI/Menu/Upgrades/Rows/BeeCoins"}) {
+            SCOPED_TRACE(row);
+            const auto [bottom, rowTop] = span(row);
+            EXPECT_GE(bottom, shadeTop + kGap) << "the row sits on the hint's shade";
+            EXPECT_LE(rowTop, static_cast<float>(height));
+        }
     }
 }
 
