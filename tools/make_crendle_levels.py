@@ -6,7 +6,8 @@ glass stands to the middle, the narrower the turn that lines it up. A ball flies
 knocks, so a glass on the outer ring that stands behind one on an inner ring, or near enough to it, falls to
 the same ball when the player aims well. The par is the fewest balls that line up every glass.
 
-The first tables hold one ring. From the fourth on, two inner rings of three glasses, turned against each
+The first tables hold one ring. The first stands its seven glasses a little closer than a glass's turn
+apart, but for the gap before the cannon, so that a first drag of any size lines one up. From the fourth on, two inner rings of three glasses, turned against each
 other by other angles on every table, and up to two glasses more stand six to eight glasses unevenly near
 the middle, where the turn that lines one up is narrow; two to four glasses near the rim, each beside or
 behind an inner one but clear of it, fall with it to a well aimed ball. A player who aims clears a table in six to eight balls, well
@@ -24,7 +25,7 @@ OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", 
 OUTER = 2.2  # the outer ring, near the rim: a wide turn lines its glasses up
 # For each level, its rings: (glasses, ring radius, angle offset); a ring of one glass stands it at its angle.
 LEVELS = [
-    [(6, 1.75, 30)],
+    [(1, 1.75, angle) for angle in range(30, 331, 50)],
     [(6, 1.72, 30)],
     [(7, 1.68, 26)],
     [(3, 1.63, 25), (3, 1.63, 70), (1, OUTER, 105), (1, OUTER, 216)],

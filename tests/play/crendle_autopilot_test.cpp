@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,9 +14,11 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/progression/score_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/math/scalar.h"
 #include "engine/object/world_time.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh.h"
@@ -100,6 +103,17 @@ public:
     }
 
     void Restart() { Tap(Canvas(540 - 110, 960 - 130)); }
+
+    // Presses low on the table, drags `dx` pixels across in `steps` frames, and lifts.
+    void DragAcross(float dx, int steps = 10) {
+        const Vector2 from = Screen() * Vector2(0.5f, 0.35f);
+        Touch(from);
+        for (int i = 1; i <= steps; ++i) {
+            DragTo(from + Vector2(dx * i / steps, 0.0f));
+            Frames(1);
+        }
+        Lift();
+    }
 
     // Moves the finger across the screen by `dx` pixels, pressing it first and lifting it at the edges; 0
     // lifts it.
@@ -347,34 +361,43 @@ TEST(CrendleAutopilot, TheWinCardGoesOnAtATapAndNotAtADrag) {
     EXPECT_FALSE(pilot.In<GameStateLevelWon>()) << "a tap on the card";
 }
 
-// A player who leaves the ring alone for a few seconds of play is shown the drag again; a touch puts it away,
-// and it never shows in the menu or on the win card.
+// A player who leaves the ring alone for a few seconds of play is shown the drag again, and where to drag a
+// glass: soon after the first ball while the ring has not been turned in the level, later once it has, as a
+// player who has lined a glass up waits for its ball. A touch puts it away, and it never shows in the menu or
+// on the win card.
 TEST(CrendleAutopilot, TheDragHintShowsAgainWhenTheRingIsLeftAlone) {
     Autopilot pilot(FreshSaveFolder());
     const GameObject& hint = testing_support::ObjectAt("Flow/UI/Hud/IdleHint");
+    const auto words = [] {
+        return testing_support::ObjectAt("Flow/UI/Hud/IdleHint/Words").GetComponent<RichText>()->GetText();
+    };
+    const auto shownAfter = [&](float seconds) {
+        pilot.Frames(static_cast<int>(seconds * 60.0f));
+        return hint.ActiveInHierarchy();
+    };
     pilot.Frames(60 * 6);
     EXPECT_FALSE(hint.ActiveInHierarchy()) << "in the menu";
     pilot.Tap(pilot.Screen() * 0.5f);
     ASSERT_TRUE(pilot.In<GameStateGameplay>());
-    pilot.Frames(60 * 3);
-    EXPECT_FALSE(hint.ActiveInHierarchy()) << "after 3 s of play";
-    pilot.Frames(60 * 2);
-    EXPECT_TRUE(hint.ActiveInHierarchy()) << "after 5 s without a touch";
+    EXPECT_FALSE(shownAfter(1.5f)) << "1.5 s into play";
+    EXPECT_TRUE(shownAfter(1.0f)) << "2.5 s into play, the ring not turned";
+    EXPECT_EQ(words(), "Drag a glass into the ball's path");
     const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.35f);
     pilot.Touch(from);
     pilot.Frames(1);
     EXPECT_FALSE(hint.ActiveInHierarchy()) << "under a finger";
     // A finger held still, lining a glass up, is not idle.
-    pilot.Frames(60 * 6);
-    EXPECT_FALSE(hint.ActiveInHierarchy()) << "under a finger held for 6 s";
+    EXPECT_FALSE(shownAfter(6.0f)) << "under a finger held for 6 s";
     pilot.Lift();
-    pilot.Frames(60 * 3);
-    EXPECT_FALSE(hint.ActiveInHierarchy()) << "3 s after a lift";
-    pilot.Frames(60 * 2);
-    EXPECT_TRUE(hint.ActiveInHierarchy()) << "5 s after a lift";
+    EXPECT_TRUE(shownAfter(2.5f)) << "2.5 s after a lift, the ring not turned";
+    // Once turned, the wait is longer than a shot's.
+    pilot.DragAcross(15.0f, 5);
+    EXPECT_FALSE(shownAfter(3.0f)) << "3 s after a turn";
+    EXPECT_TRUE(shownAfter(2.0f)) << "5 s after a turn";
     pilot.OpenPause();
     EXPECT_FALSE(hint.ActiveInHierarchy()) << "paused";
     pilot.Resume();
+    EXPECT_FALSE(shownAfter(3.0f)) << "3 s after the pause: the level has seen the ring turned";
     pilot.onEndScreen = [&] { EXPECT_FALSE(hint.ActiveInHierarchy()) << "on the win card"; };
     pilot.QuitToMenu();
     EXPECT_TRUE(pilot.PlayLevel());
@@ -681,4 +704,203 @@ TEST(CrendleAutopilot, NoGlassFallsBeforeTheRingIsTurned) {
         EXPECT_EQ(pilot.Glasses().GlassInstances.size(), static_cast<size_t>(spawned));
         EXPECT_LT(fastest, 0.5f) << "a glass moved on its own";
     }
+}
+
+// A new player's first drag on the first table, of any size either way, lines a glass up for the next ball:
+// the table has no turn but its start that leaves the cannon's line empty.
+TEST(CrendleAutopilot, AnyFirstDragOnTheFirstTableScoresWithTheNextBall) {
+    for (const float dx : {8.0f, -8.0f, 25.0f, -40.0f, 60.0f, -60.0f, 90.0f, -120.0f, 180.0f, -240.0f}) {
+        SCOPED_TRACE(fmt::format("a drag of {} pixels", dx));
+        Autopilot pilot(FreshSaveFolder());
+        pilot.Tap(pilot.Screen() * 0.5f);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        // After the first ball, which flies past the glasses of a table not yet turned.
+        pilot.Frames(150);
+        ASSERT_EQ(CrendleCannonManager::Instance()->UsedBallCountThisLevel, 1);
+        EXPECT_EQ(ScoreManager::Instance()->CurrentScore, 0);
+        pilot.DragAcross(dx);
+        const int balls = CrendleCannonManager::Instance()->UsedBallCountThisLevel;
+        for (int frame = 0; frame < 60 * 6 && ScoreManager::Instance()->CurrentScore == 0; ++frame)
+            pilot.Frames(1);
+        EXPECT_GT(ScoreManager::Instance()->CurrentScore, 0);
+        EXPECT_EQ(CrendleCannonManager::Instance()->UsedBallCountThisLevel, balls + 1)
+            << "the next ball scored";
+    }
+}
+
+// The lane drawn across the table is the balls' path: a first table's glass turned just onto its inner edge
+// falls to the next ball, and one turned to just short of it stands.
+TEST(CrendleAutopilot, AGlassTurnedOntoTheLaneFallsAndOneBesideItStands) {
+    const struct {
+        float beyond;
+        int points;
+    } cases[] = {{0.04f, 1}, {-0.08f, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("a glass {} beyond the lane's inner edge", c.beyond));
+        Autopilot pilot(FreshSaveFolder());
+        float inner = 1.0e9f;
+        const GameObject& lane = testing_support::ObjectAt("AimLane");
+        for (const Vector3& vertex : lane.GetComponent<MeshFilter>()->Mesh()->Vertices())
+            inner = std::min(inner, lane.GetTransform().TransformPoint(vertex).x);
+        pilot.Tap(pilot.Screen() * 0.5f);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        pilot.Frames(150);  // past the first ball
+        // A turn of d degrees carries the glass at 30 degrees to 30 - d, which a drag of d pixels makes.
+        const float radius = 1.75f;
+        const float turn = 30.0f - std::acos((inner + c.beyond) / radius) / kDeg2Rad;
+        pilot.DragAcross(turn);
+        const int balls = CrendleCannonManager::Instance()->UsedBallCountThisLevel;
+        while (CrendleCannonManager::Instance()->UsedBallCountThisLevel == balls) pilot.Frames(1);
+        pilot.Frames(120);
+        EXPECT_EQ(ScoreManager::Instance()->CurrentScore, c.points);
+    }
+}
+
+// The cannon pops at every shot, and every glass knocked out clinks as its "+1" rises.
+TEST(CrendleAutopilot, EveryShotPopsAndEveryGlassKnockedOutClinks) {
+    Autopilot pilot(FreshSaveFolder());
+    const AudioSource& shot = *testing_support::ObjectAt("Cannon/Shot").GetComponent<AudioSource>();
+    int pops = 0, shots = 0;
+    bool popping = false;
+    std::set<std::pair<uint32_t, uint32_t>> texts, clinking;  // the "+1"s seen, by object
+    EXPECT_TRUE(pilot.PlayLevel([&](int) {
+        pops += shot.IsPlaying() && !popping ? 1 : 0;
+        popping = shot.IsPlaying();
+        shots = CrendleCannonManager::Instance()->UsedBallCountThisLevel;
+        for (const FloatingText* text : FindAll<FloatingText>()) {
+            if (!text->IsEnabled()) continue;
+            const ObjectId id = text->Id();
+            texts.insert({id.index, id.generation});
+            const auto* sound = text->GetGameObject().GetComponent<AudioSource>();
+            if (sound && sound->IsPlaying()) clinking.insert({id.index, id.generation});
+        }
+        return true;
+    }));
+    EXPECT_GE(shots, 7);
+    EXPECT_GE(pops, shots - 1) << "the last shot's pop may still ring as the level is won";
+    EXPECT_GE(texts.size(), 5u);
+    EXPECT_EQ(clinking.size(), texts.size());
+}
+
+// A knocked glass comes at the player slowly enough to be seen on its way, and is gone soon after.
+TEST(CrendleAutopilot, AKnockedGlassFliesAtThePlayerForAMomentBeforeItGoes) {
+    Autopilot pilot(FreshSaveFolder());
+    const Vector3 camera = MainCamera()->GetTransform().Position();
+    struct Flight {
+        const CrendleGlass* glass;
+        float knocked, from, to;  // the time of the knock; the glass's distance to the camera then and now
+    };
+    std::vector<Flight> flying, flown;
+    float fastest = 0.0f;  // units a second, of any glass in flight
+    EXPECT_TRUE(pilot.PlayLevel([&](int) {
+        const auto& glasses = pilot.Glasses().GlassInstances;
+        const auto listed = [&](const CrendleGlass* glass) {
+            return std::any_of(glasses.begin(), glasses.end(),
+                               [&](const auto& g) { return g.Get() == glass; });
+        };
+        for (auto it = flying.begin(); it != flying.end();) {
+            if (listed(it->glass)) {
+                it->to = Distance(it->glass->MyRigidbody->Position(), camera);
+                fastest = std::max(fastest, Magnitude(it->glass->MyRigidbody->Velocity()));
+                ++it;
+                continue;
+            }
+            flown.push_back(*it);
+            flown.back().knocked = Time::Now() - it->knocked;
+            it = flying.erase(it);
+        }
+        for (const auto& glass : glasses) {
+            if (!glass || glass->GetGameObject().GetComponent<Collider>()->IsEnabled()) continue;
+            if (std::none_of(flying.begin(), flying.end(),
+                             [&](const Flight& f) { return f.glass == glass.Get(); })) {
+                const float distance = Distance(glass->MyRigidbody->Position(), camera);
+                flying.push_back({glass.Get(), Time::Now(), distance, distance});
+            }
+        }
+        return true;
+    }));
+    ASSERT_GE(flown.size(), 4u);
+    float seconds = 0.0f;
+    for (const Flight& flight : flown) {
+        seconds += flight.knocked / flown.size();
+        EXPECT_LE(flight.knocked, 2.5f) << "seconds in flight";
+        EXPECT_LT(flight.to, flight.from - 2.0f) << "came at the camera";
+    }
+    EXPECT_GE(seconds, 0.3f) << "in flight, on the average";
+    EXPECT_LT(fastest, 20.0f) << "units a second";
+}
+
+// The total score stands clear of the cannon far across the table, on a phone and a tall one.
+TEST(CrendleAutopilot, TheTotalScoreStandsClearOfTheCannon) {
+    for (const int height : {960, 1260}) {
+        SCOPED_TRACE(fmt::format("540x{}", height));
+        Autopilot pilot(FreshSaveFolder(), 540, height);
+        pilot.Tap(pilot.Screen() * 0.5f);
+        ASSERT_TRUE(pilot.In<GameStateGameplay>());
+        pilot.Frames(30);
+        const Vector2Int screen(540, height);
+        const Camera* camera = MainCamera();
+        ASSERT_NE(camera, nullptr);
+        float left = 1.0e9f, right = -1.0e9f, bottom = 1.0e9f, top = -1.0e9f;
+        for (const MeshFilter* part :
+             testing_support::ObjectAt("Cannon/Model").GetComponentsInChildren<MeshFilter>())
+            for (const Vector3& vertex : part->Mesh()->Vertices()) {
+                const Vector3 at =
+                    camera->WorldToScreenPoint(part->GetTransform().TransformPoint(vertex), screen);
+                left = std::min(left, at.x), right = std::max(right, at.x);
+                bottom = std::min(bottom, at.y), top = std::max(top, at.y);
+            }
+        for (const char* path : {"Flow/UI/Hud/Score", "Flow/UI/Hud/ScoreLabel"}) {
+            SCOPED_TRACE(path);
+            const auto box = testing_support::ShownBox(testing_support::ObjectAt(path), screen);
+            ASSERT_TRUE(box);
+            const bool apart =
+                box->right < left || box->left > right || box->top < bottom || box->bottom > top;
+            EXPECT_TRUE(apart) << "over the cannon";
+        }
+    }
+}
+
+// Each next table has colours of its own, so the second does not look like the first again.
+TEST(CrendleAutopilot, TheSecondTableLooksUnlikeTheFirst) {
+    Autopilot pilot(FreshSaveFolder());
+    const auto ring = [] {
+        return testing_support::ObjectAt("Ring/Table").GetComponent<MeshRenderer>()->Material()->MainColor();
+    };
+    pilot.Tap(pilot.Screen() * 0.5f);
+    pilot.Frames(10);
+    const Color first = ring();
+    pilot.QuitToMenu();
+    LevelManager::Instance()->SetCurrentLevelIndex(1);
+    pilot.Tap(pilot.Screen() * 0.5f);
+    pilot.Frames(10);
+    ASSERT_EQ(pilot.Level(), 1);
+    const Color second = ring();
+    EXPECT_GT(std::abs(first.r - second.r) + std::abs(first.g - second.g) + std::abs(first.b - second.b),
+              0.3f);
+}
+
+// The emptied table bursts into confetti as the level is won, and it flies in real time through the win's
+// slow motion; none shows in play.
+TEST(CrendleAutopilot, TheWinBurstsIntoConfettiThatFliesThroughTheSlowMotion) {
+    Autopilot pilot(FreshSaveFolder());
+    const ParticleSystem& confetti = *testing_support::ObjectAt("WinConfetti").GetComponent<ParticleSystem>();
+    int inPlay = 0, first = 0, later = 0;
+    float slowest = 1.0f;
+    pilot.onEndScreen = [&] {
+        first = confetti.ParticleCount();
+        pilot.Frames(140);  // two and a half seconds on the win card, from its start
+        later = confetti.ParticleCount();
+        slowest = Time::Scale();
+    };
+    EXPECT_TRUE(pilot.PlayLevel(
+        [&](int) {
+            inPlay = std::max(inPlay, confetti.ParticleCount());
+            return true;
+        },
+        /*endScreenFrames=*/10));
+    EXPECT_EQ(inPlay, 0);
+    EXPECT_GT(first, 40);
+    EXPECT_LT(slowest, 0.5f) << "the win's slow motion";
+    EXPECT_LT(later, first / 2) << "most of the confetti has flown";
 }

@@ -123,7 +123,7 @@ TEST(MenuLevel, ThePillNamesABonusLevelNext) {
     EXPECT_GE(games, 1) << "no shipped game plays bonus levels";
 }
 
-TEST(MenuLevel, ThePillStandsClearOfTheMenusOtherParts) {
+TEST(MenuLevel, ThePillAndItsShadeStandClearOfTheMenusOtherParts) {
     constexpr float kGap = 4.0f;  // pixels, at least
     for (const std::string& game : testing_support::ShippedGames()) {
         for (const Vector2Int& screen : {Vector2Int(540, 960), Vector2Int(540, 1260), Vector2Int(720, 960)}) {
@@ -138,6 +138,9 @@ TEST(MenuLevel, ThePillStandsClearOfTheMenusOtherParts) {
             EXPECT_TRUE(glm::all(glm::lessThanEqual(shade.min, pill.min)) &&
                         glm::all(glm::lessThanEqual(pill.max, shade.max)))
                 << "the pill leaves its shade";
+            // As on a phone of the common shape, the shade stops short of the screen's sides on a tall one.
+            EXPECT_GE(shade.min.x, 0.02f * float(screen.x)) << "the shade runs to the left edge";
+            EXPECT_LE(shade.max.x, 0.98f * float(screen.x)) << "the shade runs to the right edge";
             std::vector<GameObject*> others{&ObjectAt("Flow/UI/Coins")};
             for (Transform* child : ObjectAt("Flow/UI/Menu").GetTransform().Children()) {
                 const std::string& name = child->GetGameObject().Name();

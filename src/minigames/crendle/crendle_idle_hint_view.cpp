@@ -1,5 +1,7 @@
 #include "minigames/crendle/crendle_idle_hint_view.h"
 
+#include <algorithm>
+
 #include "core/flow/gameplay_manager.h"
 #include "engine/input/input.h"
 #include "engine/object/world_time.h"
@@ -18,6 +20,10 @@ void CrendleIdleHintView::Show(bool value) {
     if (hint && hint->ActiveSelf() != value) hint->SetActive(value);
 }
 
+float CrendleIdleHintView::HeadStart() const {
+    return _turned ? 0.0f : std::max(0.0f, IdleSeconds - kFirstIdleSeconds);
+}
+
 void CrendleIdleHintView::Started() { Show(false); }
 
 void CrendleIdleHintView::Tick() {
@@ -25,15 +31,19 @@ void CrendleIdleHintView::Tick() {
     const GameplayManager* manager = GameplayManager::Instance();
     // The input stays on in the menu before the first level; only play counts.
     if (!input || !input->CanUseInput || !manager || !manager->IsInGameplay()) {
-        _idle = 0.0f;
+        // A pause keeps what the level has seen of the player.
+        if (!manager || manager->IsInMenu() || manager->IsGameWon()) _turned = false;
+        if (input) _lastValue = input->CurrentValue;
+        _idle = HeadStart();
         Show(false);
         return;
     }
     const engine::Input& pointer = engine::World::Current().GetInput();
     const bool touched = pointer.TouchCount() > 0 || pointer.MouseButton(0) || pointer.MouseButtonUp(0);
     if (touched || input->CurrentValue != _lastValue) {
+        _turned = _turned || input->CurrentValue != _lastValue;
         _lastValue = input->CurrentValue;
-        _idle = 0.0f;
+        _idle = HeadStart();
         Show(false);
         return;
     }

@@ -24,7 +24,13 @@ private:
     void Started() override;
     void Tick() override;
     void Show(bool value);
+    float HeadStart() const;  // idle seconds a fresh idle spell starts from
 
+    // The wait, in a level whose ring has not been turned yet: no glass lined up waits for a ball, and the
+    // first ball has just flown past the table.
+    static constexpr float kFirstIdleSeconds = 2.0f;
+
+    bool _turned = false;  // the ring, since the level began
     float _idle = 0.0f;
     float _lastValue = 0.0f;
 };
