@@ -14,7 +14,6 @@
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/flow/level_manager.h"
-#include "engine/content/content.h"
 #include "engine/content/layer_mask.h"
 #include "engine/input/input.h"
 #include "engine/object/world_time.h"
@@ -22,7 +21,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "interface/localization/localization_data_manager.h"
 #include "interface/shop/skin_button_ui.h"
 #include "interface/widgets/hud_band.h"
 #include "minigames/oskary/oskary_cuttable_object_controller.h"
@@ -30,6 +28,7 @@
 #include "minigames/oskary/oskary_player_katana_controller.h"
 #include "minigames/oskary/oskary_player_main_controller.h"
 #include "play/hud_band.h"
+#include "play/menu_hint.h"
 #include "play/pointer_player.h"
 #include "support/test_world.h"
 
@@ -789,18 +788,11 @@ TEST(OskaryAutopilot, NoPlaceHeldAcrossTheTrackWinsTheFirstLevelOrAnyFromTheFour
 TEST(OskaryAutopilot, TheMenuHintKeepsToOneLine) {
     for (const int height : {960, 1260}) {
         Autopilot pilot(FreshSaveFolder(), height);
-        auto* data = pilot.World()->GetContent().Load<LocalizationDataManager>("common/localization.yaml");
-        Transform* hintAt = pilot.World()->FindObject("Flow")->GetTransform().Find("UI/Menu/Hint");
-        ASSERT_NE(hintAt, nullptr);
-        RichText& hint = *hintAt->GetGameObject().GetComponent<RichText>();
-        for (int i = 0; i < data->LanguageCount; ++i) {
-            const auto& language = data->LanguageDataList[static_cast<size_t>(i)];
-            SCOPED_TRACE(fmt::format("540x{}, {}", height, language.LanguageID));
-            hint.SetFontName(language.FontDataAssetList.front().FontAsset);
-            hint.SetText(data->LoadLanguage(i).at("hint_slice"));
-            pilot.Frames(2);
-            EXPECT_EQ(hint.Layout().lineCount, 1) << "\"" << hint.GetText() << "\"";
-            EXPECT_FALSE(hint.Layout().truncated);
-        }
+        testing_support::ForEveryLanguageOfTheHint(
+            pilot, "hint_slice", [&](RichText& hint, const std::string& id) {
+                SCOPED_TRACE(fmt::format("540x{}, {}", height, id));
+                EXPECT_EQ(hint.Layout().lineCount, 1) << "\"" << hint.GetText() << "\"";
+                EXPECT_FALSE(hint.Layout().truncated);
+            });
     }
 }
