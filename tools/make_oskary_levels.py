@@ -4,7 +4,7 @@
 Cells: "_" empty; "c" a bamboo stalk and "m" a watermelon, both cut in passing to charge the katana; "o" a
 spiked block that loses the level; "g" a patch of grass across the whole track, written on the middle lane.
 Row 0 stays empty, and no spike stands before row FIRST_SPIKE_ROW. Every row with spikes leaves a lane free,
-and the cuttables lie where a runner who dodges well can take most of them. The first level teaches with three lone spikes, late, the first on the middle lane and one on each side lane; from level
+and the cuttables lie where a runner who dodges well can take most of them. The first level teaches with three lone spikes, well apart, the first on the middle lane and then one on each side lane; from level
 3 on the middle lane holds spikes, so a runner left alone does not reach the finish, and from level 4 on
 spikes stand on each side lane somewhere too, so no runner held in one place across the track reaches it. A
 level lasts from about 16 to 25 seconds.
@@ -171,8 +171,10 @@ def make_level(index, rows, spike_chance, look):
     if index == 0:
         # Each lone spike has a melon either side to steer for, and nothing just before it. The first stands on
         # the middle lane, the others on each side lane in turn: no place held across the track passes all
-        # three, so even the first level asks to be steered more than once.
-        for row, spike in ((rows // 2, 1), (rows // 2 + 4, 0), (rows - 4, 2)):
+        # three, so even the first level asks to be steered more than once. They stand five rows apart, the
+        # first soon after FIRST_SPIKE_ROW, with rows to cut between them: nearly three seconds from one
+        # swerve to the next, and as long again from the last to the block.
+        for row, spike in ((FIRST_SPIKE_ROW + 1, 1), (FIRST_SPIKE_ROW + 6, 0), (FIRST_SPIKE_ROW + 11, 2)):
             for lane in range(LANES):
                 lanes[lane][row - 1] = "_"
                 lanes[lane][row] = "o" if lane == spike else "m"

@@ -55,14 +55,14 @@ tap 20 > "$work/start.txt"
 # round its barriers; vantic 1458, led left to its +10 and then right (see --trace); Plimsy, steered left, at
 # 1057; Oskary, steered left and back to the middle, at 1025; Crendle, aimed, at
 # 1282; Fennow, biting through its wall, at 1143; Drubbet, moved to the right lane between his first two rows of
-# walls, at 1177. The lose runs below are lost at about zorbel 2036, vantic 335, plimsy 503, oskary 394,
+# walls, at 1177. The lose runs below are lost at about zorbel 2036, vantic 335, plimsy 503, oskary 255,
 # fennow 600, drubbet 512.
 frames() {
     case "$1" in
         zorbel) echo "500 1717 1837 2043" ;;
         vantic) echo "600 1150 1500 430" ;;
         plimsy) echo "300 980 1075 560" ;;
-        oskary) echo "360 960 1125 460" ;;
+        oskary) echo "360 960 1125 325" ;;
         crendle) echo "400 1276 1385 0" ;;
         fennow) echo "300 1075 1225 870" ;;
         drubbet) echo "300 1165 1265 540" ;;
@@ -104,7 +104,7 @@ win_run() {
         zorbel) cat "$work/round.txt" ;;
         vantic) cat "$work/left.txt"; slide 300 0.17 0.83 ;;
         plimsy) cat "$work/left.txt"; printf '%s\n' "240 up 0.17 0.3" "246 down 0.17 0.3" ;;
-        oskary) cat "$work/left.txt"; slide 450 0.17 0.5 ;;
+        oskary) cat "$work/left.txt"; slide 330 0.17 0.5 ;;
         fennow) tap 20; steer 500 0.25; echo "825 up 0.25 0.3" ;;
         drubbet) tap 20; steer 400 0.75 ;;
         *) cat "$work/start.txt" ;;

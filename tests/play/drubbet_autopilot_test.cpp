@@ -33,6 +33,7 @@
 #include "minigames/drubbet/drubbet_player_speed_controller.h"
 #include "play/held_positions.h"
 #include "play/hud_band.h"
+#include "play/menu_hint.h"
 #include "play/pointer_player.h"
 #include "support/test_world.h"
 #include "toolkit/camera/main_camera.h"
@@ -598,16 +599,8 @@ TEST(DrubbetAutopilot, TheGaugesBandsTurnWhereTheWallsGiveWay) {
 // reads, and never one word left alone on a line of its own.
 TEST(DrubbetAutopilot, TheMenuHintLeavesNoWordAloneOnALine) {
     Autopilot pilot(testing_support::FreshSaveFolder("drubbet"));
-    auto* data = pilot.World()->GetContent().Load<LocalizationDataManager>("common/localization.yaml");
-    Transform* hintAt = pilot.World()->FindObject("Flow")->GetTransform().Find("UI/Menu/Hint");
-    ASSERT_NE(hintAt, nullptr);
-    RichText& hint = *hintAt->GetGameObject().GetComponent<RichText>();
-    for (int i = 0; i < data->LanguageCount; ++i) {
-        const auto& language = data->LanguageDataList[static_cast<size_t>(i)];
-        SCOPED_TRACE(language.LanguageID);
-        hint.SetFontName(language.FontDataAssetList.front().FontAsset);
-        hint.SetText(data->LoadLanguage(i).at("hint_fly"));
-        pilot.Frames(2);
+    testing_support::ForEveryLanguageOfTheHint(pilot, "hint_fly", [&](RichText& hint, const std::string& id) {
+        SCOPED_TRACE(id);
         const TextLayout& layout = hint.Layout();
         EXPECT_EQ(layout.lineCount, 2);
         EXPECT_GE(layout.fontSize, 48.0f) << "pixels of the design screen";
@@ -618,7 +611,7 @@ TEST(DrubbetAutopilot, TheMenuHintLeavesNoWordAloneOnALine) {
         const auto [shortest, longest] = std::minmax_element(inked.begin(), inked.end());
         EXPECT_GE(*shortest * 3, *longest)
             << "characters on its shortest and longest lines: \"" << hint.GetText() << "\"";
-    }
+    });
 }
 
 // A drag of one lane's width, slid over a tenth of a second, carries the flyer into that lane within a fifth

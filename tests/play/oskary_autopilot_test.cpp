@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "core/flow/game_states.h"
 #include "core/flow/gameplay_manager.h"
@@ -27,6 +28,7 @@
 #include "minigames/oskary/oskary_player_katana_controller.h"
 #include "minigames/oskary/oskary_player_main_controller.h"
 #include "play/hud_band.h"
+#include "play/menu_hint.h"
 #include "play/pointer_player.h"
 #include "support/test_world.h"
 
@@ -36,6 +38,7 @@ using Run = OskaryPlayerMainController::GameStateType;
 namespace {
 
 constexpr float kMoveFactor = 6.0f;  // the player template's sideways factor
+constexpr float kSpeed = 7.0f;       // and its speed along the track
 constexpr int kLanes = 3;
 constexpr float kLaneSize = 1.5f;
 
@@ -449,6 +452,34 @@ bool Overlap(const testing_support::ScreenBox& a, const testing_support::ScreenB
 
 }  // namespace
 
+// The first level teaches one swerve at a time: its lone spikes come after the player has had time to steer,
+// a few seconds apart, with something to cut between one and the next.
+TEST(OskaryAutopilot, TheFirstLevelsSpikesComeOneAtATimeWithCutsBetween) {
+    Autopilot pilot(FreshSaveFolder());
+    pilot.Start();
+    const float started = Time::Now();
+    std::vector<float> spikes, cuts;
+    for (Transform* piece : pilot.World()->FindObject("LevelRoot")->GetTransform().Children()) {
+        if (piece->GetGameObject().Layer() == LayerMask::NameToLayer("Obstacle"))
+            spikes.push_back(piece->Position().z);
+        if (piece->GetGameObject().GetComponent<OskaryCuttableObjectController>())
+            cuts.push_back(piece->Position().z);
+    }
+    std::sort(spikes.begin(), spikes.end());
+    ASSERT_EQ(spikes.size(), 3u);
+    for (int frame = 0; frame < 60 * 30 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
+    ASSERT_TRUE(pilot.In<GameStateGameOver>()) << "left alone, he meets the first lone spike";
+    EXPECT_GE(Time::Now() - started, 3.0f) << "the first spike comes after a few seconds of steering";
+    for (size_t i = 0; i + 1 < spikes.size(); ++i) {
+        SCOPED_TRACE(fmt::format("spikes at {:.0f} and {:.0f}", spikes[i], spikes[i + 1]));
+        EXPECT_GE((spikes[i + 1] - spikes[i]) / kSpeed, 2.5f) << "seconds from one swerve to the next";
+        // Beyond the melons that flank each spike.
+        EXPECT_TRUE(std::any_of(cuts.begin(), cuts.end(), [&](float z) {
+            return z > spikes[i] + 0.5f && z < spikes[i + 1] - 0.5f;
+        })) << "something to cut between them";
+    }
+}
+
 // The loss shows what ended it: the camera frames the fallen swordsman and the spikes he ran into clear of
 // the title's banner, the reason and the prompt to try again, which stands low, on a phone's screen and a
 // tall one.
@@ -507,7 +538,7 @@ TEST(OskaryAutopilot, TheLossShowsTheSwordsmanAndHisSpikesClearOfItsWords) {
 // it: a swordsman who has cut that melon has left the spike's lane and runs on, one who stands in its lane
 // falls.
 TEST(OskaryAutopilot, HeWhoCutsTheMelonBesideASpikeRunsOn) {
-    const float spikeZ = 44.0f;  // the first level's lone spike in the middle lane, melons either side
+    const float spikeZ = 28.0f;  // the first level's lone spike in the middle lane, melons either side
     for (int step = 0; step <= 14; ++step) {
         const float x = 0.5f + 0.05f * static_cast<float>(step);
         SCOPED_TRACE(fmt::format("held at x {:.2f}", x));
@@ -643,7 +674,7 @@ TEST(OskaryAutopilot, TheSwordsmanStaysWholeOnEveryScreen) {
 // the run's hold, the blade ahead of him, and not where the last cut left it, out to the side.
 TEST(OskaryAutopilot, TheSwordArmComesBackAfterEverySlash) {
     Autopilot pilot(FreshSaveFolder());
-    pilot.Start();
+    pilot.StartHeldAt(kLaneSize);  // the first level's right lane holds four cuts before its spike
     const Transform& arm = *pilot.Player()->GetTransform().Find("Model/Hips/ArmR");
     // Degrees the arm points round from straight ahead, to the right.
     const auto turned = [&] {
@@ -750,5 +781,18 @@ TEST(OskaryAutopilot, NoPlaceHeldAcrossTheTrackWinsTheFirstLevelOrAnyFromTheFour
             for (int frame = 0; frame < 60 * 60 && pilot.In<GameStateGameplay>(); ++frame) pilot.Frames(1);
             EXPECT_TRUE(pilot.In<GameStateGameOver>());
         }
+    }
+}
+
+// The menu's hint keeps to one line in every language, on a phone's screen and a tall one.
+TEST(OskaryAutopilot, TheMenuHintKeepsToOneLine) {
+    for (const int height : {960, 1260}) {
+        Autopilot pilot(FreshSaveFolder(), height);
+        testing_support::ForEveryLanguageOfTheHint(
+            pilot, "hint_slice", [&](RichText& hint, const std::string& id) {
+                SCOPED_TRACE(fmt::format("540x{}, {}", height, id));
+                EXPECT_EQ(hint.Layout().lineCount, 1) << "\"" << hint.GetText() << "\"";
+                EXPECT_FALSE(hint.Layout().truncated);
+            });
     }
 }
