@@ -25,14 +25,14 @@ slide() {
     awk -v f="$1" -v a="$2" -v b="$3" 'BEGIN { for (i = 1; i <= 30; ++i) printf "%d move %.4f 0.3\n", f + i, a + (b - a) * i / 30 }'
 }
 tap 20 > "$work/start.txt"
-# Crendle's ring is turned by half a glass, 30 pixels of a 540-wide screen, before the first ball, then on by a
-# glass, 60 pixels, after each ball, so each ball takes one.
+# Crendle's ring is turned by half a glass, 25 pixels of a 540-wide screen, before the first ball, then on by a
+# glass, 50 pixels, after each ball, so each ball takes one.
 {
     tap 20
     awk 'function turn(f, px) { printf "%d down 0.3 0.3\n", f
             for (i = 1; i <= 10; ++i) printf "%d move %.4f 0.3\n", f + i, 0.3 + px / 540 * i / 10
             printf "%d up %.4f 0.3\n", f + 11, 0.3 + px / 540 }
-        BEGIN { turn(45, 30); for (k = 0; k < 5; ++k) turn(180 + 225 * k, 60) }'
+        BEGIN { turn(45, 25); for (k = 0; k < 8; ++k) turn(180 + 225 * k, 50) }'
 } > "$work/aim.txt"
 # Zorbel's first level has barriers in the middle lane, then on the left, on the right and in the middle and
 # the lane right of it: the magnet goes a lane right, back to the middle, then a lane left.
@@ -54,7 +54,7 @@ tap 20 > "$work/start.txt"
 # game: play finale win lose (frames; 0 = not taken). The first level is won at about zorbel 1754, steered
 # round its barriers; vantic 1458, led left to its +10 and then right (see --trace); Plimsy, steered left, at
 # 1057; Oskary, steered left and back to the middle, at 1025; Crendle, aimed, at
-# 1282; Fennow, biting through its wall, at 1143; Drubbet, moved to the right lane between his first two rows of
+# 1519; Fennow, biting through its wall, at 1143; Drubbet, moved to the right lane between his first two rows of
 # walls, at 1177. The lose runs below are lost at about zorbel 2036, vantic 335, plimsy 503, oskary 255,
 # fennow 600, drubbet 512.
 frames() {
@@ -63,7 +63,7 @@ frames() {
         vantic) echo "600 1150 1500 430" ;;
         plimsy) echo "300 980 1075 560" ;;
         oskary) echo "360 960 1125 325" ;;
-        crendle) echo "400 1276 1385 0" ;;
+        crendle) echo "400 1513 1622 0" ;;
         fennow) echo "300 1075 1225 870" ;;
         drubbet) echo "300 1165 1265 540" ;;
         *)
