@@ -17,6 +17,7 @@
 #include "engine/input/input.h"
 #include "engine/object/world_time.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ref/ref.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -857,7 +858,8 @@ TEST(DrubbetAutopilot, TheFirstLevelForgivesTheTimingOfItsOneSwerve) {
             if (o->CanSlowDown()) rows.insert(static_cast<int>(std::lround(o->GetTransform().Position().z)));
         ASSERT_GE(rows.size(), 2u);
         const float beyond = float(*std::next(rows.begin())) + 2.0f;
-        const Transform& flyer = pilot.Player()->GetTransform();
+        // A crash puts the flyer away a moment before the loss shows.
+        const engine::Ref<DrubbetPlayerMainController> flyer(pilot.Player());
         pilot.Frames(start);
         const Vector2 from = pilot.Screen() * Vector2(0.5f, 0.3f);
         pilot.Touch(from);
@@ -867,8 +869,9 @@ TEST(DrubbetAutopilot, TheFirstLevelForgivesTheTimingOfItsOneSwerve) {
             pilot.Frames(1);
         }
         pilot.Lift();
-        while (pilot.In<GameStateGameplay>() && flyer.Position().z < beyond) pilot.Frames(1);
-        if (pilot.In<GameStateGameplay>()) passes += 6;
+        const auto flying = [&] { return pilot.In<GameStateGameplay>() && flyer; };
+        while (flying() && flyer->GetTransform().Position().z < beyond) pilot.Frames(1);
+        if (flying()) passes += 6;
     }
     EXPECT_GE(passes, 90) << "frames of a span in which the swerve's start gets through";
 }
