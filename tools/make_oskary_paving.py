@@ -12,7 +12,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_sprites import write_png  # noqa: E402
+from make_sprites import mix, write_png  # noqa: E402
 
 OUT = os.path.join(HERE, "..", "content", "oskary", "textures", "paving.png")
 ALONG, ACROSS = 128, 160  # texels along the track (columns) and across it (rows)
@@ -22,10 +22,6 @@ SLABS = 3                 # slabs across the road in each row
 SLAB = (255, 255, 255)
 GROUT = (226, 206, 196)
 GROUT_WIDTH = 2.5         # texels
-
-
-def mix(a, b, t):
-    return tuple(round(x + (y - x) * t) for x, y in zip(a, b))
 
 
 def paving():

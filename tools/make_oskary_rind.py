@@ -10,17 +10,13 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_sprites import write_png  # noqa: E402
+from make_sprites import mix, write_png  # noqa: E402
 
 OUT = os.path.join(HERE, "..", "content", "oskary", "textures", "melon_rind.png")
 WIDTH, HEIGHT = 128, 64
 STRIPES = 8
 SKIN = (126, 201, 84)
 STRIPE = (28, 104, 44)
-
-
-def mix(a, b, t):
-    return tuple(round(x + (y - x) * t) for x, y in zip(a, b))
 
 
 def rind():

@@ -25,6 +25,11 @@ def write_png(path, width, height, pixels):
         f.write(png)
 
 
+def mix(a, b, t):
+    """The colour a fraction t of the way from a to b, per channel, rounded."""
+    return tuple(round(x + (y - x) * t) for x, y in zip(a, b))
+
+
 def shape(size, distance):
     """A white picture whose alpha covers where distance(x, y) < 0, with a one-pixel soft edge."""
     rows = []
